@@ -1,0 +1,130 @@
+// A node of the display tree: a pose, perhaps a picture or a text, numbered states, children and pointer handlers.
+//
+// The children of a definition are made with their parent and stay with it. One that lives for a range of states is
+// "present" only within it, and comes back as laid out each time the range is entered, with its handlers kept.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/ClipDefinition.h"
+#include "display/Lifetime.h"
+#include "display/LvxFile.h"
+
+namespace quorrel {
+
+class Clip;
+class Stage;
+using ClipPtr = std::shared_ptr<Clip>;
+
+// Move goes to the clip that took the press. Leave is the pointer leaving the window, and goes to every listener.
+enum class Touch { Press, Release, Click, Move, Over, Out, Leave };
+
+struct TouchEvent {
+  Touch kind;
+  Point position;  // on the stage
+  Clip* target;    // the innermost clip that takes touches there; null for Leave
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  using Handler = std::function<void(const TouchEvent&)>;
+
+  // The tree. Clips are made by Stage::make.
+  Stage& stage() const;
+  const ClipDefinition& definition() const;
+  const std::string& name() const;
+  void setName(std::string name);
+  // The dotted names from the root down, without unnamed clips and those whose name begins with '~'.
+  std::string path() const;
+  Clip* parent() const;
+  const std::vector<ClipPtr>& children() const;
+  // Puts it on top, taking it from its former parent.
+  Clip& add(ClipPtr child);
+  // Safe from within the clip's own handlers and scripts: it stays alive until the current event has been handled.
+  void remove();
+  void removeChildren();
+  void bringToFront();
+  // Each name of the dotted path is the nearest descendant of that name, at any depth. Only present clips are found.
+  Clip* find(std::string_view path);
+  // The same, present or not, for layouts that the code can rely on. Throws std::out_of_range.
+  Clip& operator[](std::string_view path);
+  // Ends when the clip is destroyed.
+  const Lifetime& lifetime() const;
+
+  // The look.
+  const Pose& pose() const;
+  void setPose(const Pose& pose);
+  Point position() const;
+  void setPosition(Point position);
+  void setScale(double scale);
+  void setRotation(double degrees);
+  void setAlpha(double alpha);
+  bool visible() const;
+  void setVisible(bool visible);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+  bool present() const;
+  // On the stage, and it and all above it present and visible.
+  bool shown() const;
+  void setGlow(std::optional<Colour> colour);
+  void setMask(std::optional<Rect> mask);
+  void setArea(std::optional<Rect> area);
+
+  // Text, for a clip that has a text box. A localised one follows the stage's language by itself.
+  std::string text() const;
+  void setText(std::string literal);
+  // `key` is looked up in `file`, or else in the clip's own; "{0}", "{1}" in it stand for the arguments.
+  void setLocalisedText(std::string key, std::vector<std::string> arguments = {}, LvxFilePtr file = {});
+
+  // States, from 1. Numbers out of range are clamped; an unknown label changes nothing.
+  int state() const;
+  int stateCount() const;
+  // The nearest label at or before the current state.
+  std::string label() const;
+  std::optional<int> stateOf(std::string_view label) const;
+  bool playing() const;
+  // Both run the script at once, if the state is another than the current one.
+  void goTo(int state);
+  void goTo(std::string_view label);
+  void playFrom(int state);
+  void playFrom(std::string_view label);
+  // Past its last state a playing clip goes on at state 1.
+  void play();
+  void stop();
+  // Plays from `first` and stops at `last` (0: the last state), then calls `done` unless it was interrupted.
+  void playOnce(int first = 1, int last = 0, std::function<void()> done = {});
+  // The script that runs on entering any state.
+  void onState(std::function<void(int state)> script);
+
+  // Input. A clip takes touches if it has a handler or is solid; all others let them through. An event goes to the
+  // topmost, innermost such clip and bubbles up. A second handler of the same kind and key replaces the first.
+  void on(Touch kind, Handler handler, std::string_view key = {});
+  void onClick(std::function<void()> handler);
+  void onPress(std::function<void()> handler);
+  void off(Touch kind, std::string_view key = {});
+  // Hears the events that bubble up from its descendants, without itself taking touches.
+  void listen(Touch kind, Handler handler, std::string_view key = {});
+  void setSolid(bool solid);
+  bool takesTouches() const;
+  // The gate: while it is off, neither this clip nor any inside it is touched.
+  bool inputEnabled() const;
+  void setInputEnabled(bool enabled);
+  // Follows the pointer, keeping its offset. A dragged clip is drawn over everything and escapes its parents' masks.
+  void startDrag();
+  void stopDrag();
+
+  // Geometry.
+  Transform toStage() const;
+  // On the stage: its area, or else the box around its picture, text and visible children. Masks are ignored.
+  Rect bounds() const;
+  bool hitTest(const Clip& other) const { return bounds().overlaps(other.bounds()); }
+  // Whether a picture of it is opaque at that point of the stage.
+  bool hitTestShape(Point point) const;
+};
+
+}  // namespace quorrel

@@ -1,0 +1,51 @@
+// A loaded .lvx file: a zip of document.json, pictures/*.webp and sounds/<name>.ogg.
+// Files also come from a server, so loading checks everything and limits sizes and nesting.
+//
+// document.json: {"format": 1, "rate": states a second, "classes": {name: clip},
+//                 "texts": {key: {language label: text}}, "level": {...}}
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "display/ClipDefinition.h"
+#include "platform/Json.h"
+
+namespace quorrel {
+
+class LoadError : public std::runtime_error {
+ public:
+  explicit LoadError(const std::string& reason, std::string jsonPointer = {})
+      : std::runtime_error(reason), pointer(std::move(jsonPointer)) {}
+
+  std::string pointer;  // the place in the document, from which pack finds the file and line
+};
+
+class LvxFile {
+ public:
+  // Throws LoadError.
+  static std::shared_ptr<const LvxFile> load(std::string bytes);
+  // A file of the given document and entries, checked in the same way.
+  static std::shared_ptr<const LvxFile> fromParts(const Json& document, std::map<std::string, std::string> entries);
+
+  int rate() const;
+  const std::map<std::string, ClipDefinition, std::less<>>& classes() const;
+  const ClipDefinition* findClass(std::string_view name) const;
+  // The "level" member of the document; null for a panel file.
+  const Json& level() const;
+
+  bool hasText(std::string_view key) const;
+  // Falls back to the English text, and then to the key.
+  std::string text(std::string_view key, std::string_view language) const;
+
+  bool hasSound(std::string_view name) const;
+  // Ogg bytes, or null.
+  std::shared_ptr<const std::string> sound(std::string_view name) const;
+};
+
+using LvxFilePtr = std::shared_ptr<const LvxFile>;
+
+}  // namespace quorrel
