@@ -1,0 +1,30 @@
+// The app's private files, and the read-only files that ship with it.
+// A name is a plain file name: one with a slash, or that starts with a dot, names nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorrel {
+
+class Content {
+ public:
+  virtual ~Content() = default;
+  virtual bool supported() const = 0;
+  virtual bool exists(const std::string& name) const = 0;
+  // Nothing if the file is missing, unreadable or absurdly large.
+  virtual std::optional<std::string> read(const std::string& name) const = 0;
+};
+
+class Storage : public Content {
+ public:
+  // Replaces the file in one step: after a failure or a crash it holds the old bytes or the new ones.
+  virtual bool write(const std::string& name, std::string_view bytes) = 0;
+  // True if the file is gone, or never was there.
+  virtual bool remove(const std::string& name) = 0;
+  // Keeps a file that could not be understood as NAME.damaged, where no later write destroys it.
+  virtual bool moveAside(const std::string& name) = 0;
+};
+
+}  // namespace quorrel
