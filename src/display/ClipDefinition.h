@@ -17,6 +17,8 @@ enum class Easing { Linear, In, Out, InOut, ExpoOut, BackOut };
 // Applied in the order scale, skew, rotation, position. Angles are in degrees, clockwise.
 struct Pose {
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, skewY = 0, alpha = 1;
+
+  friend bool operator==(const Pose&, const Pose&) = default;
 };
 
 struct Keyframe {

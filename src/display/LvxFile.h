@@ -24,8 +24,12 @@ class LoadError : public std::runtime_error {
   std::string pointer;  // the place in the document, from which pack finds the file and line
 };
 
+class Picture;
+
 class LvxFile {
  public:
+  static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;  // of the file, and of all it unpacks to
+
   // Throws LoadError.
   static std::shared_ptr<const LvxFile> load(std::string bytes);
   // A file of the given document and entries, checked in the same way.
@@ -44,6 +48,25 @@ class LvxFile {
   bool hasSound(std::string_view name) const;
   // Ogg bytes, or null.
   std::shared_ptr<const std::string> sound(std::string_view name) const;
+
+  // By the name of its entry; null if there is none.
+  std::shared_ptr<const Picture> picture(std::string_view entry) const;
+
+ private:
+  template <typename Value>
+  using Table = std::map<std::string, Value, std::less<>>;
+
+  LvxFile() = default;
+  void takeEntry(const std::string& name, std::string bytes);
+  void readDocument(const Json& document);
+  void checkReferences(const ClipDefinition& clip, const std::string& pointer) const;
+
+  int rate_ = 0;
+  Table<ClipDefinition> classes_;
+  Table<Table<std::string>> texts_;
+  Table<std::shared_ptr<const std::string>> sounds_;
+  Table<std::shared_ptr<const Picture>> pictures_;
+  std::shared_ptr<const Json> level_;
 };
 
 using LvxFilePtr = std::shared_ptr<const LvxFile>;

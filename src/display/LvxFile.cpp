@@ -1,0 +1,158 @@
+#include "display/LvxFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "display/DocumentValue.h"
+#include "display/Languages.h"
+#include "display/Picture.h"
+#include "display/ZipReader.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kFormat = 1;
+constexpr int kDefaultRate = 60;
+constexpr int kMaxRate = 120;
+constexpr std::size_t kMaxDocumentBytes = std::size_t{8} << 20;
+constexpr int kMaxNesting = 128;
+constexpr char kDocumentEntry[] = "document.json";
+
+// Copying or printing a JSON value recurses, so the depth is measured before there is one.
+bool nestedTooDeeply(std::string_view json) {
+  int depth = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted && c == '\\') ++i;
+    if (!quoted && (c == ']' || c == '}')) --depth;
+    if (!quoted && (c == '[' || c == '{') && ++depth > kMaxNesting) return true;
+  }
+  return false;
+}
+
+Json parseDocument(const std::string& text) {
+  if (text.size() > kMaxDocumentBytes) throw LoadError("the document is too large");
+  if (nestedTooDeeply(text)) throw LoadError("the document is nested too deeply");
+  Json document = Json::parse(text, nullptr, false);
+  if (document.is_discarded()) throw LoadError("the document is not JSON");
+  return document;
+}
+
+bool leadsOutside(std::string_view name) {
+  return name.starts_with('/') || name.find("..") != std::string_view::npos ||
+         name.find('\\') != std::string_view::npos;
+}
+
+std::optional<std::string> stem(const std::string& name, std::string_view folder, std::string_view extension) {
+  if (!name.starts_with(folder) || !name.ends_with(extension)) return std::nullopt;
+  return name.substr(folder.size(), name.size() - folder.size() - extension.size());
+}
+
+}  // namespace
+
+LvxFilePtr LvxFile::load(std::string bytes) {
+  if (bytes.size() > kMaxBytes) throw LoadError("the file is too large");
+  auto entries = unzip(bytes, kMaxBytes);
+  const auto document = entries.extract(kDocumentEntry);
+  if (!document) throw LoadError("the file holds no document");
+  return fromParts(parseDocument(document.mapped()), std::move(entries));
+}
+
+LvxFilePtr LvxFile::fromParts(const Json& document, std::map<std::string, std::string> entries) {
+  std::shared_ptr<LvxFile> file(new LvxFile);
+  entries.erase(kDocumentEntry);
+  for (auto& [name, bytes] : entries) file->takeEntry(name, std::move(bytes));
+  file->readDocument(document);
+  return file;
+}
+
+void LvxFile::takeEntry(const std::string& name, std::string bytes) {
+  if (leadsOutside(name)) throw LoadError("the entry '" + name + "' points outside the file");
+  if (stem(name, "pictures/", ".webp")) {
+    pictures_[name] = std::make_shared<Picture>(name, std::move(bytes));
+  } else if (const auto sound = stem(name, "sounds/", ".ogg")) {
+    sounds_[*sound] = std::make_shared<std::string>(std::move(bytes));
+  } else if (!name.ends_with('/')) {
+    throw LoadError("unknown entry '" + name + "'");
+  }
+}
+
+void LvxFile::readDocument(const Json& document) {
+  const DocumentValue root(document, "");
+  if (root["format"].number() != kFormat) root["format"].fail("unknown format");
+  const auto rate = root.find("rate");
+  rate_ = rate ? rate->integer(1, kMaxRate) : kDefaultRate;
+  if (const auto texts = root.find("texts")) {
+    for (const auto& [key, translations] : texts->members()) {
+      auto& row = texts_[key];
+      for (const auto& [language, text] : translations.members()) row[language] = text.text();
+    }
+  }
+  if (const auto classes = root.find("classes")) {
+    for (const auto& [name, clip] : classes->members()) {
+      checkReferences(classes_[name] = readClipDefinition(clip.json(), clip.pointer()), clip.pointer());
+    }
+  }
+  const auto level = root.find("level");
+  level_ = std::make_shared<Json>(level ? level->json() : Json());
+}
+
+void LvxFile::checkReferences(const ClipDefinition& clip, const std::string& pointer) const {
+  if (clip.picture && !pictures_.contains(clip.picture->file)) {
+    throw LoadError("unknown picture '" + clip.picture->file + "'", pointer + "/picture");
+  }
+  if (clip.text && clip.text->localised && !clip.text->text.empty() && !hasText(clip.text->text)) {
+    throw LoadError("unknown text '" + clip.text->text + "'", pointer + "/text");
+  }
+  for (std::size_t i = 0; i < clip.children.size(); ++i) {
+    checkReferences(clip.children[i], pointer + "/children/" + std::to_string(i));
+  }
+}
+
+int LvxFile::rate() const {
+  return rate_;
+}
+
+const std::map<std::string, ClipDefinition, std::less<>>& LvxFile::classes() const {
+  return classes_;
+}
+
+const ClipDefinition* LvxFile::findClass(std::string_view name) const {
+  const auto found = classes_.find(name);
+  return found == classes_.end() ? nullptr : &found->second;
+}
+
+const Json& LvxFile::level() const {
+  return *level_;
+}
+
+bool LvxFile::hasText(std::string_view key) const {
+  return texts_.contains(key);
+}
+
+std::string LvxFile::text(std::string_view key, std::string_view language) const {
+  if (const auto row = texts_.find(key); row != texts_.end()) {
+    for (const std::string_view label : {language, kEnglish}) {
+      const auto found = row->second.find(label);
+      if (found != row->second.end() && !found->second.empty()) return found->second;
+    }
+  }
+  return std::string(key);
+}
+
+bool LvxFile::hasSound(std::string_view name) const {
+  return sounds_.contains(name);
+}
+
+std::shared_ptr<const std::string> LvxFile::sound(std::string_view name) const {
+  const auto found = sounds_.find(name);
+  return found == sounds_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const Picture> LvxFile::picture(std::string_view entry) const {
+  const auto found = pictures_.find(entry);
+  return found == pictures_.end() ? nullptr : found->second;
+}
+
+}  // namespace quorrel

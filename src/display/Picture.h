@@ -1,0 +1,29 @@
+// A WebP picture of an .lvx file. It stays compressed: only a canvas that draws it ever holds its pixels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace quorrel {
+
+class Picture : public Image {
+ public:
+  static constexpr int kMaxSide = 4096;
+
+  // Throws LoadError unless it begins like a WebP picture of an acceptable size.
+  Picture(const std::string& name, std::string webp);
+
+  Bitmap render() const override;
+  // x and y run from 0 to 1 over the picture.
+  bool opaqueAt(Point fraction) const;
+
+ private:
+  std::string webp_;
+  int width_ = 0, height_ = 0;
+  bool hasAlpha_ = false;
+  mutable std::vector<bool> shape_;
+};
+
+}  // namespace quorrel

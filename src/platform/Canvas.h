@@ -1,0 +1,52 @@
+// What the stage is drawn on. A canvas can do one thing, place an image; pictures, texts and glows are all images.
+#pragma once
+
+#include <cmath>
+#include <memory>
+
+#include "platform/Bitmap.h"
+#include "platform/Geometry.h"
+
+namespace quorrel {
+
+// A recipe for pixels that never change. A canvas asks for them when it first needs them, and may forget them again.
+class Image {
+ public:
+  virtual ~Image() = default;
+  // Empty if it cannot be made.
+  virtual Bitmap render() const = 0;
+};
+
+using ImagePtr = std::shared_ptr<const Image>;
+
+struct Placement {
+  Rect rect;  // what the image is stretched over, before `toStage`
+  Transform toStage;
+  double alpha = 1;
+  Rect clip = kStageRect;  // on the stage
+
+  // From the pixels of an image to those of a canvas. One that lands at its own size is put on whole pixels, as
+  // filtering would only blur it.
+  Transform toPixels(int width, int height, const Transform& stageToPixels) const {
+    const Transform t = stageToPixels * toStage * Transform{rect.w / width, 0, 0, rect.h / height, rect.x, rect.y};
+    const bool ownSize = t.b == 0 && t.c == 0 && std::abs(t.a - 1) * width < 0.5 && std::abs(t.d - 1) * height < 0.5;
+    return ownSize ? Transform{1, 0, 0, 1, std::round(t.tx), std::round(t.ty)} : t;
+  }
+
+  Rect clipInPixels(const Transform& stageToPixels) const {
+    const Rect r = stageToPixels.apply(clip);
+    const double left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.right()) - left, std::round(r.bottom()) - top};
+  }
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  // Starts a frame, all black.
+  virtual void begin() = 0;
+  virtual void draw(const ImagePtr& image, const Placement& placement) = 0;
+  virtual void end() = 0;
+};
+
+}  // namespace quorrel
