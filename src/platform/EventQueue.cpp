@@ -20,7 +20,7 @@ std::int64_t EventQueue::now() const {
 }
 
 void EventQueue::advanceTo(std::int64_t time) {
-  virtualNow_ = std::max(virtualNow_, time);
+  if (time_ == Time::Virtual) virtualNow_ = std::max(virtualNow_, time);
 }
 
 void EventQueue::post(std::function<void()> event, std::int64_t delayMs) {

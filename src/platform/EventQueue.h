@@ -30,6 +30,8 @@ class EventQueue {
   std::int64_t now() const;
   // Moves a virtual clock forward. It delivers nothing.
   void advanceTo(std::int64_t time);
+  // The time that has passed on a virtual clock; 0 on the real one.
+  std::int64_t skipped() const { return virtualNow_; }
 
   void post(std::function<void()> event, std::int64_t delayMs = 0);
   // Polls the transfers, then runs the events that are due, in order. What they post waits for the next call.

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Platform.h"
+#include "platform/local/Recording.h"
 
 namespace quorrel {
 
@@ -14,14 +14,6 @@ struct PlatformOptions {
   std::string dataFolder;     // private storage; made if it is missing
   std::string contentFolder;  // the .lvx files that ship with the game
   Settings settings;
-};
-
-// What a headless platform would have played, opened and shared, in order.
-struct Recording {
-  std::vector<std::string> sounds;
-  std::string music;  // the loop that is playing, if any
-  std::vector<std::string> links;
-  std::vector<std::string> shares;
 };
 
 // The player's own folder for saves and settings: $XDG_DATA_HOME/quorrel-escape.
