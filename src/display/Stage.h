@@ -7,28 +7,33 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "display/Animator.h"
 #include "display/Clip.h"
 #include "display/Lifetime.h"
 #include "display/LvxFile.h"
+#include "display/Painter.h"
+#include "display/PointerRouter.h"
+#include "display/Timers.h"
 
 namespace quorrel {
 
-class Canvas;
-
-// The properties that a tween moves; the others are left alone.
-struct TweenTarget {
-  std::optional<double> x, y, scale, rotation, alpha;
-};
-
 class Stage {
  public:
+  Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+  ~Stage();
+
   Clip& root();
 
   // An empty clip.
   ClipPtr make(std::string name = {});
   // An instance of a class of the file, or null if it has none of that name.
   ClipPtr make(const LvxFilePtr& file, std::string_view className, std::string name = {});
+  // An instance of a definition that lives as long as `file`: one of its classes, or a clip inside one.
+  ClipPtr instantiate(const LvxFilePtr& file, const ClipDefinition& definition);
 
   // One of the twenty language labels.
   const std::string& language() const;
@@ -59,6 +64,22 @@ class Stage {
 
   bool changed() const;
   void draw(Canvas& canvas);
+
+ private:
+  friend class Clip;
+
+  void releaseRemoved();
+
+  std::string language_;
+  std::int64_t now_ = 0;
+  bool changed_ = true;
+  bool advancing_ = false;
+  Timers timers_;
+  Animator animator_;
+  PointerRouter pointer_;
+  Painter painter_;
+  std::vector<ClipPtr> removed_;  // kept until the event that removed them is over
+  ClipPtr root_;
 };
 
 }  // namespace quorrel

@@ -9,6 +9,9 @@
 
 namespace quorrel {
 
+// Four backdrops and the interface over them.
+inline constexpr std::size_t kTextureBudget = std::size_t{26} << 20;
+
 template <typename Texture>
 class TextureCache {
  public:

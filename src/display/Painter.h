@@ -1,0 +1,33 @@
+// Draws a tree of clips on a canvas, bottom to top. It remembers only the glows of the last frame, to reuse them.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "display/Clip.h"
+#include "platform/Canvas.h"
+
+namespace quorrel {
+
+class Glow;
+
+class Painter {
+ public:
+  // `dragged`, if any, is drawn last and unmasked.
+  void paint(Canvas& canvas, const Clip& root, const Clip* dragged);
+
+ private:
+  using Glows = std::multimap<ImagePtr, std::shared_ptr<const Glow>>;
+
+  void paintClip(const Clip& clip, const Placement& parent);
+  void paintGlow(const Clip& clip, const Placement& placement, Colour colour);
+  bool paintGlowOfShapes(const Clip& clip, const Placement& placement, Colour colour);
+  std::shared_ptr<const Glow> glowOf(const ImagePtr& shape, const Rect& rect, Colour colour);
+  void place(const ImagePtr& image, const Rect& rect, Placement placement);
+
+  Canvas* canvas_ = nullptr;
+  const Clip* dragged_ = nullptr;
+  Glows glows_, formerGlows_;
+};
+
+}  // namespace quorrel
