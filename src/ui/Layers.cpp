@@ -3,7 +3,7 @@
 namespace quorrel {
 
 Layers::Layers(Stage& stage) : root_(stage.make()) {
-  for (int layer = 0; layer <= static_cast<int>(Layer::Resume); ++layer) root_->add(stage.make());
+  for (int layer = 0; layer <= static_cast<int>(Layer::Lifecycle); ++layer) root_->add(stage.make());
   (*this)[Layer::Level].setName("MC1");
   stage.root().add(root_);
 }

@@ -14,8 +14,7 @@ enum class Layer {
   Panels,     // settings, coins, news, contact, the bonus, the rating prompt, the second language chooser
   Popups,     // what arrives unasked or has to be answered first: cloud, consent, update and promotion
   Ask,
-  Exit,
-  Resume,
+  Lifecycle,  // the resume pop-up and the exit panel
 };
 
 class Layers {

@@ -1,0 +1,91 @@
+#include "shell/LanguageChoosers.h"
+
+#include <string>
+
+namespace quorrel {
+namespace {
+
+constexpr int kLanguageCount = kLanguageLabels.size();
+constexpr int kPlain = 1, kHighlighted = 2;
+constexpr const char* kFirstContinue = "Titlecontinue";
+constexpr const char* kSecondContinue = "Titlecontinue5";
+
+std::string cellName(int index) {
+  return "l" + std::to_string(index);
+}
+
+void highlight(Panel& chooser, const char* continueButton, int index) {
+  for (int cell = 1; cell <= kLanguageCount; ++cell)
+    chooser[cellName(cell)].goTo(cell == index ? kHighlighted : kPlain);
+  chooser["lang_btn"].goTo(index);
+  chooser[continueButton].goTo(index);
+}
+
+void wireCells(Panel& chooser, const char* continueButton, Language& language) {
+  for (int index = 1; index <= kLanguageCount; ++index) {
+    chooser.onClick(cellName(index), [&chooser, continueButton, &language, index] {
+      language.choose(index);
+      highlight(chooser, continueButton, index);
+    });
+  }
+}
+
+}  // namespace
+
+LanguageChoosers::LanguageChoosers(ShellContext& shell, std::function<void()> confirmed)
+    : shell_(shell), confirmed_(std::move(confirmed)) {
+  shell.record.onRestore([this] { shell_.language.apply(); });
+  shell.screens.onEnter(Screen::Language, [this] { openFirst(); });
+  shell.screens.onLeave(Screen::Language, [this] { first_.reset(); });
+  shell.screens.onEnter(Screen::Title, [this] { buildSecond(); });
+  for (const Screen screen : {Screen::Catalogue, Screen::LevelPage}) {
+    shell.screens.onLeave(screen, [this] {
+      second_->hide();
+      shell_.language.apply();
+    });
+  }
+}
+
+void LanguageChoosers::openFirst() {
+  first_.emplace(shell_, Layer::Screen, "lang_mc", "dragger14");
+  wireCells(*first_, kFirstContinue, shell_.language);
+  first_->onClick(kFirstContinue, [this] { confirmFirst(); });
+  highlight(*first_, kFirstContinue, 1);
+  first_->show();
+}
+
+void LanguageChoosers::confirmFirst() {
+  shell_.sounds.ClickSound();
+  shell_.language.apply();
+  shell_.record.setFlag("LangEnter", true);
+  shell_.record.MainStorage();
+  shell_.screens.go(Screen::Catalogue);
+}
+
+void LanguageChoosers::buildSecond() {
+  second_.emplace(shell_, Layer::Panels, "lang_mc2", "dragger15");
+  wireCells(*second_, kSecondContinue, shell_.language);
+  second_->closeOn(kSecondContinue, [this] { confirmSecond(); });
+  second_->closeOn("mcClose", [this] { showLevel(true); });
+}
+
+void LanguageChoosers::main_langfun() {
+  showLevel(false);
+  highlight(*second_, kSecondContinue, shell_.language.index());
+  second_->show();
+}
+
+void LanguageChoosers::confirmSecond() {
+  shell_.language.apply();
+  shell_.record.MainStorage();
+  confirmed_();
+  if (!shell_.level) return shell_.screens.go(Screen::CatalogueReentry);
+  showLevel(true);
+  shell_.level->getAccess();
+}
+
+void LanguageChoosers::showLevel(bool visible) {
+  if (shell_.level) shell_.level->setVisible(visible);
+}
+
+}  // namespace quorrel
