@@ -5,7 +5,7 @@
 namespace quorrel {
 namespace {
 
-constexpr int kLanguageCount = kLanguageLabels.size();
+constexpr int kLanguageCount = kLanguages.size();
 constexpr int kPlain = 1, kHighlighted = 2;
 constexpr const char* kFirstContinue = "Titlecontinue";
 constexpr const char* kSecondContinue = "Titlecontinue5";
@@ -21,7 +21,7 @@ void highlight(Panel& chooser, const char* continueButton, int index) {
   chooser[continueButton].goTo(index);
 }
 
-void wireCells(Panel& chooser, const char* continueButton, Language& language) {
+void wireCells(Panel& chooser, const char* continueButton, LanguageChoice& language) {
   for (int index = 1; index <= kLanguageCount; ++index) {
     chooser.onClick(cellName(index), [&chooser, continueButton, &language, index] {
       language.choose(index);

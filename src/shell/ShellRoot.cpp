@@ -1,15 +1,35 @@
 #include "shell/ShellRoot.h"
 
+#include "shell/ExitPanel.h"
+#include "shell/LanguageChoosers.h"
+#include "shell/Launch.h"
+#include "shell/Lifecycle.h"
+#include "shell/PrivacyPopup.h"
+#include "shell/SettingsPanel.h"
 #include "ui/ShellContext.h"
 
 namespace quorrel {
 
 // Built from the top down, so a component may refer to those above it.
 struct ShellRoot::Components {
-  Components(Stage& stage, Platform& platform) : shell(stage, platform) {}
+  Components(Stage& stage, Platform& platform) : shell(stage, platform) { wireSettings(); }
+
+  void wireSettings();
 
   ShellContext shell;
+  Launch launch{shell};
+  Lifecycle lifecycle{shell};
+  SettingsPanel settings{shell};
+  PrivacyPopup privacy{shell, [] {}};
+  LanguageChoosers choosers{shell, [] {}};
+  ExitPanel exitPanel{shell, [] {}};
 };
+
+void ShellRoot::Components::wireSettings() {
+  Panel& panel = settings.panel();
+  panel.onPress("lan_btn", [this] { choosers.main_langfun(); });
+  panel.onClick("privacy", [this] { privacy.open(); });
+}
 
 ShellRoot::ShellRoot(Stage& stage, Platform& platform) : components_(std::make_unique<Components>(stage, platform)) {
   context().screens.go(Screen::Splash);
@@ -17,11 +37,15 @@ ShellRoot::ShellRoot(Stage& stage, Platform& platform) : components_(std::make_u
 
 ShellRoot::~ShellRoot() = default;
 
+// The resume pop-up stays until it is answered, and the window keeps its orientation by itself.
 void ShellRoot::activate() {}
+
 void ShellRoot::deactivate() {
-  context().deActivate();
+  components_->lifecycle.deActivate();
 }
-void ShellRoot::backKey() {}
+void ShellRoot::backKey() {
+  components_->exitPanel.backKey();
+}
 
 int ShellRoot::screen() const {
   return static_cast<int>(context().screens.current());

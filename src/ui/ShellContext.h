@@ -11,7 +11,7 @@
 #include "ui/AskPanel.h"
 #include "ui/ClassSpace.h"
 #include "ui/HostedLevel.h"
-#include "ui/Language.h"
+#include "ui/LanguageChoice.h"
 #include "ui/Layers.h"
 #include "ui/Screens.h"
 #include "ui/Sounds.h"
@@ -33,7 +33,7 @@ struct ShellContext {
   ClassSpace classes{stage, *platform.content};
   Layers layers{stage};
   Sounds sounds{*platform.audio, classes, record};
-  Language language{stage, record};
+  LanguageChoice language{stage, record};
   AskPanel ask{*this};
 
   int ssst = 0;                  // the number of the chosen level; 0 on the catalogue
