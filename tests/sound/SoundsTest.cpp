@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -46,13 +47,20 @@ float peak(Samples samples) {
   return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
 }
 
+float largestStep(Samples samples) {
+  std::vector<float> steps(samples.size());
+  std::adjacent_difference(samples.begin(), samples.end(), steps.begin());
+  return peak(Samples(steps).subspan(1));
+}
+
 bool isMusic(const fs::path& file) {
   return fs::exists(fs::path(QUORREL_SOURCE_DIR) / "sound" / file.filename().replace_extension("score"));
 }
 
 TEST(Sounds, EffectsAreEvenlyLoudAndNeitherClippedNorCutOff) {
   int effects = 0;
-  for (const fs::path file : fs::directory_iterator(QUORREL_SOUNDS_DIR)) {
+  for (const auto& entry : fs::directory_iterator(QUORREL_SOUNDS_DIR)) {
+    const fs::path& file = entry.path();
     if (isMusic(file)) continue;
     SCOPED_TRACE(file.filename());
     const std::vector<float> samples = decode(file);
@@ -74,9 +82,10 @@ TEST(Sounds, MusicIsSteadyAndLoopsWithoutAClick) {
     EXPECT_NEAR(decibels(samples), -21, 4);
     EXPECT_GT(std::ranges::min(levels(samples, kRate)), -36);
 
-    // A click would be a step, or a change of level, where the end meets the beginning.
+    // A click would be a step larger than those around it, or a change of level, where the end meets the beginning.
     const Samples end = Samples(samples).last(kRate / 20), beginning = Samples(samples).first(kRate / 20);
-    EXPECT_LT(std::abs(beginning.front() - end.back()), 0.01);
+    const float usualStep = std::max(largestStep(end), largestStep(beginning));
+    EXPECT_LE(std::abs(beginning.front() - end.back()), usualStep);
     EXPECT_NEAR(decibels(beginning), decibels(end), 6);
   }
 }
