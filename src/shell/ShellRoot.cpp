@@ -1,5 +1,6 @@
 #include "shell/ShellRoot.h"
 
+#include "shell/CloudPanels.h"
 #include "shell/ExitPanel.h"
 #include "shell/LanguageChoosers.h"
 #include "shell/Launch.h"
@@ -20,6 +21,7 @@ struct ShellRoot::Components {
   Launch launch{shell};
   Lifecycle lifecycle{shell};
   SettingsPanel settings{shell};
+  CloudPanels cloud{shell, settings.panel()};
   PrivacyPopup privacy{shell, [] {}};
   LanguageChoosers choosers{shell, [] {}};
   ExitPanel exitPanel{shell, [] {}};
