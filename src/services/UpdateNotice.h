@@ -1,0 +1,31 @@
+// Asks the promotion server for the app's latest version, from the second launch on, and announces a newer one.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "services/PromotionServer.h"
+#include "ui/ShellContext.h"
+
+namespace quorrel {
+
+class UpdateNotice {
+ public:
+  UpdateNotice(ShellContext& shell, PromotionServer& server);
+
+  bool newerVersionKnown() const;
+  // An update was announced, and this is the version that is listed.
+  bool rewardDue() const;
+
+  std::function<void()> onVersionListed = [] {};
+
+ private:
+  void processOfferXML(const XmlElement& document);
+  AppDescription app() const { return shell_.platform.application->description(); }
+
+  ShellContext& shell_;
+  Panel panel_;
+  std::string version1_;  // the latest version, once the server has named it
+};
+
+}  // namespace quorrel
