@@ -1,7 +1,7 @@
 // The coins for escaping a level, taken plain or doubled by a video. It is offered at each escape until it is taken.
 #pragma once
 
-#include "economy/SpendPanel.h"
+#include "economy/Till.h"
 #include "services/AnalyticsLog.h"
 
 namespace quorrel {

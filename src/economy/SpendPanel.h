@@ -4,16 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "economy/EarnPanel.h"
+#include "economy/Till.h"
 
 namespace quorrel {
-
-// What every spend panel works with.
-struct Till {
-  ShellContext& shell;
-  CoinBalance& coins;
-  EarnPanel& earn;
-};
 
 class SpendPanel {
  public:

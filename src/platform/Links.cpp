@@ -29,10 +29,14 @@ bool onlySubjectAndBody(std::string_view query) {
   return next == std::string_view::npos || onlySubjectAndBody(query.substr(next + 1));
 }
 
-bool isMailTo(std::string_view url, const std::string& address) {
+bool isSupportMail(std::string_view url, const Settings& settings) {
+  const std::string& address = settings.text("support_address");
   const std::size_t query = url.find('?');
   if (address.empty() || url.substr(0, query) != "mailto:" + address) return false;
-  return query == std::string_view::npos || onlySubjectAndBody(url.substr(query + 1));
+  if (query == std::string_view::npos) return true;
+  const std::string copies = "cc=" + settings.text("support_copies") + "&";
+  url.remove_prefix(query + 1);
+  return onlySubjectAndBody(url.substr(url.starts_with(copies) ? copies.size() : 0));
 }
 
 }  // namespace
@@ -40,8 +44,7 @@ bool isMailTo(std::string_view url, const std::string& address) {
 bool linkAllowed(std::string_view url, const Settings& settings) {
   if (url.size() > kMaxLinkLength || !std::ranges::all_of(url, printable)) return false;
   const std::string& store = settings.text("store_scheme");
-  return isHttps(url) || isMailTo(url, settings.text("support_address")) ||
-         (!store.empty() && url.starts_with(store + ":"));
+  return isHttps(url) || isSupportMail(url, settings) || (!store.empty() && url.starts_with(store + ":"));
 }
 
 std::string urlEncoded(std::string_view text) {

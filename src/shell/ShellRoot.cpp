@@ -1,5 +1,7 @@
 #include "shell/ShellRoot.h"
 
+#include "economy/Economy.h"
+#include "services/Services.h"
 #include "shell/CloudPanels.h"
 #include "shell/ExitPanel.h"
 #include "shell/LanguageChoosers.h"
@@ -13,24 +15,39 @@ namespace quorrel {
 
 // Built from the top down, so a component may refer to those above it.
 struct ShellRoot::Components {
-  Components(Stage& stage, Platform& platform) : shell(stage, platform) { wireSettings(); }
+  Components(Stage& stage, Platform& platform) : shell(stage, platform) {
+    wireSettings();
+    economy.CheckNetBeforeSave = [this] { cloud.account().CheckNetBeforeSave(); };
+  }
 
   void wireSettings();
 
   ShellContext shell;
   Launch launch{shell};
   Lifecycle lifecycle{shell};
+  Services services{shell};
+  Economy economy{shell, services};
   SettingsPanel settings{shell};
   CloudPanels cloud{shell, settings.panel()};
-  PrivacyPopup privacy{shell, [] {}};
-  LanguageChoosers choosers{shell, [] {}};
-  ExitPanel exitPanel{shell, [] {}};
+  PrivacyPopup privacy{shell, [this] { services.contact.openBlankMail(); }};
+  LanguageChoosers choosers{shell, [this] { services.analytics.logLanguageEvent(shell.language.label()); }};
+  ExitPanel exitPanel{shell, [this] { services.promotion.newGamePromotion(); }};
 };
 
 void ShellRoot::Components::wireSettings() {
   Panel& panel = settings.panel();
   panel.onPress("lan_btn", [this] { choosers.main_langfun(); });
   panel.onClick("privacy", [this] { privacy.open(); });
+  panel.onClick("contact", [this] { services.contact.ContactFun(); });
+  panel.onPress("Adprivacy1", [this] { services.consent.ShowFun(); });
+  panel.onPress("moregame", [this] {
+    shell.sounds.ClickSound();
+    services.links.moreGames();
+  });
+  panel.onPress("rateUs1", [this] {
+    shell.sounds.ClickSound();
+    services.links.RateMe();
+  });
 }
 
 ShellRoot::ShellRoot(Stage& stage, Platform& platform) : components_(std::make_unique<Components>(stage, platform)) {
