@@ -1,0 +1,42 @@
+// What the player sees while a level loads: its picture, the progress, or an error with a retry, and the way home.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "ui/Panel.h"
+#include "ui/ShellContext.h"
+
+namespace quorrel {
+
+class LoadingDisplay {
+ public:
+  using Action = std::function<void()>;
+
+  LoadingDisplay(ShellContext& shell, Action home);
+
+  void open(int level);
+  void hide();
+  // Stops the bars and takes no more touches.
+  void freeze();
+
+  // A packaged level has no progress to show, so a bar runs for a fixed time.
+  void runBar(Action done);
+  // A total of 0 means that the length is unknown.
+  void showProgress(std::size_t received, std::size_t total);
+  void showNetworkNotice(bool shown) { panel_["txtInfo2"].setVisible(shown); }
+  // Says that the connection is slow, unless the load ends soon enough.
+  void watchForWeakNetwork();
+  void showError(const std::string& code, Action retry);
+
+ private:
+  void showLoading(bool loading);
+
+  ShellContext& shell_;
+  Panel panel_;
+  Lifetime visit_;
+  Lifetime weakNetworkWatch_;
+};
+
+}  // namespace quorrel

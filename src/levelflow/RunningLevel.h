@@ -1,0 +1,80 @@
+// One hosted level, from its hand-over until it is left. It is the shell to the level, and the level to the shell.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "levelflow/FlowContext.h"
+#include "runtime/LevelHost.h"
+#include "runtime/LevelRoot.h"
+#include "ui/HostedLevel.h"
+
+namespace quorrel {
+
+class RunningLevel final : public HostedLevel, public LevelHost {
+ public:
+  struct Endings {
+    std::function<void()> escaped;
+    std::function<void()> leave;
+  };
+
+  RunningLevel(FlowContext& flow, std::unique_ptr<LevelRoot> root, int number, Endings endings);
+
+  int number() const { return number_; }
+  LevelRoot& root() const { return *root_; }
+
+  const std::string& view() const override { return root_->view(); }
+  void setVisible(bool visible) override { root_->clip()->setVisible(visible); }
+  void getAccess() override { root_->getAccess(*this); }
+  void pause() override { root_->pause(); }
+  void resume() override { root_->resume(); }
+  void store() override { storeData1(root_->record()); }
+  void updateCoins() override { root_->updateCoins(); }
+  void enableInput() override { root_->enableInput(); }
+  void MainMenu() override { endings_.leave(); }
+
+ private:
+  LevelSaveRecord levelRecord() override { return slot_; }
+  void storeData1(LevelSaveRecord record) override;
+
+  void shared_object(int) override { endings_.escaped(); }
+  void main_langfun() override { flow_.hooks.main_langfun(); }
+  void promofalsefun() override { flow_.services.newRelease.outerfalse(); }
+  void rFun() override { flow_.services.links.RateMe(); }
+  ClipPtr getClass(std::string_view name) override { return flow_.shell.classes.getClass(name); }
+
+  void playsound(std::string_view name) override { sounds_.playsound(name); }
+  void gamesound(std::shared_ptr<const std::string> ogg, int times) override;
+  void levelsound1() override { sounds_.levelsound1(); }
+  void soundoff() override { sounds_.soundoff(); }
+  void mutefun() override { sounds_.mutefun(); }
+  void mutefun1() override { sounds_.mutefun1(); }
+  bool effectsOn() const override { return sounds_.effectsOn(); }
+  bool musicOn() const override { return sounds_.musicOn(); }
+
+  int totalCoins() const override { return economy_.coins.totalCoins(); }
+  Prices prices() const override;
+  bool hintsUnlimited() const override { return flow_.shell.record.flag("ULhint_var1"); }
+  bool skipsUnlimited() const override { return flow_.shell.record.flag("ULskip_var1"); }
+  void shopfun() override { economy_.shopfun(); }
+
+  void hintPressed() override { flow_.shell.record.setFlag("hintvar", false); }
+  bool hintListed(int id, int kind) const override;
+  void listSceneHint(int id) override;
+  void deductHint1PuzzleCoins(Paid paid, int id, int kind) override;
+  bool chargeRollUnasked() override;
+  void deductHintPuzzleCoins(Paid paid) override;
+  void deductSkipPuzzleCoins(Paid paid) override;
+  void deductvideoPuzzleCoins(int video, const std::string& link) override;
+  void deductWalkthroughCoins(const std::string& link) override;
+
+  FlowContext& flow_;
+  Sounds& sounds_;
+  Economy& economy_;
+  int number_;
+  Endings endings_;
+  LevelSaveRecord slot_;
+  std::unique_ptr<LevelRoot> root_;
+};
+
+}  // namespace quorrel
