@@ -23,6 +23,8 @@ struct CatalogueScreen::Built {
 CatalogueScreen::CatalogueScreen(FlowContext& flow) : flow_(flow), shell_(flow.shell) {
   shell_.screens.onEnter(Screen::Catalogue, [this] { enter(); });
   shell_.screens.onLeave(Screen::Catalogue, [this] { leave(); });
+  flow_.services.promotion.setBadge = [this](bool shown) { showNewsBadge(shown); };
+  flow_.services.promotion.glitterFun = [this] { glitterFun(); };
 }
 
 CatalogueScreen::~CatalogueScreen() = default;
@@ -36,7 +38,7 @@ void CatalogueScreen::enter() {
   built_ = std::make_unique<Built>(shell_, [this](int level) { choose(level); });
   Panel& panel = built_->panel;
   wireButtons(panel);
-  panel["exm"].setVisible(flow_.services.promotion.badgeWanted());
+  showNewsBadge(flow_.services.promotion.badgeWanted());
   panel.show();
   flow_.economy.enterCatalogue(panel.clip());
 
@@ -47,7 +49,6 @@ void CatalogueScreen::enter() {
 void CatalogueScreen::leave() {
   built_->panel.hide();
   built_->jump.hide();
-  flow_.economy.leaveCatalogue();
 }
 
 void CatalogueScreen::wireButtons(Panel& panel) {
@@ -55,7 +56,7 @@ void CatalogueScreen::wireButtons(Panel& panel) {
   panel.onClick("news_btn", [this] { flow_.services.news.open(); });
   panel.onPress("earnbtn1", [this] {
     shell_.sounds.Alertsound();
-    flow_.economy.earnCoins();
+    flow_.economy.shopfun();
   });
   panel.onPress("setMc", flow_.hooks.openSettings);
   panel.onPress("support", [this] { flow_.services.contact.ContactFun(); });
@@ -75,11 +76,16 @@ void CatalogueScreen::openLevel(int level) {
   shell_.screens.go(Screen::LevelPage);
 }
 
+void CatalogueScreen::showNewsBadge(bool shown) {
+  if (built_) built_->panel["exm"].setVisible(shown);
+}
+
+// Shows where a dismissed promotion can be found again.
 void CatalogueScreen::glitterFun() {
   Clip& glitter = shell_.layers[Layer::Popups].add(shell_.classes.getClass("glitter", "glitter_mc"));
   glitter["mc"].playOnce(1, 0, [this, &glitter] {
     glitter.remove();
-    if (shell_.screens.current() == Screen::Catalogue) built_->panel["exm"].show();
+    showNewsBadge(true);
   });
 }
 

@@ -14,8 +14,6 @@ class CatalogueScreen {
 
   // The next entry goes straight on to the level after the one entered last.
   void skipToNextLevel() { nextFin_ = true; }
-  // Shows where a dismissed promotion can be found again, by glints that fly to the news button.
-  void glitterFun();
 
  private:
   struct Built;
@@ -25,6 +23,8 @@ class CatalogueScreen {
   void wireButtons(Panel& panel);
   void choose(int level);
   void openLevel(int level);
+  void showNewsBadge(bool shown);
+  void glitterFun();
 
   FlowContext& flow_;
   ShellContext& shell_;

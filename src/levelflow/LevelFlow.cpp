@@ -56,7 +56,6 @@ void LevelFlow::nextLevel() {
 }
 
 void LevelFlow::MainMenu() {
-  flow_.economy.leaveLevel();
   if (running_) putLevelAway();
   shell_.sounds.soundoff();
   shell_.sounds.gamesound1();

@@ -19,7 +19,6 @@ class LevelFlow {
 
   // Null while none is hosted.
   LevelRoot* level() const { return running_ ? &running_->root() : nullptr; }
-  void glitterFun() { catalogue_.glitterFun(); }
 
  private:
   void host(std::unique_ptr<LevelRoot> root, int number);

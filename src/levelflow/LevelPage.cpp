@@ -18,14 +18,14 @@ LevelPage::LevelPage(FlowContext& flow, StoredLevels& stored, HandOver handOver)
     endVisit();
     display_.hide();
   });
-  flow_.services.network.onReachable([this] { display_.showNetworkNotice(false); });
+  flow_.services.interstitials.onReachable = [this] { display_.showNetworkNotice(false); };
 }
 
 void LevelPage::enter() {
   level_ = shell_.ssst;
   flow_.services.newRelease.outerfalse();
   display_.open(level_);
-  display_.showNetworkNotice(isDownloadable(level_) && flow_.services.network.failed());
+  display_.showNetworkNotice(isDownloadable(level_) && flow_.services.interstitials.isNetworkFailed());
   flow_.services.interstitials.beforeLevel(visit_.guard([this] { CheckFileValidate(); }));
 }
 
@@ -87,7 +87,7 @@ void LevelPage::takeFetched(const std::string& bytes, Keep keep) {
 }
 
 void LevelPage::fail(int code, Keep keepOnRetry) {
-  const char* kind = flow_.services.network.failed() ? "err-internet-" : "err-loading-";
+  const char* kind = flow_.services.interstitials.isNetworkFailed() ? "err-internet-" : "err-loading-";
   display_.showError(kind + std::to_string(code), [this, keepOnRetry] {
     shell_.sounds.ClickSound();
     fetch(keepOnRetry);

@@ -44,7 +44,7 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   ClipPtr getClass(std::string_view name) override { return flow_.shell.classes.getClass(name); }
 
   void playsound(std::string_view name) override { sounds_.playsound(name); }
-  void gamesound(std::shared_ptr<const std::string> ogg, int times) override;
+  void gamesound(std::shared_ptr<const std::string> ogg, int times) override { sounds_.playOwn(std::move(ogg), times); }
   void levelsound1() override { sounds_.levelsound1(); }
   void soundoff() override { sounds_.soundoff(); }
   void mutefun() override { sounds_.mutefun(); }
@@ -53,20 +53,20 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   bool musicOn() const override { return sounds_.musicOn(); }
 
   int totalCoins() const override { return economy_.coins.totalCoins(); }
-  Prices prices() const override;
+  Prices prices() const override { return kPrices; }
   bool hintsUnlimited() const override { return flow_.shell.record.flag("ULhint_var1"); }
   bool skipsUnlimited() const override { return flow_.shell.record.flag("ULskip_var1"); }
   void shopfun() override { economy_.shopfun(); }
 
-  void hintPressed() override { flow_.shell.record.setFlag("hintvar", false); }
-  bool hintListed(int id, int kind) const override;
-  void listSceneHint(int id) override;
+  void hintPressed() override { economy_.hints.hintPressed(); }
+  bool hintListed(int id, int kind) const override { return economy_.hints.hintListed(id, kind); }
+  void listSceneHint(int id) override { economy_.hints.listSceneHint(id); }
   void deductHint1PuzzleCoins(Paid paid, int id, int kind) override;
-  bool chargeRollUnasked() override;
-  void deductHintPuzzleCoins(Paid paid) override;
-  void deductSkipPuzzleCoins(Paid paid) override;
+  bool chargeRollUnasked() override { return economy_.hints.chargeRollUnasked(); }
+  void deductHintPuzzleCoins(Paid paid) override { economy_.hints.deductHintPuzzleCoins(std::move(paid)); }
+  void deductSkipPuzzleCoins(Paid paid) override { economy_.skips.deductSkipPuzzleCoins(std::move(paid)); }
   void deductvideoPuzzleCoins(int video, const std::string& link) override;
-  void deductWalkthroughCoins(const std::string& link) override;
+  void deductWalkthroughCoins(const std::string& link) override { economy_.walkthroughs.deductWalkthroughCoins(link); }
 
   FlowContext& flow_;
   Sounds& sounds_;

@@ -62,6 +62,7 @@ void Interstitials::continueLevel() {
 
 void Interstitials::onConnection(bool reachable) {
   const bool wasLost = std::exchange(isNetworkFailed_, !reachable);
+  if (reachable) onReachable();
   if (reachable && wasLost && unit_ && !unit_->loaded()) LoadInterstitials();
 }
 

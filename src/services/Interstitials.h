@@ -20,6 +20,10 @@ class Interstitials {
   // Forgets the level that waits, as leaving the level page does by itself.
   void cancelWait();
 
+  // What the network monitor reports, which the level page tells the player.
+  bool isNetworkFailed() const { return isNetworkFailed_; }
+  std::function<void()> onReachable = [] {};
+
  private:
   bool switchedOn() const;
   void LoadInterstitials();
