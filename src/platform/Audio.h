@@ -11,6 +11,7 @@ struct Sound {
   std::string name;
   // Shared, so that a sound plays on after the file it came from is closed.
   std::shared_ptr<const std::string> ogg;
+  int times = 1;  // in a row
 };
 
 class Audio {
@@ -20,7 +21,7 @@ class Audio {
 
   virtual ~Audio() = default;
   virtual bool supported() const = 0;
-  // Plays once. A volume is a fraction of the sound's full level.
+  // A volume is a fraction of the sound's full level.
   virtual Channel play(const Sound& sound, double volume) = 0;
   // Repeats until stopped, in place of the loop that was playing. It is decoded as it plays, so it may be long.
   virtual Channel loop(const Sound& sound, double volume) = 0;

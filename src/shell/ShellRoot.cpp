@@ -1,6 +1,7 @@
 #include "shell/ShellRoot.h"
 
 #include "economy/Economy.h"
+#include "levelflow/LevelFlow.h"
 #include "services/Services.h"
 #include "shell/CloudPanels.h"
 #include "shell/ExitPanel.h"
@@ -32,6 +33,13 @@ struct ShellRoot::Components {
   PrivacyPopup privacy{shell, [this] { services.contact.openBlankMail(); }};
   LanguageChoosers choosers{shell, [this] { services.analytics.logLanguageEvent(shell.language.label()); }};
   ExitPanel exitPanel{shell, [this] { services.promotion.newGamePromotion(); }};
+  LevelFlow flow{shell,
+                 services,
+                 economy,
+                 {.openSettings = [this] { settings.open(); },
+                  .main_langfun = [this] { choosers.main_langfun(); },
+                  .CheckNetBeforeSave = [this] { cloud.account().CheckNetBeforeSave(); },
+                  .submitScore = [this] { cloud.account().submitScore(); }}};
 };
 
 void ShellRoot::Components::wireSettings() {
@@ -73,7 +81,7 @@ int ShellRoot::ssst() const {
   return context().ssst;
 }
 LevelRoot* ShellRoot::level() const {
-  return nullptr;
+  return components_->flow.level();
 }
 int ShellRoot::coins() const {
   return record().integer("tcoin");

@@ -55,7 +55,7 @@ class MixerAudio : public Audio {
     const int index = takeVoice();
     voices_[index] = {++lastChannel_, std::move(chunk)};
     Mix_Volume(index, mixerVolume(volume));
-    Mix_PlayChannel(index, voices_[index].chunk.get(), 0);
+    Mix_PlayChannel(index, voices_[index].chunk.get(), std::max(sound.times, 1) - 1);
     return lastChannel_;
   }
 
