@@ -20,8 +20,8 @@ LoadingDisplay::LoadingDisplay(ShellContext& shell, Action home)
 
 void LoadingDisplay::open(int level) {
   const bool tutorial = isTutorial(level);
-  panel_["caption"].setLocalisedText(tutorial ? "Tutorial {0}" : "Level {0}",
-                                     {std::to_string(tutorial ? level - kFirstTutorial + 1 : level)});
+  panel_["title"].setLocalisedText(tutorial ? "Tutorial {0}" : "Level {0}",
+                                   {std::to_string(tutorial ? level - kFirstTutorial + 1 : level)});
   showLevelPicture(shell_.classes, panel_["picture"], level, kPictureScale);
   for (const char* name : {"weak", "Homebtn", "txtInfo2", "LoaderBar1"}) panel_[name].hide();
   panel_["LoaderBar"].show();
