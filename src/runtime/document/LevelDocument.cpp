@@ -1,0 +1,240 @@
+#include "runtime/document/LevelDocument.h"
+
+#include "runtime/document/Layouts.h"
+#include "runtime/objects/ObjectKinds.h"
+
+namespace quorrel {
+namespace {
+
+constexpr std::size_t kMostViews = 200, kMostFlags = 2000;
+
+constexpr std::pair<std::string_view, Hook> kHookNames[] = {{"title press", Hook::TitlePress},
+                                                            {"set-up", Hook::Setup},
+                                                            {"tick", Hook::Tick},
+                                                            {"view", Hook::View},
+                                                            {"back", Hook::Back},
+                                                            {"closed", Hook::Closed},
+                                                            {"strip press", Hook::StripPress},
+                                                            {"slot press", Hook::SlotPress},
+                                                            {"pick-up", Hook::PickUp},
+                                                            {"landed", Hook::Landed},
+                                                            {"drop", Hook::Drop},
+                                                            {"hint press", Hook::HintPress},
+                                                            {"hint asked", Hook::HintAsked},
+                                                            {"hint shown", Hook::HintShown},
+                                                            {"hand finished", Hook::HandFinished},
+                                                            {"note closed", Hook::NoteClosed}};
+
+// Everything is declared before anything is read, so that the order of the document does not matter.
+class Reader {
+ public:
+  Reader(const LvxFile& file, LevelDocument& document)
+      : file_(file), document_(document), root_(file.level(), "/level"), names_(file, document) {}
+
+  void read() {
+    if (!root_) root_.fail("the file holds no level");
+    declareViews();
+    declareItems();
+    declareFlags();
+    declareLists();
+    readNamedConditions();
+    readOptions();
+    readTables();
+    readUses();
+    for (const auto& [name, field] : root_["views"].entries()) readView(document_.views.at(name), field);
+    for (const auto& [name, definition] : file_.classes())
+      readTags(definition, Field(file_.level(), "/classes/" + name));
+    checkLayouts(file_, document_, root_);
+    root_.rejectUnreadKeys();
+  }
+
+ private:
+  void declareFlag(const std::string& name, FlagKind kind, const Field& place) {
+    const bool ours = name == "saved" || name == "labelname" || name == "timeCount" || name.starts_with("inven");
+    if (ours) place.fail("\"" + name + "\" is a key of the runtime's own");
+    document_.flags.emplace(name, kind);
+    if (document_.flags.size() > kMostFlags) place.fail("too many flags");
+  }
+
+  void declareFlags(const Field& field, FlagKind kind) {
+    for (const Field& entry : field.list()) {
+      for (const std::string& name : expandRange(entry.text(), entry)) declareFlag(name, kind, entry);
+    }
+  }
+
+  // A flag that a table sets needs no declaration of its own.
+  void declareFlags() {
+    declareFlags(root_["unsaved"], FlagKind::Unsaved);
+    declareFlags(root_["counters"], FlagKind::Counter);
+    for (const auto& [name, view] : root_["views"].entries()) declareFlags(view["skip"]["mark"], FlagKind::Kept);
+    declareFlags(root_["flags"], FlagKind::Flag);
+    for (const auto& [number, item] : root_["items"].entries()) declareFlags(item["flag"], FlagKind::Flag);
+    for (const Field& use : root_["uses"].list()) declareFlags(use["sets"], FlagKind::Flag);
+    for (const auto& [name, field] : root_["derived"].entries()) declareFlag(name, FlagKind::Flag, field);
+    for (const auto& [name, view] : root_["views"].entries()) {
+      if (const Field number = view["roll"]["number"]) declareFlag("roll" + number.text(), FlagKind::Flag, number);
+    }
+  }
+
+  void declareViews() {
+    for (const auto& [name, field] : root_["views"].entries()) {
+      if (!file_.findClass(name)) field.fail("the view \"" + name + "\" draws nothing");
+      if (document_.views.size() == kMostViews) field.fail("too many views");
+      ViewSpec& view = document_.views[name];
+      view.name = name;
+      view.label = field["label"].textOr(name);
+      view.over = field["over"].boolOr(false);
+      view.records = field["records"].boolOr(!view.over);
+      view.saves = field["saves"].boolOr(true);
+      view.index = field["index"].numberOr(0, 1, 1000);
+      for (const Field& object : field["objects"].list()) view.objects.push_back(declareObject(object, file_, name));
+    }
+    for (const auto& [name, field] : root_["views"].entries()) {
+      ViewSpec& view = document_.views.at(name);
+      if (field["back"]) view.back = names_.one(field["back"], &Names::view);
+      for (const char* side : {"down", "right", "left", "up"}) {
+        if (const Field arrow = field["arrows"][side]) view.arrows.push_back({side, names_.one(arrow, &Names::view)});
+      }
+    }
+  }
+
+  void declareItems() {
+    for (const auto& [number, field] : root_["items"].numbered(kMostItems)) {
+      ItemSpec& item = document_.items[number];
+      item.name = names_.text(field["name"]);
+      if (!field["view"]) continue;
+      item.view = names_.one(field["view"], &Names::view);
+      document_.views.at(item.view).item = number;
+      document_.views.at(item.view).records = false;
+    }
+  }
+
+  void declareLists() {
+    for (const auto& [name, field] : root_["lists"].entries()) document_.lists[name];
+    for (const auto& [name, field] : root_["needs"].entries()) document_.needs[name];
+    for (const auto& [name, field] : root_["chains"].entries()) document_.chains[name].resize(field.list().size());
+    for (const auto& [number, field] : root_["notes"].numbered(1000)) document_.notes[number] = readNote(field);
+  }
+
+  // None can name another, so none can name itself.
+  void readNamedConditions() {
+    ByName<Condition> conditions;
+    for (const auto& [name, field] : root_["conditions"].entries()) {
+      if (document_.flags.contains(name)) field.fail("\"" + name + "\" is a flag already");
+      conditions[name] = readCondition(field, names_);
+    }
+    document_.conditions = std::move(conditions);
+  }
+
+  void readOptions() {
+    root_["level"].ignore();
+    document_.title = names_.text(root_["title"]);
+    document_.first = root_["first"].textOr("main1");
+    const auto first = document_.views.find(document_.first);
+    if (first == document_.views.end() || !first->second.records) root_["first"].fail("the first view is missing");
+    document_.walkthrough = root_["walkthrough"].textOr("");
+    document_.slots = root_["slots"].numberOr(30, 1, kMostSlots);
+    if (root_["score"]) document_.fixedScore = root_["score"].number(0, kLargestCount);
+    document_.instructions = root_["instructions"].boolOr(true);
+    document_.hintWaitsForCoin = root_["hint waits for coin"].boolOr(false);
+    const Field guards = root_["guards"];
+    document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),
+                        readCondition(guards["hint"], names_, true), readCondition(guards["charge"], names_, true)};
+    for (const auto& [name, hook] : kHookNames) {
+      document_.hooks[static_cast<std::size_t>(hook)] = readSteps(root_["on"][name], names_);
+    }
+  }
+
+  void readTables() {
+    for (const auto& [number, field] : root_["items"].numbered(kMostItems)) {
+      document_.items[number].flag = names_.one(field["flag"], &Names::flag);
+      document_.items[number].spent = readCondition(field["spent"], names_, false);
+    }
+    for (const auto& [name, field] : root_["derived"].entries()) document_.derived[name] = readCondition(field, names_);
+    for (const auto& [name, field] : root_["lists"].entries()) document_.lists[name] = readSteps(field, names_);
+    for (const auto& [name, field] : root_["chains"].entries()) document_.chains[name] = readHintRows(field, names_);
+    for (const auto& [name, field] : root_["needs"].entries()) document_.needs[name] = readNeed(name, field, names_);
+    document_.factor = root_["meter"]["factor"].real(0, 100);
+    for (const Field& field : root_["meter"]["milestones"].list()) {
+      document_.milestones.push_back(readCondition(field, names_));
+    }
+  }
+
+  void readUses() {
+    for (const Field& field : root_["uses"].list()) {
+      const std::string view = names_.one(field["view"], &Names::view);
+      const Names names = names_.in(view);
+      const int item = names.one(field["item"], &Names::item);
+      if (!document_.items[item].view.empty()) field["item"].fail("an item with an inner view is never dragged");
+      document_.uses.push_back({item, view, names.one(field["on"], &Names::path),
+                                names.one(field["sets"], &Names::flag), readCondition(field["if"], names, true),
+                                readCondition(field["keep"], names, false), readSteps(field["then"], names)});
+    }
+  }
+
+  Note readNote(const Field& field) const {
+    Note note;
+    if (field["text"]) note.text = names_.text(field["text"]);
+    if (field["picture"]) note.picture = names_.className(field["picture"]);
+    return note;
+  }
+
+  RollSpec readRoll(const Field& field, const Names& names) const {
+    const auto note = document_.notes.find(field["note"].numberOr(0, 1, 1000));
+    if (field["note"] && note == document_.notes.end()) field["note"].fail("unknown note");
+    return {field["number"].number(1, 100), field["paid"].boolOr(false), readCondition(field["if"], names, true),
+            field["note"] ? note->second : readNote(field)};
+  }
+
+  static SkipSpec readSkip(const Field& field, const Names& names) {
+    return {
+        field["suffix"].textOr(""), names.one(field["mark"], &Names::flag), names.one(field["solves"], &Names::flag),
+        field["link"].textOr(""),   field["video"].numberOr(0, 1, 6),       readCondition(field["if"], names, true)};
+  }
+
+  void readView(ViewSpec& view, const Field& field) {
+    const Names names = view.over ? names_ : names_.in(view.name);
+    view.hidden = readCondition(field["hidden"], names_, false);
+    view.passed = readCondition(field["passed"], names_, false);
+    if (!view.arrows.empty()) view.way = view.arrows.front().target;
+    if (field["way"]) view.way = names.one(field["way"], &Names::path);
+    view.steps = readSteps(field["steps"], names);
+    view.hints = readHintRows(field["hints"], names);
+    if (field["roll"]) view.roll = readRoll(field["roll"], names);
+    if (field["skip"]) view.skip = readSkip(field["skip"], names);
+    const std::vector<Field> objects = field["objects"].list();
+    for (std::size_t i = 0; i < objects.size(); ++i) readObject(view.objects[i], objects[i], names);
+  }
+
+  void readTags(const ClipDefinition& clip, const Field& place) {
+    if (clip.tag.starts_with('?') && !document_.whens.contains(clip.tag)) {
+      Words words(std::string_view(clip.tag).substr(1), place);
+      document_.whens[clip.tag] = readCondition(words, names_);
+    }
+    for (const ClipDefinition& child : clip.children) readTags(child, place);
+  }
+
+  const LvxFile& file_;
+  LevelDocument& document_;
+  Field root_;
+  Names names_;
+};
+
+}  // namespace
+
+LevelDocument::LevelDocument(const LvxFile& file) {
+  Reader(file, *this).read();
+}
+
+const ObjectSpec* LevelDocument::objectTagged(std::string_view tag) const {
+  const std::size_t slash = tag.find('/');
+  const auto view = views.find(tag.substr(0, slash));
+  if (slash == std::string_view::npos || view == views.end()) return nullptr;
+  const std::string_view name = tag.substr(slash + 1, tag.find('#') - slash - 1);
+  for (const ObjectSpec& object : view->second.objects) {
+    if (object.name == name) return &object;
+  }
+  return nullptr;
+}
+
+}  // namespace quorrel

@@ -1,0 +1,137 @@
+// A level's document, read and checked: its tables, with every condition and step ready to run.
+// pack and the game use the same reader. docs/levels.md describes the keys.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/document/Condition.h"
+#include "runtime/document/Steps.h"
+#include "runtime/hints/HintRows.h"
+#include "runtime/objects/SceneObject.h"
+
+namespace quorrel {
+
+inline constexpr int kMostItems = 200, kMostSlots = 100, kMostStates = 10'000, kLargestCount = 1'000'000;
+
+template <typename Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+enum class FlagKind {
+  Flag,
+  Counter,
+  Unsaved,
+  Kept,  // saved, and not cleared by a new game
+};
+
+struct ItemSpec {
+  std::string name, flag;
+  std::string view;  // its inner view, if it is examined rather than dragged
+  Condition spent;
+};
+
+struct ItemUseRule {
+  int item;
+  std::string view, target, flag;
+  Condition allowed, keep;
+  Steps then;
+};
+
+// What a text hint or an open roll shows. Either may be empty.
+struct Note {
+  std::string text, picture;
+};
+
+struct RollSpec {
+  int number;
+  bool paid;
+  Condition shown;
+  Note note;
+};
+
+struct SkipSpec {
+  std::string suffix;  // of the buttons' names
+  std::string mark, solves, link;
+  int video;
+  Condition shown;
+};
+
+struct Arrow {
+  std::string side, target;
+};
+
+struct ViewSpec {
+  std::string name, label, back;
+  bool records = true, saves = true;
+  bool over = false;  // not a view to go to: it lies over all the others for as long as play lasts
+  int item = 0;       // the item whose inner view this is
+  int index = 0;      // of the scene hint for its hotspot
+  Condition hidden, passed;
+  std::vector<Arrow> arrows;
+  std::string way;  // what the way-out hint marks in a room
+  Steps steps;
+  HintRows hints;
+  std::vector<ObjectSpec> objects;
+  std::optional<RollSpec> roll;
+  std::optional<SkipSpec> skip;
+
+  bool isRoom() const { return records && back.empty(); }
+};
+
+enum class Hook {
+  TitlePress,
+  Setup,
+  Tick,
+  View,
+  Back,
+  Closed,
+  StripPress,
+  SlotPress,
+  PickUp,
+  Landed,
+  Drop,
+  HintPress,
+  HintAsked,
+  HintShown,
+  HandFinished,
+  NoteClosed,
+  Count
+};
+
+// Steps refer to the tables by address, so a document stays where it was read.
+struct LevelDocument {
+  // Throws LoadError.
+  explicit LevelDocument(const LvxFile& file);
+  LevelDocument(const LevelDocument&) = delete;
+
+  // By the "view/object" that pack has put on its clips.
+  const ObjectSpec* objectTagged(std::string_view tag) const;
+
+  std::string title, first, walkthrough;
+  int slots = 30;
+  std::optional<int> fixedScore;
+  bool instructions = true;
+  bool hintWaitsForCoin = false;
+  double factor = 0;
+
+  ByName<FlagKind> flags;
+  ByName<Condition> conditions, derived;
+  ByName<Condition> whens;  // by the tag of the clips that they show
+  std::map<int, ItemSpec> items;
+  ByName<ViewSpec> views;
+  std::vector<ItemUseRule> uses;
+  std::vector<Condition> milestones;
+  ByName<Steps> lists;
+  std::array<Steps, static_cast<std::size_t>(Hook::Count)> hooks;
+  struct {
+    Condition back, close, hint, charge;
+  } guards;
+  std::map<int, Note> notes;
+  ByName<HintRows> needs, chains;
+};
+
+}  // namespace quorrel

@@ -1,0 +1,56 @@
+// Reads the names in a line of the document, and fails for any that the level does not have.
+// Paths are looked for in one view, or in all of them for what belongs to no view.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/LvxFile.h"
+#include "runtime/document/Words.h"
+
+namespace quorrel {
+
+struct LevelDocument;
+
+// As Clip::find does among instances.
+const ClipDefinition* findDefinition(const ClipDefinition& root, std::string_view path);
+
+class Names {
+ public:
+  Names(const LvxFile& file, const LevelDocument& document, std::string view = {})
+      : file_(file), document_(document), view_(std::move(view)) {}
+
+  Names in(std::string view) const { return {file_, document_, std::move(view)}; }
+  const LvxFile& file() const { return file_; }
+  const LevelDocument& document() const { return document_; }
+
+  std::string flag(Words& words) const;
+  // A flag, or a range of them such as open1..3.
+  std::vector<std::string> flags(Words& words) const;
+  std::string view(Words& words) const;
+  int item(Words& words) const;
+  std::string path(Words& words) const;
+  // A label that the clip at `path` has.
+  std::string label(Words& words, const std::string& path) const;
+  std::string text(const Field& field) const;
+  std::string className(const Field& field) const;
+
+  // A whole field that is one name: `names.one(field, &Names::flag)`.
+  template <typename Name>
+  Name one(const Field& field, Name (Names::*read)(Words&) const) const {
+    Words words(field);
+    Name name = (this->*read)(words);
+    words.end();
+    return name;
+  }
+
+ private:
+  std::vector<const ClipDefinition*> matches(std::string_view path) const;
+
+  const LvxFile& file_;
+  const LevelDocument& document_;
+  std::string view_;
+};
+
+}  // namespace quorrel

@@ -1,0 +1,35 @@
+// A row of wheels that opens when each tested wheel shows its face. A control turns one wheel or several, either way.
+#pragma once
+
+#include "runtime/puzzles/Puzzle.h"
+
+namespace quorrel {
+
+class CodeLock : public Puzzle {
+ public:
+  struct Wheel {
+    int face, faceCount, answer;
+    bool tested = true;
+  };
+  struct Control {
+    std::vector<int> wheels;
+    int step = 1;
+  };
+
+  CodeLock(std::vector<Wheel> wheels, std::vector<Control> controls, bool wraps)
+      : wheels_(std::move(wheels)), controls_(std::move(controls)), wraps_(wraps) {}
+
+  bool press(int control) override;
+  bool solved() const override;
+  void solve() override;
+  std::vector<int> solution() const override;
+  std::vector<int> pieces() const override;
+  bool jammed(int control) const override;
+
+ private:
+  std::vector<Wheel> wheels_;
+  std::vector<Control> controls_;
+  bool wraps_;
+};
+
+}  // namespace quorrel

@@ -1,0 +1,27 @@
+// Buttons that must be pressed in one order. A wrong press clears all progress.
+// The pieces are the buttons (1 up, 2 down), then their lights if it has any.
+#pragma once
+
+#include "runtime/puzzles/Puzzle.h"
+
+namespace quorrel {
+
+class SequenceLock : public Puzzle {
+ public:
+  SequenceLock(std::vector<int> order, int buttons, bool lights)
+      : order_(std::move(order)), buttons_(buttons), lights_(lights) {}
+
+  bool press(int control) override;
+  bool solved() const override { return correct_ == order_.size(); }
+  void solve() override { correct_ = order_.size(); }
+  std::vector<int> solution() const override { return {order_.begin() + correct_, order_.end()}; }
+  std::vector<int> pieces() const override;
+
+ private:
+  std::vector<int> order_;
+  int buttons_;
+  bool lights_;
+  std::size_t correct_ = 0;
+};
+
+}  // namespace quorrel
