@@ -203,7 +203,7 @@ class Reader {
     if (field["roll"]) view.roll = readRoll(field["roll"], names);
     if (field["skip"]) view.skip = readSkip(field["skip"], names);
     const std::vector<Field> objects = field["objects"].list();
-    for (std::size_t i = 0; i < objects.size(); ++i) readObject(view.objects[i], objects[i], names);
+    for (std::size_t i = 0; i < objects.size(); ++i) readObject(view.objects[i], objects[i], names, view.name);
   }
 
   void readTags(const ClipDefinition& clip, const Field& place) {

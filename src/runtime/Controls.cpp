@@ -1,0 +1,80 @@
+#include "runtime/Controls.h"
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kIdle = 1, kPaused = 2;
+
+}  // namespace
+
+Controls::Controls(LevelClip& level) : level_(level), pauseMc_(level.interface["pauseMc"]) {
+  Clip& interface = level.interface;
+  interface["pausebut"].onPress(level.event([this] { pauseGame(); }));
+  pauseMc_["MC"].onClick(level.event([this] {
+    pauseMc_.goTo(kIdle);
+    soundreset();
+  }));
+  pauseMc_["MainMeneumc"].onClick([this] { level_.host().MainMenu(); });
+  pauseMc_["ratebtn"].onClick([this] { level_.host().rFun(); });
+
+  interface["btnMute"].onClick(level.event([this] {
+    if (!level_.playing()) return;
+    level_.hints.clear();
+    level_.host().mutefun();
+    showSoundButtons();
+  }));
+  interface["btnMute1"].onClick(level.event([this] {
+    LevelHost& host = level_.host();
+    level_.hints.clear();
+    if (host.musicOn()) host.soundoff();
+    host.mutefun1();
+    host.levelsound1();
+    showSoundButtons();
+  }));
+
+  interface["earnbtn"].onClick([this] { level_.host().shopfun(); });
+  interface["walkthrough"].setVisible(!level.document.walkthrough.empty());
+  interface["walkthrough"].onClick([this] { level_.host().deductWalkthroughCoins(level_.document.walkthrough); });
+}
+
+void Controls::startPlay() {
+  pauseMc_.goTo(kIdle);
+  level_.interface["walkthrough.jk.txt"].setText(std::to_string(level_.host().prices().walkthrough));
+  hideResetNote();
+  showSoundButtons();
+  updateCoins();
+}
+
+void Controls::updateCoins() const {
+  level_.interface["txtCoins"].setText(std::to_string(level_.host().totalCoins()));
+}
+
+void Controls::showSoundButtons() const {
+  level_.interface["btnMute"].goTo(level_.host().effectsOn() ? 1 : 2);
+  level_.interface["btnMute1"].goTo(level_.host().musicOn() ? 1 : 2);
+}
+
+void Controls::pauseGame() const {
+  if (!level_.playing()) return;
+  level_.clock.setPaused(true);
+  level_.hints.clear();
+  level_.host().soundoff();
+  pauseMc_.goTo(kPaused);
+}
+
+void Controls::soundreset() const {
+  const bool paused = pauseMc_.state() == kPaused;
+  level_.clock.setPaused(paused);
+  if (!paused && level_.playing()) level_.host().levelsound1();
+}
+
+void Controls::showResetNote() const {
+  level_.interface["resetNote"].show();
+}
+void Controls::hideResetNote() const {
+  level_.interface["resetNote"].hide();
+}
+
+}  // namespace quorrel

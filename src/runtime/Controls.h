@@ -1,0 +1,31 @@
+// The buttons around the scene that are no part of the game itself: pause, sound, coins and the walkthrough.
+#pragma once
+
+#include "display/Clip.h"
+
+namespace quorrel {
+
+class LevelClip;
+
+class Controls {
+ public:
+  explicit Controls(LevelClip& level);
+
+  void startPlay();
+  void updateCoins() const;
+  // Lets the clock and the music go on, unless the player's own pause is still on the screen.
+  void soundreset() const;
+
+  // Tells how to start a puzzle again whose wheel has come to its end.
+  void showResetNote() const;
+  void hideResetNote() const;
+
+ private:
+  void pauseGame() const;
+  void showSoundButtons() const;
+
+  LevelClip& level_;
+  Clip& pauseMc_;
+};
+
+}  // namespace quorrel

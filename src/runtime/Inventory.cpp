@@ -1,0 +1,195 @@
+#include "runtime/Inventory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+namespace {
+
+constexpr double kPitch = 70, kWindowHeight = 280, kFlyerScale = 2;
+constexpr Rect kSlotArea{-30, -30, 60, 60};
+constexpr int kFlightTime = 500, kGrowTime = 200, kScrollTime = 500, kNameTime = 3000;
+
+Point homeOf(std::size_t index) {
+  return {0, (static_cast<double>(index) + 0.5) * kPitch};
+}
+
+}  // namespace
+
+Inventory::Inventory(LevelClip& level)
+    : level_(level),
+      strip_(level.interface["mcContent.mcContainer"]),
+      window_(level.interface["mcContent.window"]),
+      scrollBar_(level.interface["mcScrollbar"],
+                 [this](double position) { scrollTo(std::round(range() * position)); }) {
+  for (int i = 0; i < level.document.slots; ++i) strip_.add(level.make("SlotFrame")).setPosition(homeOf(i));
+  for (int i = 0; i < level.document.slots; ++i) makeSlot(i);
+
+  const auto scrollOnPress = [&](const char* name, double by) {
+    level.interface[name].onPress(level.event([this, by] {
+      level_.run(Hook::StripPress);
+      scrollTo(offset_ + by);
+    }));
+  };
+  scrollOnPress("mcUpLeft", -2 * kPitch);
+  scrollOnPress("mcDownRight", 2 * kPitch);
+  window_.onPress(level.event([this] { level_.run(Hook::StripPress); }));
+}
+
+void Inventory::makeSlot(int index) {
+  const ClipPtr slot = level_.make("ItemFlyer", "i" + std::to_string(index + 1));
+  slot->setArea(kSlotArea);
+  slot->setPosition(homeOf(index));
+  slot->onPress(level_.event([this, index] {
+    if (index < std::ssize(items_)) level_.itemUse.press(items_[index]);
+  }));
+  slot->on(Touch::Over, [this, index](const TouchEvent&) {
+    if (index < std::ssize(items_)) showName(items_[index], slots_[index].get());
+  });
+  slot->on(Touch::Out, [this](const TouchEvent&) { showName(0, nullptr); });
+  strip_.add(slot);
+  slots_.push_back(slot);
+}
+
+void Inventory::startPlay() {
+  items_ = level_.state.recordedItems();
+  hidden_.clear();
+  flying_ = 0;
+  busy_ = false;
+  scrollTo(0, false);
+  layOut();
+  removeSpent();
+}
+
+bool Inventory::holds(int item) const {
+  return std::ranges::count(items_, item) > 0;
+}
+
+Clip* Inventory::slotOf(int item) const {
+  const auto found = std::ranges::find(items_, item);
+  return found == items_.end() ? nullptr : slots_[found - items_.begin()].get();
+}
+
+int Inventory::sideOf(const Clip& slot) const {
+  const double y = slot.bounds().centre().y;
+  return y < window_.bounds().y ? -1 : y > window_.bounds().bottom() ? 1 : 0;
+}
+
+void Inventory::sendHome(Clip& slot) const {
+  slot.setPosition(homeOf(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin()));
+}
+
+void Inventory::layOut() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (i < items_.size()) slots_[i]->goTo(items_[i]);
+    slots_[i]->setVisible(i < items_.size() && !hidden_.contains(items_[i]));
+  }
+  showName(0, nullptr);
+  scrollTo(offset_);
+  level_.state.recordItems(items_);
+}
+
+void Inventory::give(int item) {
+  pickUp(item, kStageRect.centre());
+}
+
+// With every slot taken the item stays where it is, to be taken later.
+void Inventory::pickUp(int item, Point from) {
+  if (busy_ || holds(item) || items_.size() == slots_.size()) return;
+  level_.hints.clear();
+  level_.run(Hook::PickUp);
+  flying_ = item;
+  busy_ = true;
+  const Point home = homeOf(items_.size());
+  scrollTo(std::max(offset_, home.y + kPitch / 2 - kWindowHeight));
+
+  Clip& flyer = level_.interface.add(level_.make("ItemFlyer"));
+  flyer.goTo(item);
+  flyer.setPosition(from);
+  flyer.setScale(kFlyerScale);
+  const Point end =
+      strip_.parent()->toStage().apply(Point{strip_.position().x, strip_.definition().pose.y - offset_} + home);
+  level_.stage.tween(flyer, {.x = end.x, .y = end.y, .scale = 1}, kFlightTime, level_.event([this, item, &flyer] {
+    flyer.remove();
+    if (flying_ == item && level_.started()) land(item);
+  }));
+}
+
+void Inventory::land(int item) {
+  flying_ = 0;
+  items_.push_back(item);
+  level_.state.set(level_.document.items.at(item).flag, 1);
+  level_.state.markSaved();
+  layOut();
+  Clip& slot = *slotOf(item);
+  showName(item, &slot);
+  level_.stage.after(kNameTime, nameShown_, [this] { showName(0, nullptr); });
+  slot.setScale(0);
+  level_.stage.tween(slot, {.scale = 1}, kGrowTime, level_.event([this] {
+    busy_ = false;
+    level_.run(Hook::Landed);
+  }));
+}
+
+void Inventory::remove(int item) {
+  if (!holds(item)) return;
+  level_.itemUse.cancel();
+  level_.hints.cancel();
+  std::erase(items_, item);
+  layOut();
+}
+
+void Inventory::removeSpent() {
+  for (const int item : std::vector(items_)) {
+    if (level_.document.items.at(item).spent(level_)) remove(item);
+  }
+}
+
+void Inventory::hide(int item) {
+  if (holds(item) && hidden_.insert(item).second) layOut();
+}
+
+void Inventory::show(int item) {
+  if (hidden_.erase(item)) layOut();
+}
+
+void Inventory::showAll() {
+  if (!std::exchange(hidden_, {}).empty()) layOut();
+}
+
+// The strip is as long as what it holds, so that the bar does not travel over dozens of empty slots.
+double Inventory::range() const {
+  return std::max(0.0, static_cast<double>(items_.size() + (flying_ ? 1 : 0)) * kPitch - kWindowHeight);
+}
+
+void Inventory::scrollTo(double offset, bool gliding) {
+  offset = std::clamp(offset, 0.0, range());
+  const bool moves = std::exchange(offset_, offset) != offset;
+  scrollBar_.setPosition(range() > 0 ? offset / range() : 0);
+  constexpr double kIdleAlpha = 0.3;
+  level_.interface["mcUpLeft"].setAlpha(offset > 0 ? 1 : kIdleAlpha);
+  level_.interface["mcDownRight"].setAlpha(offset < range() ? 1 : kIdleAlpha);
+
+  const double y = strip_.definition().pose.y - offset;
+  if (!gliding) {
+    level_.stage.stopTween(strip_);
+    strip_.setPosition({strip_.position().x, y});
+  } else if (moves) {
+    showName(0, nullptr);
+    level_.stage.tween(strip_, {.y = y}, kScrollTime, level_.event([this] { level_.hints.stripScrolled(); }),
+                       Easing::ExpoOut);
+  }
+}
+
+void Inventory::showName(int item, const Clip* slot) {
+  nameShown_.renew();
+  Clip& tag = level_.interface["itemName"];
+  tag.setVisible(item != 0);
+  if (item == 0) return tag["txtObject"].setText("");
+  tag["txtObject"].setLocalisedText(level_.document.items.at(item).name);
+  tag.setPosition({tag.position().x, slot->bounds().centre().y});
+}
+
+}  // namespace quorrel

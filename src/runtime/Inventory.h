@@ -1,0 +1,64 @@
+// The strip of items that the player holds: picking one up, closing the gap that one leaves, scrolling, and names.
+// Items are packed from the first slot on, and the record follows every change.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "display/Clip.h"
+#include "display/ScrollBar.h"
+
+namespace quorrel {
+
+class LevelClip;
+
+class Inventory {
+ public:
+  explicit Inventory(LevelClip& level);
+
+  // Fills the strip from the record.
+  void startPlay();
+
+  const std::vector<int>& items() const { return items_; }
+  bool holds(int item) const;
+  Clip* slotOf(int item) const;
+  // 0 if the slot is in sight; negative if it is scrolled out above, positive if below.
+  int sideOf(const Clip& slot) const;
+  void sendHome(Clip& slot) const;
+
+  // Flies the item from there into the first free slot. Its flag is set when it lands.
+  void pickUp(int item, Point from);
+  void give(int item);
+  // The item on its way to its slot, or 0.
+  int flying() const { return flying_; }
+  bool busy() const { return busy_; }
+
+  void remove(int item);
+  void removeSpent();
+  // A hidden item keeps its slot, and is shown again at the latest when the view is left.
+  void hide(int item);
+  void show(int item);
+  void showAll();
+
+ private:
+  void makeSlot(int index);
+  void land(int item);
+  void layOut();
+  double range() const;
+  void scrollTo(double offset, bool gliding = true);
+  void showName(int item, const Clip* slot);
+
+  LevelClip& level_;
+  Clip& strip_;
+  Clip& window_;
+  ScrollBar scrollBar_;
+  std::vector<ClipPtr> slots_;
+  std::vector<int> items_;
+  std::set<int> hidden_;
+  double offset_ = 0;  // how far the strip is scrolled, or is on its way to be
+  int flying_ = 0;
+  bool busy_ = false;
+  Lifetime nameShown_;
+};
+
+}  // namespace quorrel

@@ -1,0 +1,62 @@
+#include "runtime/ItemUse.h"
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+
+ItemUse::ItemUse(LevelClip& level) : level_(level) {
+  level.clip.listen(Touch::Release, [release = level.event([this] { drop(); })](const TouchEvent&) { release(); });
+  level.clip.listen(Touch::Leave, [leave = level.event([this] { cancel(); })](const TouchEvent&) { leave(); });
+}
+
+void ItemUse::press(int item) {
+  if (!level_.playing()) return;
+  cancel();
+  level_.run(Hook::SlotPress);
+  Clip* slot = level_.inventory.slotOf(item);
+  if (!slot) return;
+  if (!level_.document.items.at(item).view.empty()) return level_.views.examine(item);
+  item_ = item;
+  slot->startDrag();
+}
+
+void ItemUse::cancel() {
+  Clip* slot = level_.inventory.slotOf(std::exchange(item_, 0));
+  if (!slot) return;
+  slot->stopDrag();
+  level_.inventory.sendHome(*slot);
+}
+
+const Clip* ItemUse::openTarget(const ItemUseRule& rule, int item) const {
+  if (rule.item != item || !level_.views.is(rule.view) || level_.state.get(rule.flag)) return nullptr;
+  const Clip* target = level_.find(rule.target);
+  return target && target->shown() && rule.allowed(level_) ? target : nullptr;
+}
+
+const Clip* ItemUse::targetFor(int item) const {
+  for (const ItemUseRule& rule : level_.document.uses) {
+    if (const Clip* target = openTarget(rule, item)) return target;
+  }
+  return nullptr;
+}
+
+void ItemUse::drop() {
+  const int item = item_;
+  if (!dragging()) return;
+  const Rect dropped = level_.inventory.slotOf(item)->bounds();
+  // A target may reach on behind the strip, and putting the item back there is no use of it.
+  const bool onScene = dropped.centre().x < level_.interface["mcContent.window"].bounds().x;
+  cancel();
+  for (const ItemUseRule& rule : level_.document.uses) {
+    const Clip* target = openTarget(rule, item);
+    if (!onScene || !target || !target->bounds().overlaps(dropped)) continue;
+    level_.hints.cancel();
+    level_.state.set(rule.flag, 1);
+    if (!rule.keep(level_)) level_.inventory.remove(item);
+    level_.run(rule.then);
+    break;
+  }
+  level_.run(Hook::Drop);
+}
+
+}  // namespace quorrel

@@ -1,0 +1,30 @@
+// Pressing an item in the strip: it opens its inner view, or is dragged onto the scene, where the level's rules decide.
+#pragma once
+
+#include "display/Clip.h"
+
+namespace quorrel {
+
+class LevelClip;
+struct ItemUseRule;
+
+class ItemUse {
+ public:
+  explicit ItemUse(LevelClip& level);
+
+  void press(int item);
+  // The dragged item, if any, goes home unused.
+  void cancel();
+  bool dragging() const { return item_ != 0; }
+  // Where the item could be used now, in the view shown.
+  const Clip* targetFor(int item) const;
+
+ private:
+  const Clip* openTarget(const ItemUseRule& rule, int item) const;
+  void drop();
+
+  LevelClip& level_;
+  int item_ = 0;
+};
+
+}  // namespace quorrel

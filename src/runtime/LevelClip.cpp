@@ -1,0 +1,179 @@
+#include "runtime/LevelClip.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorrel {
+namespace {
+
+constexpr int kSetUpTime = 5;
+constexpr int kMostStepsAnEvent = 2000, kDeepestSteps = 60, kMostRefreshes = 20, kMostDelays = 32;
+
+}  // namespace
+
+LevelClip::LevelClip(Stage& onStage, Clip& parent, LvxFilePtr levelFile, int levelNumber)
+    : stage(onStage),
+      file(std::move(levelFile)),
+      document(*file),
+      number(levelNumber),
+      clip(parent.add(stage.make("gameMc"))),
+      viewLayer_(clip.add(stage.make())),
+      interface(clip.add(make("Interface"))),
+      state(document),
+      views(*this, viewLayer_, interface["overViews"]),
+      inventory(*this),
+      itemUse(*this),
+      hints(*this),
+      clock(*this),
+      meter(*this),
+      controls(*this),
+      title(*this) {
+  clip.setArea(kStageRect);
+  clip.setSolid(true);
+  interface.hide();
+}
+
+ClipPtr LevelClip::make(std::string_view className, std::string name) const {
+  return stage.make(file, className, std::move(name));
+}
+
+Clip* LevelClip::find(std::string_view path) const {
+  Clip* found = views.find(path);
+  return found ? found : interface.find(path);
+}
+
+void LevelClip::call(LevelHost& host) {
+  const bool first = std::exchange(host_, &host) == nullptr;
+  handle([&] {
+    if (first) views.show("start");
+    if (!views.is("start")) return;
+    state.bind(host.levelRecord());
+    title.offerContinue();
+  });
+}
+
+void LevelClip::setUp() {
+  views.leave();
+  stage.after(kSetUpTime, play_, event([this] { startgame(); }));
+}
+
+void LevelClip::startgame() {
+  phase_ = Phase::Playing;
+  inBackground_ = false;
+  state.clearUnsaved();
+  interface.show();
+  controls.startPlay();
+  hints.startPlay();
+  clock.startPlay();
+  inventory.startPlay();
+  meter.startPlay();
+  host().levelsound1();
+  views.showOverViews();
+  run(Hook::Setup);
+  if (!views.current()) views.show(state.currentlabel());
+}
+
+void LevelClip::stopPlay() {
+  if (phase_ != Phase::Playing) return;
+  phase_ = Phase::Ending;
+  host().soundoff();
+  clock.stop();
+  itemUse.cancel();
+}
+
+void LevelClip::endPlay() {
+  phase_ = Phase::Outside;
+  play_.renew();
+  clock.stop();
+  views.removeOverViews();
+  interface.hide();
+}
+
+void LevelClip::pause() {
+  if (!started()) return;
+  inBackground_ = true;
+  host().soundoff();
+  clock.setPaused(true);
+  clock.stop();
+  itemUse.cancel();
+}
+
+void LevelClip::resume() {
+  if (!std::exchange(inBackground_, false) || !started()) return;
+  controls.soundreset();
+  if (playing()) clock.run();
+}
+
+void LevelClip::clearRecord() {
+  state.resets();
+  host().storeData1(state.record());
+}
+
+void LevelClip::handle(const std::function<void()>& action) {
+  const bool outermost = depth_++ == 0;
+  if (outermost) {
+    stepsLeft_ = kMostStepsAnEvent;
+    views.forgetLeft();
+  }
+  action();
+  if (outermost) settle();
+  --depth_;
+}
+
+void LevelClip::settle() {
+  for (int round = 0; round < kMostRefreshes; ++round) {
+    const unsigned revision = state.revision();
+    for (const auto& [flag, condition] : document.derived) {
+      if (started() && !state.get(flag) && condition(*this)) state.set(flag, 1);
+    }
+    views.refresh();
+    if (state.revision() == revision) break;
+  }
+  const bool on = !started() || (inputSwitch_ && !views.busy() && !inventory.busy() && !hints.busy());
+  if (!on) itemUse.cancel();
+  clip.setInputEnabled(on);
+}
+
+std::function<void()> LevelClip::event(std::function<void()> action) {
+  return lifetime_.guard([this, action = std::move(action)] { handle(action); });
+}
+
+LevelHost::Paid LevelClip::whenPaid(std::function<void()> action) {
+  return play_.guard([this, action = std::move(action)](bool paid) {
+    handle([&] {
+      if (paid) action();
+      if (paid) host().storeData1(state.record());
+      controls.updateCoins();
+    });
+  });
+}
+
+void LevelClip::spend(const std::function<void()>& step) {
+  if (stepsLeft_ <= 0 || depth_ > kDeepestSteps) return;
+  --stepsLeft_;
+  ++depth_;
+  step();
+  --depth_;
+}
+
+void LevelClip::run(const Steps& steps) {
+  for (const Step& step : steps) spend([&] { step(*this); });
+}
+
+void LevelClip::runAfter(int delay, const Lifetime& owner, std::shared_ptr<const Steps> steps) {
+  if (delays_.use_count() > kMostDelays) return;
+  stage.after(delay, owner, event([this, steps = std::move(steps), pending = delays_] { run(*steps); }));
+}
+
+bool LevelClip::holds(std::string_view condition) {
+  const Json line = condition;
+  return readCondition(Field(line, ""), Names(*file, document))(*this);
+}
+
+Json LevelClip::hintShowing() const {
+  const Hint hint = hints.showing();
+  if (hint.kind == HintKind::None || !started()) return nullptr;
+  const auto name = std::ranges::find(kHintKindNames, hint.kind, &std::pair<HintKind, std::string_view>::first)->second;
+  return {{"kind", name}, {"target", hint.path}, {"item", hint.item ? Json(hint.item) : Json()}};
+}
+
+}  // namespace quorrel

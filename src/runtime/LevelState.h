@@ -1,0 +1,53 @@
+// The flags and counters of a running game, and the record that carries them from one run of the app to the next.
+// Every change of a saved one is written through to the record at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/document/LevelDocument.h"
+#include "storage/LevelSaveRecord.h"
+
+namespace quorrel {
+
+class LevelState {
+ public:
+  explicit LevelState(const LevelDocument& document);
+
+  const LevelSaveRecord& record() const { return record_; }
+  bool saved() const;
+  // Takes a record that holds a saved game, and restores from it. For any other, starts afresh.
+  void bind(LevelSaveRecord record);
+  // Back to a new game, on a new empty record that the shell does not hold yet.
+  void resets();
+  void clearUnsaved();
+
+  int get(std::string_view flag) const;
+  void set(const std::string& flag, int value);
+  // Grows with every change of a flag.
+  unsigned revision() const { return revision_; }
+
+  // The view to resume in.
+  const std::string& currentlabel() const { return currentlabel_; }
+  void recordView(const ViewSpec& view);
+  void markSaved();
+
+  int timeCount() const { return timeCount_; }
+  void countSecond();
+  void recordProgress(int value);
+
+  // In slot order, without whatever is no item of this level.
+  std::vector<int> recordedItems() const;
+  void recordItems(const std::vector<int>& items);
+
+ private:
+  const LevelDocument& document_;
+  LevelSaveRecord record_;
+  ByName<int> values_;
+  std::string currentlabel_;
+  int timeCount_ = 0;
+  unsigned revision_ = 0;
+};
+
+}  // namespace quorrel

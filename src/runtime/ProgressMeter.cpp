@@ -1,0 +1,26 @@
+#include "runtime/ProgressMeter.h"
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+
+void ProgressMeter::startPlay() {
+  reached_.clear();
+  update();
+}
+
+void ProgressMeter::update() {
+  const std::vector<Condition>& milestones = level_.document.milestones;
+  reached_.resize(milestones.size());
+  for (std::size_t i = 0; i < milestones.size(); ++i) reached_[i] = reached_[i] || milestones[i](level_);
+  const int value = static_cast<int>(static_cast<double>(std::ranges::count(reached_, true)) * level_.document.factor);
+  level_.state.recordProgress(value);
+  show(value);
+}
+
+void ProgressMeter::show(int value) const {
+  level_.interface["Txt"].setText(std::to_string(value));
+  level_.interface["lbar"].goTo(value);
+}
+
+}  // namespace quorrel

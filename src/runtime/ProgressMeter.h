@@ -1,0 +1,23 @@
+// How far the player has come: the milestones reached, times the level's factor. It changes only in rooms.
+#pragma once
+
+#include <vector>
+
+namespace quorrel {
+
+class LevelClip;
+
+class ProgressMeter {
+ public:
+  explicit ProgressMeter(LevelClip& level) : level_(level) {}
+
+  void startPlay();
+  void update();
+  void show(int value) const;
+
+ private:
+  LevelClip& level_;
+  std::vector<bool> reached_;  // a milestone stays reached, even if its flag is cleared again
+};
+
+}  // namespace quorrel

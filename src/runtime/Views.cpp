@@ -1,0 +1,136 @@
+#include "runtime/Views.h"
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+namespace {
+
+// Making a view costs far more than a step does, so one event may pass through only a few.
+constexpr std::size_t kMostViewsAnEvent = 12;
+
+}  // namespace
+
+Views::Views(LevelClip& level, Clip& layer, Clip& overLayer) : level_(level), layer_(layer), overLayer_(overLayer) {
+  level.interface["downbtn"].onClick(level.event([this] { back(); }));
+  level.interface["closeBtn"].onClick(level.event([this] { close(); }));
+}
+
+const std::string& Views::label() const {
+  static const std::string kSetUp = "game";
+  return scene_ ? scene_->view.label : kSetUp;
+}
+
+std::vector<Scene*> Views::scenes() const {
+  std::vector<Scene*> all;
+  if (scene_) all.push_back(scene_.get());
+  for (const auto& scene : over_) all.push_back(scene.get());
+  return all;
+}
+
+Clip* Views::find(std::string_view path) const {
+  for (const Scene* scene : scenes()) {
+    if (Clip* clip = scene->clip->find(path)) return clip;
+  }
+  return nullptr;
+}
+
+const Clip* Views::wayOut() const {
+  if (!scene_) return nullptr;
+  if (examined()) return &level_.interface["closeBtn"];
+  if (!scene_->view.way.empty()) return find(scene_->view.way);
+  return &level_.interface["downbtn"];
+}
+
+void Views::leave() {
+  if (!scene_) return;
+  const bool inner = examined() != 0;
+  scene_->leave();
+  left_.push_back(std::move(scene_));
+  level_.hints.cancel();
+  level_.itemUse.cancel();
+  level_.switchInput(true);
+  level_.inventory.showAll();
+  level_.controls.hideResetNote();
+  if (inner) level_.inventory.removeSpent();
+}
+
+void Views::show(std::string name) {
+  if (is(name) || left_.size() >= kMostViewsAnEvent) return;
+  const ViewSpec& view = level_.document.views.at(name);
+  if (view.item && !examined()) lastFrame_ = scene_ ? scene_->view.name : level_.state.currentlabel();
+  leave();
+  scene_ = std::make_unique<Scene>(level_, view, layer_);
+  Scene& scene = *scene_;
+
+  level_.interface["downbtn"].setVisible(!view.back.empty());
+  level_.interface["closeBtn"].setVisible(view.item != 0);
+  if (view.item) level_.inventory.hide(view.item);
+  if (view.records) level_.state.recordView(view);
+  if (view.isRoom()) level_.meter.update();
+  if (level_.title.entered(name, *scene.clip)) return scene.objects.enter();
+  level_.run(view.steps);
+  scene.objects.enter();
+  if (scene_.get() == &scene) level_.run(Hook::View);
+}
+
+void Views::follow(const ViewSpec& target) {
+  if (!level_.playing()) return;
+  if (target.index) level_.host().listSceneHint(target.index);
+  level_.host().playsound("arrowsnd");
+  show(target.name);
+}
+
+void Views::back() {
+  if (!level_.playing() || !scene_ || scene_->view.back.empty() || !level_.document.guards.back(level_)) return;
+  level_.host().playsound("arrowsnd");
+  show(scene_->view.back);
+  level_.run(Hook::Back);
+}
+
+// Not from a cut-scene, which would be cut short and never be returned to.
+void Views::examine(int item) {
+  if (scene_ && scene_->view.records) show(level_.document.items.at(item).view);
+}
+
+void Views::closeItem() {
+  if (examined()) show(lastFrame_);
+}
+
+void Views::close() {
+  if (!level_.playing() || !examined() || !level_.document.guards.close(level_)) return;
+  level_.host().playsound("arrowsnd");
+  closeItem();
+  level_.run(Hook::Closed);
+}
+
+void Views::resetObject(const Clip* clip) const {
+  for (const Scene* scene : scenes()) {
+    for (const auto& object : scene->objects.objects()) {
+      if (&object->clip() == clip) object->reset();
+    }
+  }
+}
+
+void Views::showOverViews() {
+  for (const auto& [name, view] : level_.document.views) {
+    if (view.over) over_.push_back(std::make_unique<Scene>(level_, view, overLayer_));
+  }
+  for (Scene* scene : scenes()) scene->objects.enter();
+}
+
+void Views::removeOverViews() {
+  for (auto& scene : std::exchange(over_, {})) {
+    scene->leave();
+    left_.push_back(std::move(scene));
+  }
+}
+
+void Views::refresh() const {
+  for (Scene* scene : scenes()) scene->objects.refresh();
+}
+
+bool Views::busy() const {
+  return std::ranges::any_of(scenes(), [](const Scene* scene) { return scene->objects.busy(); });
+}
+
+}  // namespace quorrel

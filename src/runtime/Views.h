@@ -1,0 +1,58 @@
+// Which view the level shows, and the ways from one to another: hotspots, arrows, back, and an item's inner view.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Scene.h"
+
+namespace quorrel {
+
+class Views {
+ public:
+  Views(LevelClip& level, Clip& layer, Clip& overLayer);
+
+  // Null between the title views and play.
+  const ViewSpec* current() const { return scene_ ? &scene_->view : nullptr; }
+  bool is(std::string_view name) const { return scene_ && scene_->view.name == name; }
+  const std::string& label() const;
+  // The item whose inner view is shown, or 0.
+  int examined() const { return scene_ ? scene_->view.item : 0; }
+  // Ends when the view shown is left.
+  const Lifetime& lifetime() const { return scene_ ? scene_->lifetime : between_; }
+  Clip* find(std::string_view path) const;
+  const Clip* wayOut() const;
+  // The view shown, then those that lie over it.
+  std::vector<Scene*> scenes() const;
+
+  // The view already shown is not entered again.
+  void show(std::string name);
+  void leave();
+  void follow(const ViewSpec& target);
+  void examine(int item);
+  void closeItem();
+  void resetObject(const Clip* clip) const;
+
+  void showOverViews();
+  void removeOverViews();
+
+  void refresh() const;
+  bool busy() const;
+  // Frees the views that have been left. Not while any of their steps may still be running.
+  void forgetLeft() { left_.clear(); }
+
+ private:
+  void back();
+  void close();
+
+  LevelClip& level_;
+  Clip& layer_;
+  Clip& overLayer_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::unique_ptr<Scene>> over_, left_;
+  std::string lastFrame_;  // the view from which the inner view was opened
+  Lifetime between_;
+};
+
+}  // namespace quorrel

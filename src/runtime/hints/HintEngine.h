@@ -1,0 +1,45 @@
+// The hint button: asks the view's rows for a hint, has the shell charge it once, and shows it.
+#pragma once
+
+#include <optional>
+
+#include "runtime/hints/Hint.h"
+#include "runtime/hints/HintMarks.h"
+
+namespace quorrel {
+
+class LevelClip;
+
+class HintEngine {
+ public:
+  explicit HintEngine(LevelClip& level);
+
+  void startPlay();
+  void ask();
+  // Takes the hands and glows away. The text panel stays until it is closed.
+  void clear();
+  // Also forgets an item hint that waits for the strip to be scrolled.
+  void cancel();
+  void stripScrolled();
+  void markWayOut();
+
+  // With the full path of what it marks.
+  Hint showing() const { return marked_.kind == HintKind::None ? noted_ : marked_; }
+  bool busy() const { return coinFlying_; }
+
+ private:
+  void pressed();
+  void charge(const Hint& hint);
+  void flyCoin(const Hint& hint);
+  void show(const Hint& hint);
+  void showItem(const Hint& hint);
+  void mark(const Hint& hint, const Clip* target, void (HintMarks::*how)(const Clip&));
+
+  LevelClip& level_;
+  std::optional<HintMarks> marks_;
+  Hint marked_, noted_;
+  std::optional<Hint> awaitingScroll_;
+  bool coinFlying_ = false, handMoving_ = false;
+};
+
+}  // namespace quorrel

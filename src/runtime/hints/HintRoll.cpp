@@ -1,0 +1,46 @@
+#include "runtime/hints/HintRoll.h"
+
+#include "runtime/LevelClip.h"
+#include "runtime/hints/NoteCard.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kClosed = 1, kOpen = 2;
+
+std::string flagOf(const RollSpec& spec) {
+  return "roll" + std::to_string(spec.number);
+}
+
+bool owned(LevelClip& level, const RollSpec& spec) {
+  return level.state.get(flagOf(spec)) || level.host().hintsUnlimited();
+}
+
+void toggle(LevelClip& level, const RollSpec& spec, Clip& roll) {
+  roll.goTo(roll.state() == kClosed ? kOpen : kClosed);
+  roll["reduced"].hide();
+  if (roll.state() == kOpen) showNote(level, roll["card"], spec.note);
+}
+
+void pressed(LevelClip& level, const RollSpec& spec, Clip& roll) {
+  if (!spec.paid || owned(level, spec)) return toggle(level, spec, roll);
+  const LevelHost::Paid open = level.whenPaid([&level, &spec, roll = roll.shared_from_this()] {
+    level.state.set(flagOf(spec), 1);
+    toggle(level, spec, *roll);
+  });
+  level.host().chargeRollUnasked() ? open(true) : level.host().deductHintPuzzleCoins(open);
+}
+
+}  // namespace
+
+ClipPtr makeHintRoll(LevelClip& level, const RollSpec& spec, const Lifetime& lifetime) {
+  const ClipPtr roll = level.make("HintRoll", "hint" + std::to_string(spec.number));
+  (*roll)["reduced.txt"].setText(std::to_string(level.host().prices().hint));
+  (*roll)["reduced"].setVisible(!owned(level, spec));
+  const auto click = lifetime.guard(level.event([&level, &spec, &roll = *roll] { pressed(level, spec, roll); }));
+  (*roll)["icon"].onClick(click);
+  (*roll)["sheet"].onClick(click);
+  return roll;
+}
+
+}  // namespace quorrel

@@ -1,0 +1,31 @@
+// Everything in one tree of clips that follows the level's flags: its objects, their copies, and what `when` shows.
+#pragma once
+
+#include "runtime/document/Condition.h"
+#include "runtime/objects/SceneObject.h"
+
+namespace quorrel {
+
+class ObjectSet {
+ public:
+  // The objects of `view` are live; all others are copies.
+  ObjectSet(LevelClip& level, Clip& root, std::string_view view);
+
+  void showWhile(Clip& clip, Condition condition);
+
+  void enter();
+  void refresh();
+  void retire();
+  bool busy() const;
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+ private:
+  void bind(Clip& clip, std::string_view view);
+
+  LevelClip& level_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::pair<ClipPtr, Condition>> conditionals_;
+  bool entered_ = false, retired_ = false;
+};
+
+}  // namespace quorrel

@@ -1,0 +1,120 @@
+#include "runtime/objects/Prop.h"
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+namespace {
+
+constexpr std::string_view kStageKey = "stage", kOfferKey = "offer";
+
+}  // namespace
+
+Prop::Prop(const Placing& placing, std::shared_ptr<const PropSpec> spec)
+    : SceneObject(placing), spec_(std::move(spec)) {}
+
+const PropSpec::Stage* Prop::next() const {
+  return reached_ < spec_->stages.size() ? &spec_->stages[reached_] : nullptr;
+}
+
+bool Prop::over(const PropSpec::Stage& stage) const {
+  return role_ == Role::Solved || (stage.done(level_) && (stage.played.empty() || level_.state.get(stage.played)));
+}
+
+bool Prop::busy() const {
+  return phase_ == Phase::Playing && !next()->inputStaysOn;
+}
+
+void Prop::enter() {
+  const Lifetime::Watch shown = lifetime_.watch();
+  SceneObject::enter();
+  jumpPastStages();
+  if (shown.expired()) return;
+  if (live() && next() && next()->done(level_)) play();
+}
+
+void Prop::jumpPastStages() {
+  const Lifetime::Watch shown = lifetime_.watch();
+  while (!shown.expired() && next() && over(*next())) {
+    clip().goTo(next()->to);
+    arrive();
+  }
+}
+
+void Prop::refresh() {
+  if (spec_->closes && phase_ == Phase::Resting && !next() && !over(spec_->stages.back())) {
+    reached_ = 0;
+    clip().goTo(1);
+  }
+  if (!live()) {
+    jumpPastStages();
+  } else if (phase_ == Phase::Resting && next() && next()->done(level_)) {
+    phase_ = Phase::Waiting;
+    next()->delay > 0 ? level_.stage.after(next()->delay, lifetime_, event([this] { play(); })) : play();
+  }
+  if (live()) listen();
+  showOffers();
+}
+
+void Prop::play() {
+  phase_ = Phase::Playing;
+  if (next()->from < next()->to) return clip().playOnce(next()->from, next()->to, event([this] { arrive(); }));
+  clip().goTo(next()->to);
+  arrive();
+}
+
+void Prop::arrive() {
+  const PropSpec::Stage& stage = spec_->stages[reached_++];
+  phase_ = Phase::Resting;
+  if (!live()) return;
+  if (!stage.played.empty()) level_.state.set(stage.played, 1);
+  level_.run(stage.then);
+}
+
+void Prop::listen() {
+  const PropSpec::Stage* stage = spec_->closes ? &spec_->stages.back() : next();
+  const bool waits = stage && !stage->flag.empty() && (spec_->closes || phase_ == Phase::Resting);
+  Clip* target = waits ? child(stage->touch) : nullptr;
+  if (target == listening_) return;
+  if (listening_) listening_->off(Touch::Click, kStageKey);
+  listening_ = target;
+  if (!target) return;
+  onTouch(
+      *target, Touch::Click, [this, target](const TouchEvent& touch) { touched(touch, *target); }, kStageKey);
+}
+
+void Prop::touched(const TouchEvent& touch, const Clip& target) {
+  if (touch.target != &target) return;
+  const PropSpec::Stage& stage = next() ? *next() : spec_->stages.back();
+  // Only the piece that moved shuts it again, so that a near miss of what lies inside does not.
+  const Clip* piece = child("mc");
+  if (!next() && piece && !piece->bounds().contains(touch.position)) return;
+  level_.hints.clear();
+  level_.state.set(stage.flag, !level_.state.get(stage.flag));
+  level_.run(stage.touched);
+}
+
+void Prop::showOffers() {
+  for (std::size_t i = 0; i < spec_->stages.size(); ++i) {
+    for (const PropSpec::Offer& offer : spec_->stages[i].offers) {
+      Clip* picture = child(offer.path);
+      if (!picture) continue;
+      const bool taken =
+          level_.state.get(level_.document.items.at(offer.item).flag) || level_.inventory.flying() == offer.item;
+      picture->setVisible(!taken);
+      if (!live() || taken || i >= reached_) {
+        picture->off(Touch::Click, kOfferKey);
+      } else {
+        onTouch(
+            *picture, Touch::Click, [this, item = offer.item](const TouchEvent& touch) { take(item, touch); },
+            kOfferKey);
+      }
+    }
+  }
+}
+
+void Prop::take(int item, const TouchEvent& touch) {
+  level_.host().playsound("itemcollect");
+  level_.inventory.pickUp(item, touch.position);
+}
+
+}  // namespace quorrel

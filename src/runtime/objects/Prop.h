@@ -1,0 +1,59 @@
+// Whatever lies about, opens or reveals: a timeline that rests between stages.
+// A stage plays by itself once its condition holds, and is shown at its end on every later visit.
+#pragma once
+
+#include "runtime/document/Condition.h"
+#include "runtime/objects/SceneObject.h"
+
+namespace quorrel {
+
+struct PropSpec {
+  struct Offer {
+    int item;
+    std::string path;  // empty if the object is the item
+  };
+
+  struct Stage {
+    Condition done;
+    int from, to;
+    int delay = 0;
+    bool inputStaysOn = false;
+    std::string played;  // set at its end; until then, the stage plays when its view is entered
+    std::string flag;    // set by a touch, if that is what starts the stage
+    std::string touch;   // the child to touch; empty for the whole object
+    Steps touched, then;
+    std::vector<Offer> offers;
+  };
+
+  std::vector<Stage> stages;
+  bool closes = false;  // a touch on the open prop clears its flag again
+};
+
+class Prop : public SceneObject {
+ public:
+  Prop(const Placing& placing, std::shared_ptr<const PropSpec> spec);
+
+  void enter() override;
+  void refresh() override;
+  bool busy() const override;
+
+ private:
+  enum class Phase { Resting, Waiting, Playing };
+
+  const PropSpec::Stage* next() const;
+  bool over(const PropSpec::Stage& stage) const;
+  void jumpPastStages();
+  void play();
+  void arrive();
+  void listen();
+  void touched(const TouchEvent& touch, const Clip& target);
+  void showOffers();
+  void take(int item, const TouchEvent& touch);
+
+  const std::shared_ptr<const PropSpec> spec_;
+  std::size_t reached_ = 0;  // stages behind it
+  Phase phase_ = Phase::Resting;
+  Clip* listening_ = nullptr;
+};
+
+}  // namespace quorrel

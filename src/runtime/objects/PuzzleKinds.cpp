@@ -1,0 +1,205 @@
+#include "runtime/objects/PuzzleKinds.h"
+
+#include <algorithm>
+
+#include "runtime/objects/MazeObject.h"
+#include "runtime/puzzles/AdjacentSwapPuzzle.h"
+#include "runtime/puzzles/CodeLock.h"
+#include "runtime/puzzles/KeypadLock.h"
+#include "runtime/puzzles/RingRotationPuzzle.h"
+#include "runtime/puzzles/SequenceLock.h"
+#include "runtime/puzzles/SlidePuzzle.h"
+#include "runtime/puzzles/TileSwapPuzzle.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kMostPieces = 100, kMostFaces = 100, kLargestMaze = 2000, kMostWalls = 200;
+
+using NameList = std::vector<std::string>;
+
+NameList numberedNames(const std::string& prefix, std::size_t count) {
+  NameList names;
+  for (std::size_t i = 1; i <= count; ++i) names.push_back(prefix + std::to_string(i));
+  return names;
+}
+
+void append(NameList& names, const NameList& more) {
+  names.insert(names.end(), more.begin(), more.end());
+}
+
+std::vector<int> readList(const Field& field, int least, int most) {
+  std::vector<int> values = field.numbers(least, most);
+  if (values.empty() || values.size() > kMostPieces) field.fail("a list of numbers is expected here");
+  return values;
+}
+
+// The document counts from 1, the rules from 0.
+std::vector<int> readIndices(const Field& field, std::size_t count) {
+  std::vector<int> indices = readList(field, 1, static_cast<int>(count));
+  for (int& index : indices) --index;
+  return indices;
+}
+
+CellLists readCellLists(const Field& field, std::size_t count) {
+  CellLists lists;
+  for (const Field& list : field.list()) lists.push_back(readIndices(list, count));
+  if (lists.size() > kMostPieces) field.fail("the list is too long");
+  return lists;
+}
+
+PuzzleTerms readTerms(const ObjectSource& source) {
+  const Field& field = source.field;
+  return {source.names.one(field["solved"], &Names::flag), readCondition(field["live"], source.names, true),
+          readCondition(field["needs"], source.names, true), readSteps(field["then"], source.names)};
+}
+
+MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::string display = {}) {
+  const Field& field = source.field;
+  if (layout.make()->solved()) field.fail("the answer is the start position");
+  for (const std::string& name : layout.controls) source.child(name);
+  for (const std::string& name : layout.pieces) source.child(name);
+  Words click("sound numbtn", field);
+  const Steps pressed = field["pressed"] || field["moved"] ? readSteps(field["pressed"], source.names)
+                                                           : Steps{readStep(click, source.names)};
+  const auto spec = std::make_shared<const PuzzleSpec>(
+      PuzzleSpec{readTerms(source), std::move(layout), pressed, readSteps(field["moved"], source.names),
+                 std::move(display), field["glide"].numberOr(160, 1, 2000), field["pause"].numberOr(0, 0, 2000)});
+  return [spec](const Placing& placing) { return std::make_unique<PuzzleObject>(placing, spec); };
+}
+
+struct BoardFaces {
+  Faces start, answer;
+  NameList cells;
+};
+
+BoardFaces readBoard(const ObjectSource& source, const char* prefix) {
+  const Field& field = source.field;
+  BoardFaces board{readList(field["start"], 1, kMostFaces), readList(field["answer"], 1, kMostFaces)};
+  if (!std::ranges::is_permutation(board.start, board.answer)) field.fail("the start and the answer hold other faces");
+  board.cells = numberedNames(field["prefix"].textOr(prefix), board.start.size());
+  return board;
+}
+
+// The cells are both the controls and the pieces.
+PuzzleLayout onCells(PuzzleLayout layout, const NameList& cells) {
+  layout.controls = layout.pieces = cells;
+  return layout;
+}
+
+Rect readRect(const Field& field) {
+  const std::vector<int> n = field.numbers(-kLargestMaze, kLargestMaze);
+  if (n.size() != 4) field.fail("[x, y, w, h] is expected here");
+  if (std::min(n[2], n[3]) < Maze::kProbes) field.fail("a step could jump this");
+  return {1.0 * n[0], 1.0 * n[1], 1.0 * n[2], 1.0 * n[3]};
+}
+
+Point readPoint(const Field& field) {
+  const std::vector<int> n = field.numbers(1, kLargestMaze);
+  if (n.size() != 2) field.fail("[x, y] is expected here");
+  return {1.0 * n[0], 1.0 * n[1]};
+}
+
+}  // namespace
+
+MakeObject readCodeLock(const ObjectSource& source) {
+  const Field& field = source.field;
+  const Faces answer = readList(field["answer"], 1, kMostFaces);
+  const Faces start = field["start"] ? readList(field["start"], 1, kMostFaces) : Faces(answer.size(), 1);
+  if (start.size() != answer.size()) field.fail("the start and the answer differ in length");
+  const NameList names = numberedNames(field["prefix"].textOr("N"), answer.size());
+
+  std::vector<CodeLock::Wheel> wheels;
+  CellLists turns;
+  for (int i = 0; i < std::ssize(names); ++i) {
+    wheels.push_back({start[i], source.child(names[i]).states, answer[i]});
+    if (std::max(start[i], answer[i]) > wheels.back().faceCount) field.fail(names[i] + " has too few faces");
+    turns.push_back({i});
+  }
+  if (field["untested"]) {
+    for (const int wheel : readIndices(field["untested"], wheels.size())) wheels[wheel].tested = false;
+  }
+  if (field["turns"]) turns = readCellLists(field["turns"], wheels.size());
+
+  std::vector<CodeLock::Control> controls;
+  NameList controlNames;
+  const auto addControls = [&](const std::string& prefix, int step) {
+    for (const std::vector<int>& turned : turns) controls.push_back({turned, step});
+    append(controlNames, numberedNames(prefix, turns.size()));
+  };
+  addControls(field["buttons"].textOr(field["up"].textOr(field["prefix"].textOr("N"))), 1);
+  if (field["down"]) addControls(field["down"].text(), -1);
+
+  PuzzleLayout layout(CodeLock(wheels, controls, field["wraps"].boolOr(false)));
+  layout.controls = controlNames;
+  layout.pieces = names;
+  return makePuzzle(source, std::move(layout));
+}
+
+MakeObject readSequenceLock(const ObjectSource& source) {
+  const Field& field = source.field;
+  const std::vector<int> order = readIndices(field["answer"], kMostPieces);
+  const int buttons =
+      std::clamp(static_cast<int>(field["faces"].list().size()), std::ranges::max(order) + 1, kMostPieces);
+  PuzzleLayout layout = onCells(PuzzleLayout(SequenceLock(order, buttons, bool(field["lights"]))),
+                                numberedNames(field["prefix"].textOr("b"), buttons));
+  if (field["lights"]) append(layout.pieces, numberedNames(field["lights"].text(), buttons));
+  return makePuzzle(source, std::move(layout));
+}
+
+MakeObject readKeypadLock(const ObjectSource& source) {
+  const Field& field = source.field;
+  const std::string prefix = field["prefix"].textOr("k"), display = field["display"].textOr("display");
+  if (!source.child(display).text) field.fail("\"" + display + "\" is no text");
+  NameList keys{prefix + field["zero"].textOr("0")};
+  append(keys, numberedNames(prefix, 9));
+  return makePuzzle(source, onCells(PuzzleLayout(KeypadLock(readList(field["answer"], 0, 9))), keys), display);
+}
+
+MakeObject readTileSwapPuzzle(const ObjectSource& source) {
+  const BoardFaces board = readBoard(source, "t");
+  const Field lamps = source.field["lamps"];
+  PuzzleLayout layout = onCells(PuzzleLayout(TileSwapPuzzle(board.start, board.answer, bool(lamps))), board.cells);
+  if (lamps) append(layout.pieces, numberedNames(lamps.text(), board.cells.size()));
+  layout.onPress = true;
+  return makePuzzle(source, std::move(layout));
+}
+
+MakeObject readAdjacentSwapPuzzle(const ObjectSource& source) {
+  const Field& field = source.field;
+  const BoardFaces board = readBoard(source, "i");
+  const CellLists neighbours = readCellLists(field["adj"], board.cells.size());
+  if (neighbours.size() != board.cells.size()) field["adj"].fail("every cell needs its neighbours");
+  if (field["blank"]) {
+    const SlidePuzzle puzzle(board.start, board.answer, neighbours, field["blank"].number(1, kMostFaces));
+    return makePuzzle(source, onCells(PuzzleLayout(puzzle), board.cells));
+  }
+  const AdjacentSwapPuzzle puzzle(board.start, board.answer, neighbours,
+                                  {readCellLists(field["sums"], board.cells.size()), field["values"].numbers(0, 1000)});
+  return makePuzzle(source, onCells(PuzzleLayout(puzzle), board.cells));
+}
+
+MakeObject readRingRotationPuzzle(const ObjectSource& source) {
+  const BoardFaces board = readBoard(source, "i");
+  const CellLists rings = readCellLists(source.field["rings"], board.cells.size());
+  PuzzleLayout layout(RingRotationPuzzle(board.start, board.answer, rings));
+  layout.controls = numberedNames(source.field["buttons"].textOr("n"), rings.size());
+  layout.pieces = board.cells;
+  layout.onPress = true;
+  return makePuzzle(source, std::move(layout));
+}
+
+MakeObject readMazePuzzle(const ObjectSource& source) {
+  const Field& field = source.field;
+  for (const char* name : {"maze", "player", "end", "S1", "S2"}) source.child(name);
+  const Point size = readPoint(field["field"]);
+  constexpr double kRim = 2 * Maze::kProbes;
+  std::vector<Rect> walls{{-kRim, -kRim, size.x + 2 * kRim, kRim}, {-kRim, 0, kRim, size.y}, {size.x, 0, kRim, size.y}};
+  for (const Field& wall : field["walls"].list()) walls.push_back(readRect(wall));
+  if (walls.size() > kMostWalls) field["walls"].fail("too many walls");
+  const Maze maze(walls, readRect(field["goal"]), readPoint(field["start"]), field["figure"].number(2, 100));
+  const auto spec = std::make_shared<const MazeSpec>(MazeSpec{readTerms(source), maze, size});
+  return [spec](const Placing& placing) { return std::make_unique<MazeObject>(placing, spec); };
+}
+
+}  // namespace quorrel

@@ -1,0 +1,114 @@
+#include "runtime/objects/PuzzleObject.h"
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+namespace {
+
+constexpr std::string_view kKey = "puzzle";
+constexpr Colour kSelection{255, 60, 40};
+constexpr double kDormantAlpha = 0.4;
+
+}  // namespace
+
+PuzzleObject::PuzzleObject(const Placing& placing, std::shared_ptr<const PuzzleSpec> spec)
+    : SceneObject(placing), spec_(std::move(spec)), puzzle_(spec_->layout.make()) {
+  for (const std::string& name : spec_->layout.controls) controls_.push_back(child(name));
+  for (const std::string& name : spec_->layout.pieces) pieces_.push_back(child(name));
+}
+
+bool PuzzleObject::solved() const {
+  return role_ == Role::Solved || level_.state.get(spec_->terms.solved);
+}
+
+void PuzzleObject::enter() {
+  show(false);
+  SceneObject::enter();
+}
+
+void PuzzleObject::refresh() {
+  if (solved() && !puzzle_->solved()) {
+    puzzle_ = spec_->layout.make();
+    puzzle_->solve();
+    show(false);
+  }
+  const bool dormant = !solved() && !spec_->terms.live(level_);
+  const bool working = live() && !solved() && !dormant;
+  for (int i = 0; i < std::ssize(controls_); ++i) {
+    if (!controls_[i]) continue;
+    controls_[i]->setAlpha(dormant ? kDormantAlpha : 1);
+    if (working == working_) continue;
+    const Touch kind = spec_->layout.onPress ? Touch::Press : Touch::Click;
+    working ? onTouch(
+                  *controls_[i], kind, [this, i](const TouchEvent&) { press(i); }, kKey)
+            : controls_[i]->off(kind, kKey);
+  }
+  working_ = working;
+}
+
+void PuzzleObject::reset() {
+  if (solved() || level_.stage.now() < pausedUntil_) return;
+  puzzle_ = spec_->layout.make();
+  show(false);
+}
+
+void PuzzleObject::press(int control) {
+  if (level_.stage.now() < pausedUntil_) return;
+  if (puzzle_->jammed(control)) level_.controls.showResetNote();
+  const bool moved = puzzle_->press(control);
+  show(true);
+  level_.run(spec_->pressed);
+  if (moved) {
+    pausedUntil_ = level_.stage.now() + spec_->pause;
+    level_.run(spec_->moved);
+  }
+  if (!puzzle_->solved() || !spec_->terms.needs(level_)) return;
+  level_.state.set(spec_->terms.solved, 1);
+  level_.run(spec_->terms.then);
+}
+
+void PuzzleObject::show(bool animated) {
+  const std::vector<int> faces = puzzle_->pieces();
+  faces_.resize(faces.size());
+  for (int i = 0; i < std::ssize(pieces_); ++i) {
+    if (!pieces_[i]) continue;
+    if (faces[i] != faces_[i]) showPiece(*pieces_[i], faces[i], animated);
+    pieces_[i]->setGlow(puzzle_->selected() == i ? std::optional(kSelection) : std::nullopt);
+  }
+  faces_ = faces;
+  if (Clip* display = spec_->display.empty() ? nullptr : child(spec_->display)) display->setText(puzzle_->entry());
+  if (!animated) return;
+  for (const auto& [from, to] : puzzle_->carried()) {
+    if (pieces_[from] && pieces_[to]) glide(*pieces_[from], *pieces_[to]);
+  }
+}
+
+void PuzzleObject::showPiece(Clip& piece, int face, bool animated) {
+  if (face != Puzzle::kLit) return piece.goTo(face);
+  if (!animated || piece.stateCount() <= 2) return piece.goTo(piece.stateCount());
+  ++lighting_;
+  piece.playOnce(2, 0, event([this] { --lighting_; }));
+}
+
+// Only the picture travels. The cell stays where it is, and can be pressed again at once.
+void PuzzleObject::glide(const Clip& from, Clip& to) const {
+  const Point offset = from.bounds().centre() - to.bounds().centre();
+  for (const ClipPtr& face : to.children()) {
+    if (!face->present() || face->definition().to == 0) continue;
+    const Pose& home = face->definition().pose;
+    face->setPosition(Point{home.x, home.y} + offset);
+    level_.stage.tween(*face, {.x = home.x, .y = home.y}, spec_->glide);
+  }
+}
+
+std::vector<Move> PuzzleObject::solution() const {
+  if (!working_ || !spec_->terms.needs(level_)) return {};
+  std::vector<Move> moves;
+  for (const int control : puzzle_->solution()) {
+    moves.push_back({controls_[control]});
+    if (spec_->pause > 0) moves.push_back({nullptr, spec_->pause});
+  }
+  return moves;
+}
+
+}  // namespace quorrel

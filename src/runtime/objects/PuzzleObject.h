@@ -1,0 +1,54 @@
+// Binds the rules of a puzzle to the clips that work it and show it, and to the flag that it sets.
+// A half-done puzzle is never kept: every visit starts from the start position.
+#pragma once
+
+#include "runtime/document/Condition.h"
+#include "runtime/objects/SceneObject.h"
+#include "runtime/puzzles/Puzzle.h"
+
+namespace quorrel {
+
+// What any puzzle asks of the level, and does to it.
+struct PuzzleTerms {
+  std::string solved;
+  Condition live;   // without it, the controls are dead
+  Condition needs;  // without it, the answer is not accepted
+  Steps then;
+};
+
+struct PuzzleSpec {
+  PuzzleTerms terms;
+  PuzzleLayout layout;
+  Steps pressed, moved;
+  std::string display;  // the text that shows what has been typed
+  int glide;            // how long a face takes to its new cell
+  int pause;            // how long presses are ignored after a move
+};
+
+class PuzzleObject : public SceneObject {
+ public:
+  PuzzleObject(const Placing& placing, std::shared_ptr<const PuzzleSpec> spec);
+
+  void enter() override;
+  void refresh() override;
+  void reset() override;
+  bool busy() const override { return lighting_ > 0; }
+  std::vector<Move> solution() const override;
+
+ private:
+  bool solved() const;
+  void press(int control);
+  void show(bool animated);
+  void showPiece(Clip& piece, int face, bool animated);
+  void glide(const Clip& from, Clip& to) const;
+
+  const std::shared_ptr<const PuzzleSpec> spec_;
+  std::unique_ptr<Puzzle> puzzle_;
+  std::vector<Clip*> controls_, pieces_;
+  std::vector<int> faces_;  // as shown
+  bool working_ = false;
+  int lighting_ = 0;
+  std::int64_t pausedUntil_ = 0;
+};
+
+}  // namespace quorrel

@@ -1,0 +1,67 @@
+#include "runtime/objects/SceneObject.h"
+
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+namespace {
+
+// In a copy, pack has put this before every name.
+constexpr char kCopyMark = '~';
+
+Clip* nearest(Clip& root, std::string_view name) {
+  std::vector<Clip*> queue{&root};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (const ClipPtr& child : queue[i]->children()) {
+      if (child->name() == name) return child.get();
+      queue.push_back(child.get());
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SceneObject::SceneObject(const Placing& placing)
+    : level_(placing.level), role_(placing.role), spec_(placing.spec), clip_(placing.clip.shared_from_this()) {
+  if (!live()) return;
+  for (const auto& [label, state] : spec_.labels) clip_->setLabel(label, state);
+  clip_->onState(lifetime_.guard([this](int state) { level_.handle([&] { runState(state); }); }));
+  for (const ObjectSpec::Handler& handler : spec_.handlers) {
+    Clip* target = handler.path.empty() ? clip_.get() : child(handler.path);
+    if (target)
+      onTouch(
+          *target, handler.kind, [this, &handler](const TouchEvent&) { level_.run(handler.steps); }, "steps");
+  }
+}
+
+void SceneObject::enter() {
+  if (live()) runState(clip_->state());
+}
+
+void SceneObject::runState(int state) const {
+  if (const auto steps = spec_.states.find(state); steps != spec_.states.end()) level_.run(steps->second);
+}
+
+Clip* SceneObject::child(std::string_view path) const {
+  Clip* clip = clip_.get();
+  while (clip && !path.empty()) {
+    const std::string name(path.substr(0, path.find('.')));
+    clip = nearest(*clip, live() ? name : kCopyMark + name);
+    path.remove_prefix(std::min(path.size(), name.size() + 1));
+  }
+  return clip;
+}
+
+std::function<void()> SceneObject::event(std::function<void()> action) const {
+  return lifetime_.guard([&level = level_, action = std::move(action)] { level.handle(action); });
+}
+
+void SceneObject::onTouch(Clip& target, Touch kind, std::function<void(const TouchEvent&)> action,
+                          std::string_view key) const {
+  const auto handler = [&level = level_, action = std::move(action)](const TouchEvent& touch) {
+    level.handle([&] { action(touch); });
+  };
+  target.on(kind, lifetime_.guard(handler), key);
+}
+
+}  // namespace quorrel

@@ -1,0 +1,91 @@
+// The behaviour bound to one clip of a view. It keeps nothing between visits: it follows the level's flags.
+// In any other view than its own it is a copy, which only takes the pose that the flags call for.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/Clip.h"
+#include "runtime/document/Steps.h"
+
+namespace quorrel {
+
+class LevelClip;
+class SceneObject;
+struct ObjectSpec;
+
+enum class Role {
+  Live,
+  Copy,
+  Solved,  // a copy in a clue or a hint, which shows how the object ends
+};
+
+struct Placing {
+  LevelClip& level;
+  const ObjectSpec& spec;
+  Clip& clip;
+  Role role;
+};
+
+struct ObjectSpec {
+  struct Handler {
+    Touch kind;
+    std::string path;  // empty for the object itself
+    Steps steps;
+  };
+
+  std::string name;
+  std::map<std::string, int> labels;
+  std::map<int, Steps> states;
+  std::vector<Handler> handlers;
+  std::function<std::unique_ptr<SceneObject>(const Placing&)> make;
+};
+
+// One move of a puzzle: a tap on the control, or, with a duration, holding it (or nothing) that long.
+struct Move {
+  Clip* control;
+  int duration = 0;
+};
+
+class SceneObject {
+ public:
+  explicit SceneObject(const Placing& placing);
+  virtual ~SceneObject() = default;
+
+  Clip& clip() const { return *clip_; }
+
+  // Its view has been entered.
+  virtual void enter();
+  // Something has happened, and flags may have changed.
+  virtual void refresh() {}
+  virtual void reset() {}
+  // While an object is busy, the level takes no input.
+  virtual bool busy() const { return false; }
+  // The moves that solve it from here, if it is a puzzle that can be solved now.
+  virtual std::vector<Move> solution() const { return {}; }
+
+  // Its view has been left: nothing of it runs any more.
+  void retire() { lifetime_.renew(); }
+
+ protected:
+  bool live() const { return role_ == Role::Live; }
+  // Present or not. Null if the drawing has no such child.
+  Clip* child(std::string_view path) const;
+  // Makes `action` an event of the level, which is dropped once the view has been left.
+  std::function<void()> event(std::function<void()> action) const;
+  void onTouch(Clip& target, Touch kind, std::function<void(const TouchEvent&)> action, std::string_view key) const;
+  void runState(int state) const;
+
+  LevelClip& level_;
+  const Role role_;
+  Lifetime lifetime_;
+
+ private:
+  const ObjectSpec& spec_;
+  const ClipPtr clip_;
+};
+
+}  // namespace quorrel
