@@ -103,6 +103,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int stateCount() const;
   // The nearest label at or before the current state.
   std::string label() const;
+  // Adds a label to those of its definition.
+  void setLabel(const std::string& label, int state) { labels_[label] = state; }
   std::optional<int> stateOf(std::string_view label) const;
   bool playing() const;
   // Both run the script at once, if the state is another than the current one.
@@ -207,6 +209,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::unique_ptr<TextField> text_;
 
   int state_;
+  std::map<std::string, int> labels_ = definition_.labels;
   std::optional<Run> run_;
   bool idle_ = false;
   std::shared_ptr<std::function<void(int)>> script_;

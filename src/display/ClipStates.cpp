@@ -20,15 +20,15 @@ bool Clip::playing() const {
 std::string Clip::label() const {
   std::string nearest;
   int nearestState = 0;
-  for (const auto& [label, state] : definition_.labels) {
+  for (const auto& [label, state] : labels_) {
     if (state <= state_ && state > nearestState) std::tie(nearest, nearestState) = std::tie(label, state);
   }
   return nearest;
 }
 
 std::optional<int> Clip::stateOf(std::string_view label) const {
-  const auto found = definition_.labels.find(std::string(label));
-  return found == definition_.labels.end() ? std::nullopt : std::optional(found->second);
+  const auto found = labels_.find(std::string(label));
+  return found == labels_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void Clip::goTo(int state) {

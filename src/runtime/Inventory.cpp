@@ -45,10 +45,12 @@ void Inventory::makeSlot(int index) {
   slot->onPress(level_.event([this, index] {
     if (index < std::ssize(items_)) level_.itemUse.press(items_[index]);
   }));
-  slot->on(Touch::Over, [this, index](const TouchEvent&) {
+  level_.on(*slot, Touch::Over, [this, index] {
     if (index < std::ssize(items_)) showName(items_[index], slots_[index].get());
   });
-  slot->on(Touch::Out, [this](const TouchEvent&) { showName(0, nullptr); });
+  level_.on(*slot, Touch::Out, [this] { showName(0, nullptr); });
+  level_.on(*slot, Touch::End, [this] { level_.itemUse.drop(); });
+  level_.on(*slot, Touch::Leave, [this] { level_.itemUse.cancel(); });
   strip_.add(slot);
   slots_.push_back(slot);
 }

@@ -4,11 +4,6 @@
 
 namespace quorrel {
 
-ItemUse::ItemUse(LevelClip& level) : level_(level) {
-  level.clip.listen(Touch::Release, [release = level.event([this] { drop(); })](const TouchEvent&) { release(); });
-  level.clip.listen(Touch::Leave, [leave = level.event([this] { cancel(); })](const TouchEvent&) { leave(); });
-}
-
 void ItemUse::press(int item) {
   if (!level_.playing()) return;
   cancel();

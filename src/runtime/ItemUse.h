@@ -10,9 +10,10 @@ struct ItemUseRule;
 
 class ItemUse {
  public:
-  explicit ItemUse(LevelClip& level);
+  explicit ItemUse(LevelClip& level) : level_(level) {}
 
   void press(int item);
+  void drop();
   // The dragged item, if any, goes home unused.
   void cancel();
   bool dragging() const { return item_ != 0; }
@@ -21,7 +22,6 @@ class ItemUse {
 
  private:
   const Clip* openTarget(const ItemUseRule& rule, int item) const;
-  void drop();
 
   LevelClip& level_;
   int item_ = 0;

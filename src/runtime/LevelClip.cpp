@@ -27,8 +27,6 @@ LevelClip::LevelClip(Stage& onStage, Clip& parent, LvxFilePtr levelFile, int lev
       meter(*this),
       controls(*this),
       title(*this) {
-  clip.setArea(kStageRect);
-  clip.setSolid(true);
   interface.hide();
 }
 
@@ -135,6 +133,10 @@ void LevelClip::settle() {
 
 std::function<void()> LevelClip::event(std::function<void()> action) {
   return lifetime_.guard([this, action = std::move(action)] { handle(action); });
+}
+
+void LevelClip::on(Clip& target, Touch kind, std::function<void()> action) {
+  target.on(kind, [handler = event(std::move(action))](const TouchEvent&) { handler(); });
 }
 
 LevelHost::Paid LevelClip::whenPaid(std::function<void()> action) {

@@ -53,6 +53,7 @@ class LevelClip {
   void handle(const std::function<void()>& action);
   // A callback that runs `action` as an event, for as long as the level lives.
   std::function<void()> event(std::function<void()> action);
+  void on(Clip& target, Touch kind, std::function<void()> action);
   // A callback for the shell's coin panels. What has been paid for is stored at once.
   LevelHost::Paid whenPaid(std::function<void()> action);
   void run(const Steps& steps);
