@@ -34,12 +34,10 @@ void MazeObject::start() {
   running_ = true;
   for (const Maze::Direction direction : {Maze::Left, Maze::Right}) {
     Clip* button = child(buttonFor(direction));
-    if (button)
-      onTouch(
-          *button, Touch::Press, [this, direction](const TouchEvent&) { held_ = direction; }, kKey);
+    if (!button) continue;
+    onTouch(*button, Touch::Press, kKey, [this, direction](const TouchEvent&) { held_ = direction; });
+    onTouch(*button, Touch::End, kKey, [this](const TouchEvent&) { held_ = Maze::Up; });
   }
-  onTouch(
-      clip(), Touch::Release, [this](const TouchEvent&) { held_ = Maze::Up; }, kKey);
   level_.stage.every(kStepTime, lifetime_, [this] { step(); });
 }
 

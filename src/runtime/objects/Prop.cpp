@@ -17,7 +17,9 @@ const PropSpec::Stage* Prop::next() const {
 }
 
 bool Prop::over(const PropSpec::Stage& stage) const {
-  return role_ == Role::Solved || (stage.done(level_) && (stage.played.empty() || level_.state.get(stage.played)));
+  if (role_ == Role::Solved) return true;
+  if (live() && stage.replays) return false;
+  return stage.done(level_) && (stage.played.empty() || level_.state.get(stage.played));
 }
 
 bool Prop::busy() const {
@@ -78,8 +80,7 @@ void Prop::listen() {
   if (listening_) listening_->off(Touch::Click, kStageKey);
   listening_ = target;
   if (!target) return;
-  onTouch(
-      *target, Touch::Click, [this, target](const TouchEvent& touch) { touched(touch, *target); }, kStageKey);
+  onTouch(*target, Touch::Click, kStageKey, [this, target](const TouchEvent& touch) { touched(touch, *target); });
 }
 
 void Prop::touched(const TouchEvent& touch, const Clip& target) {
@@ -104,9 +105,8 @@ void Prop::showOffers() {
       if (!live() || taken || i >= reached_) {
         picture->off(Touch::Click, kOfferKey);
       } else {
-        onTouch(
-            *picture, Touch::Click, [this, item = offer.item](const TouchEvent& touch) { take(item, touch); },
-            kOfferKey);
+        onTouch(*picture, Touch::Click, kOfferKey,
+                [this, item = offer.item](const TouchEvent& touch) { take(item, touch); });
       }
     }
   }

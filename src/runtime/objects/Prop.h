@@ -18,9 +18,10 @@ struct PropSpec {
     int from, to;
     int delay = 0;
     bool inputStaysOn = false;
-    std::string played;  // set at its end; until then, the stage plays when its view is entered
-    std::string flag;    // set by a touch, if that is what starts the stage
-    std::string touch;   // the child to touch; empty for the whole object
+    bool replays = false;  // it plays on every visit
+    std::string played;    // set at its end; until then, the stage plays when its view is entered
+    std::string flag;      // set by a touch, if that is what starts the stage
+    std::string touch;     // the child to touch; empty for the whole object
     Steps touched, then;
     std::vector<Offer> offers;
   };

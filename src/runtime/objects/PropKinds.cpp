@@ -48,6 +48,7 @@ PropSpec::Stage readStage(const Field& field, int previousRest, const ObjectSour
   stage.from = field["from"].numberOr(previousRest + 1, 1, stage.to);
   stage.delay = field["delay"].numberOr(0, 0, 2500);
   stage.inputStaysOn = field["input stays on"].boolOr(false);
+  stage.replays = field["replays"].boolOr(false);
   if (field["played"]) stage.played = names.one(field["played"], &Names::flag);
   stage.then = readSteps(field["then"], names);
   stage.offers = readOffers(field["offers"], source);

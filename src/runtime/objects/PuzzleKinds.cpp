@@ -127,8 +127,13 @@ MakeObject readCodeLock(const ObjectSource& source) {
     for (const std::vector<int>& turned : turns) controls.push_back({turned, step});
     append(controlNames, numberedNames(prefix, turns.size()));
   };
-  addControls(field["buttons"].textOr(field["up"].textOr(field["prefix"].textOr("N"))), 1);
-  if (field["down"]) addControls(field["down"].text(), -1);
+  const std::string buttons = field["buttons"].textOr("none");
+  if (buttons == "updown") {
+    addControls(field["upPrefix"].textOr("up"), 1);
+    addControls(field["downPrefix"].textOr("down"), -1);
+  } else {
+    addControls(buttons == "step" ? field["buttonPrefix"].textOr("b") : field["prefix"].textOr("N"), 1);
+  }
 
   PuzzleLayout layout(CodeLock(wheels, controls, field["wraps"].boolOr(false)));
   layout.controls = controlNames;
@@ -141,9 +146,10 @@ MakeObject readSequenceLock(const ObjectSource& source) {
   const std::vector<int> order = readIndices(field["answer"], kMostPieces);
   const int buttons =
       std::clamp(static_cast<int>(field["faces"].list().size()), std::ranges::max(order) + 1, kMostPieces);
-  PuzzleLayout layout = onCells(PuzzleLayout(SequenceLock(order, buttons, bool(field["lights"]))),
-                                numberedNames(field["prefix"].textOr("b"), buttons));
-  if (field["lights"]) append(layout.pieces, numberedNames(field["lights"].text(), buttons));
+  const bool lights = field["lights"].numberOr(0, 0, kMostPieces) > 0;
+  PuzzleLayout layout =
+      onCells(PuzzleLayout(SequenceLock(order, buttons, lights)), numberedNames(field["prefix"].textOr("b"), buttons));
+  if (lights) append(layout.pieces, numberedNames(field["lightPrefix"].textOr("p"), buttons));
   return makePuzzle(source, std::move(layout));
 }
 
@@ -158,9 +164,9 @@ MakeObject readKeypadLock(const ObjectSource& source) {
 
 MakeObject readTileSwapPuzzle(const ObjectSource& source) {
   const BoardFaces board = readBoard(source, "t");
-  const Field lamps = source.field["lamps"];
-  PuzzleLayout layout = onCells(PuzzleLayout(TileSwapPuzzle(board.start, board.answer, bool(lamps))), board.cells);
-  if (lamps) append(layout.pieces, numberedNames(lamps.text(), board.cells.size()));
+  const bool lamps = source.field["lamps"].numberOr(0, 0, 1) > 0;
+  PuzzleLayout layout = onCells(PuzzleLayout(TileSwapPuzzle(board.start, board.answer, lamps)), board.cells);
+  if (lamps) append(layout.pieces, numberedNames(source.field["lampPrefix"].textOr("l"), board.cells.size()));
   layout.onPress = true;
   return makePuzzle(source, std::move(layout));
 }
@@ -183,7 +189,7 @@ MakeObject readRingRotationPuzzle(const ObjectSource& source) {
   const BoardFaces board = readBoard(source, "i");
   const CellLists rings = readCellLists(source.field["rings"], board.cells.size());
   PuzzleLayout layout(RingRotationPuzzle(board.start, board.answer, rings));
-  layout.controls = numberedNames(source.field["buttons"].textOr("n"), rings.size());
+  layout.controls = numberedNames(source.field["buttonPrefix"].textOr("n"), rings.size());
   layout.pieces = board.cells;
   layout.onPress = true;
   return makePuzzle(source, std::move(layout));

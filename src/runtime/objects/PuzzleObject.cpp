@@ -39,8 +39,7 @@ void PuzzleObject::refresh() {
     controls_[i]->setAlpha(dormant ? kDormantAlpha : 1);
     if (working == working_) continue;
     const Touch kind = spec_->layout.onPress ? Touch::Press : Touch::Click;
-    working ? onTouch(
-                  *controls_[i], kind, [this, i](const TouchEvent&) { press(i); }, kKey)
+    working ? onTouch(*controls_[i], kind, kKey, [this, i](const TouchEvent&) { press(i); })
             : controls_[i]->off(kind, kKey);
   }
   working_ = working;

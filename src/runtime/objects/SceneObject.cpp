@@ -29,8 +29,7 @@ SceneObject::SceneObject(const Placing& placing)
   for (const ObjectSpec::Handler& handler : spec_.handlers) {
     Clip* target = handler.path.empty() ? clip_.get() : child(handler.path);
     if (target)
-      onTouch(
-          *target, handler.kind, [this, &handler](const TouchEvent&) { level_.run(handler.steps); }, "steps");
+      onTouch(*target, handler.kind, "steps", [this, &handler](const TouchEvent&) { level_.run(handler.steps); });
   }
 }
 
@@ -56,8 +55,8 @@ std::function<void()> SceneObject::event(std::function<void()> action) const {
   return lifetime_.guard([&level = level_, action = std::move(action)] { level.handle(action); });
 }
 
-void SceneObject::onTouch(Clip& target, Touch kind, std::function<void(const TouchEvent&)> action,
-                          std::string_view key) const {
+void SceneObject::onTouch(Clip& target, Touch kind, std::string_view key,
+                          std::function<void(const TouchEvent&)> action) const {
   const auto handler = [&level = level_, action = std::move(action)](const TouchEvent& touch) {
     level.handle([&] { action(touch); });
   };

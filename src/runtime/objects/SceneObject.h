@@ -76,7 +76,7 @@ class SceneObject {
   Clip* child(std::string_view path) const;
   // Makes `action` an event of the level, which is dropped once the view has been left.
   std::function<void()> event(std::function<void()> action) const;
-  void onTouch(Clip& target, Touch kind, std::function<void(const TouchEvent&)> action, std::string_view key) const;
+  void onTouch(Clip& target, Touch kind, std::string_view key, std::function<void(const TouchEvent&)> action) const;
   void runState(int state) const;
 
   LevelClip& level_;

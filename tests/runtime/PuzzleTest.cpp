@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "runtime/PlayClock.h"
+#include "runtime/puzzles/AdjacentSwapPuzzle.h"
+#include "runtime/puzzles/CodeLock.h"
+#include "runtime/puzzles/KeypadLock.h"
+#include "runtime/puzzles/Maze.h"
+#include "runtime/puzzles/RingRotationPuzzle.h"
+#include "runtime/puzzles/SequenceLock.h"
+#include "runtime/puzzles/SlidePuzzle.h"
+#include "runtime/puzzles/TileSwapPuzzle.h"
+
+namespace quorrel {
+namespace {
+
+void press(Puzzle& puzzle, const std::vector<int>& controls) {
+  for (const int control : controls) puzzle.press(control);
+}
+
+const CellLists kChain = {{1}, {0, 2}, {1, 3}, {2}};
+
+TEST(CodeLock, AWheelStaysOnItsLastFaceAndAnOvershotLockHasNoSolution) {
+  CodeLock lock({{1, 3, 2}, {1, 3, 3, false}}, {{{0}}, {{1}}}, false);
+  lock.press(0);
+  EXPECT_TRUE(lock.solved()) << "the second wheel is not tested";
+  lock.press(0);
+  EXPECT_TRUE(lock.jammed(0));
+  EXPECT_FALSE(lock.press(0));
+  EXPECT_EQ(lock.pieces(), Faces({3, 1}));
+  EXPECT_TRUE(lock.solution().empty());
+}
+
+TEST(SequenceLock, AWrongPressCountsForNothing) {
+  SequenceLock lock({2, 0, 1}, 3, true);
+  lock.press(2);
+  EXPECT_EQ(lock.pieces(), Faces({1, 1, 2, 1, 1, Puzzle::kLit}));
+  press(lock, {2, 0, 1});
+  EXPECT_EQ(lock.pieces(), Faces(6, 1));
+}
+
+TEST(KeypadLock, TheCodeCountsOnlyAsTheFirstPressesOfAnAttempt) {
+  KeypadLock keypad({4, 0, 7});
+  press(keypad, {1, 4, 0});
+  EXPECT_EQ(keypad.entry(), "140");
+  keypad.press(7);
+  EXPECT_EQ(keypad.entry(), "");
+  EXPECT_FALSE(keypad.solved());
+}
+
+TEST(TileSwapPuzzle, ATileThatComesHomeLocksAndLightsItsLamp) {
+  TileSwapPuzzle tiles({2, 3, 1}, {1, 2, 3}, true);
+  press(tiles, {0, 2, 0});
+  EXPECT_EQ(tiles.pieces(), Faces({1, 3, 2, Puzzle::kLit, 1, 1}));
+  EXPECT_EQ(tiles.selected(), std::nullopt);
+}
+
+TEST(AdjacentSwapPuzzle, SwapsOnlyNeighboursAndAcceptsAnyLayoutWithTheRightSums) {
+  AdjacentSwapPuzzle board({1, 2, 3, 4}, {3, 1, 4, 2}, kChain, {{{0, 1}}, {1, 2, 3, 4}});
+  press(board, {0, 2, 1, 1});
+  EXPECT_EQ(board.pieces(), Faces({1, 2, 3, 4}));
+  press(board, {1, 2});
+  EXPECT_TRUE(board.solved());
+}
+
+TEST(RingRotationPuzzle, MovesEveryFaceOnePlaceOn) {
+  RingRotationPuzzle rings({1, 2, 3, 4}, {4, 3, 2, 1}, {{0, 2, 3}});
+  rings.press(0);
+  EXPECT_EQ(rings.pieces(), Faces({4, 2, 1, 3}));
+}
+
+TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
+  const CellLists wheel = {{1, 3, 4}, {0, 2, 4}, {1, 3, 4}, {0, 2, 4}, {0, 1, 2, 3}};
+  const std::pair<PuzzleLayout, int> puzzles[] = {
+      {PuzzleLayout(CodeLock({{1, 5, 4}, {1, 5, 2}}, {{{0}}, {{1}}, {{0}, -1}, {{1}, -1}}, false)), 4},
+      {PuzzleLayout(CodeLock({{1, 5, 4}, {1, 5, 2}, {1, 5, 2}}, {{{0}}, {{1, 2}}}, true)), 2},
+      {PuzzleLayout(SequenceLock({1, 2, 0}, 3, false)), 3},
+      {PuzzleLayout(KeypadLock({4, 0, 7})), 10},
+      {PuzzleLayout(TileSwapPuzzle({2, 2, 1, 3, 1}, {1, 1, 2, 2, 3}, true)), 5},
+      {PuzzleLayout(AdjacentSwapPuzzle({1, 2, 2, 3}, {3, 2, 1, 2}, kChain)), 4},
+      {PuzzleLayout(SlidePuzzle({2, 1, 3, 4, 5}, {1, 2, 3, 4, 5}, wheel, 5)), 5},
+      {PuzzleLayout(RingRotationPuzzle({1, 2, 3, 1, 2}, {2, 2, 1, 1, 3}, {{0, 1, 2}, {2, 3, 4}})), 2}};
+  std::mt19937 random(1);
+  for (const auto& [layout, controls] : puzzles) {
+    for (int muddle = 0; muddle < 12; ++muddle) {
+      const auto puzzle = layout.make();
+      for (int i = 0; i < muddle && !puzzle->solved(); ++i) puzzle->press(static_cast<int>(random() % controls));
+      if (!puzzle->solved()) press(*puzzle, puzzle->solution());
+      EXPECT_TRUE(puzzle->solved()) << "puzzle " << &layout - &puzzles[0].first << " after " << muddle;
+    }
+  }
+}
+
+TEST(Maze, RisesUntilAWallHoldsItAndIsSteeredRoundToTheGoal) {
+  Maze maze({{0, 40, 60, 6}, {-10, 0, 10, 100}, {100, 0, 10, 100}, {0, -10, 100, 10}}, {0, 0, 20, 20}, {20, 90}, 10);
+  maze.step(Maze::Up);
+  EXPECT_EQ(maze.position(), Point(20, 87));
+  for (int i = 0; i < 40; ++i) maze.step(Maze::Up);
+  EXPECT_EQ(maze.position(), Point(20, 51));
+  for (const int direction : maze.solution()) maze.step(static_cast<Maze::Direction>(direction));
+  EXPECT_TRUE(maze.solved());
+}
+
+TEST(Score, RoundsHalvesUpAndTakesNoTimeForOneSecond) {
+  for (const auto& [seconds, score] : {std::pair{600, 2667}, {640, 2563}, {2400, 1417}, {0, 1'001'000}}) {
+    EXPECT_EQ(scoreFor(seconds), score);
+  }
+}
+
+}  // namespace
+}  // namespace quorrel
