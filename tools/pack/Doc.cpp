@@ -1,0 +1,143 @@
+#include "pack/Doc.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+
+namespace quorrel::pack {
+
+namespace {
+
+constexpr int kMaxNesting = 64;
+constexpr int kMaxIncludeDepth = 12;
+
+Doc convert(const YAML::Node& node, Place file, int depth);
+
+void convertMembers(const YAML::Node& node, Doc& map, int depth) {
+  std::vector<Doc> merged;
+  for (const auto& entry : node) {
+    Doc member = convert(entry.second, map.place, depth + 1);
+    member.key = entry.first.Scalar();
+    if (member.children.empty()) member.place.line = entry.first.Mark().line + 1;
+    if (member.key == "<<") {
+      for (const Doc* source : member.oneOrMany()) merged.push_back(*source);
+    } else {
+      if (map.find(member.key)) member.fail("the key '" + member.key + "' is given twice");
+      map.children.push_back(std::move(member));
+    }
+  }
+  std::ptrdiff_t position = 0;
+  for (const Doc& source : merged) {
+    for (const Doc& member : source.members()) {
+      if (!map.find(member.key)) map.children.insert(map.children.begin() + position++, member);
+    }
+  }
+}
+
+Doc convert(const YAML::Node& node, Place file, int depth) {
+  Doc doc;
+  doc.place = {file.file, node.Mark().line + 1};
+  if (depth > kMaxNesting) doc.fail("nested too deeply");
+  if (node.IsScalar()) {
+    doc.kind = Doc::Kind::Scalar;
+    doc.text = node.Scalar();
+    doc.quoted = node.Tag() == "!";
+  } else if (node.IsSequence()) {
+    doc.kind = Doc::Kind::List;
+    for (const auto& item : node) doc.children.push_back(convert(item, file, depth + 1));
+  } else if (node.IsMap()) {
+    doc.kind = Doc::Kind::Map;
+    convertMembers(node, doc, depth);
+  }
+  return doc;
+}
+
+void mergeOver(Doc& base, const Doc& over) {
+  base.place = over.place;
+  for (const Doc& member : over.members()) {
+    Doc* existing = base.find(member.key);
+    if (existing && !member) {
+      base.erase(member.key);
+    } else if (existing && existing->isMap() && member.isMap()) {
+      mergeOver(*existing, member);
+    } else {
+      base.set(member);
+    }
+  }
+}
+
+Doc parse(const Path& file, Sources& sources, Place wantedAt) {
+  const auto content = sources.read(file);
+  if (!content) throw PackError(wantedAt, "cannot read " + file.string());
+  try {
+    return convert(YAML::Load(*content), Place::in(file), 0);
+  } catch (const YAML::Exception& error) {
+    throw PackError(Place::in(file, error.mark.line + 1), error.msg);
+  }
+}
+
+Doc loadIncluding(const Path& file, Sources& sources, Place wantedAt, int depth) {
+  if (depth > kMaxIncludeDepth) throw PackError(wantedAt, "a document includes itself");
+  Doc doc = parse(file, sources, wantedAt);
+  if (!doc.isMap()) return doc;
+  std::erase_if(doc.children, [](const Doc& member) { return member.key.starts_with("x-"); });
+  if (!doc["include"]) return doc;
+  Doc whole{.kind = Doc::Kind::Map};
+  for (const Doc* name : doc["include"].oneOrMany()) {
+    mergeOver(whole, loadIncluding(file.parent_path() / name->text, sources, name->place, depth + 1));
+  }
+  doc.erase("include");
+  mergeOver(whole, doc);
+  return whole;
+}
+
+}  // namespace
+
+Doc Doc::load(const Path& file, Sources& sources) {
+  return loadIncluding(file, sources, {}, 0);
+}
+
+Doc Doc::scalar(std::string key, std::string text, Place place) {
+  return {.kind = Kind::Scalar, .key = std::move(key), .text = std::move(text), .place = place};
+}
+
+const Doc& Doc::operator[](std::string_view name) const {
+  static const Doc null;
+  const auto found = std::ranges::find(children, name, &Doc::key);
+  return isMap() && found != children.end() ? *found : null;
+}
+
+Doc* Doc::find(std::string_view name) {
+  const auto found = std::ranges::find(children, name, &Doc::key);
+  return isMap() && found != children.end() ? &*found : nullptr;
+}
+
+void Doc::set(Doc member) {
+  kind = Kind::Map;
+  if (Doc* existing = find(member.key)) {
+    *existing = std::move(member);
+  } else {
+    children.push_back(std::move(member));
+  }
+}
+
+void Doc::erase(std::string_view name) {
+  std::erase_if(children, [&](const Doc& member) { return member.key == name; });
+}
+
+const std::vector<Doc>& Doc::members() const {
+  if (*this && !isMap()) fail("a map is expected here");
+  return children;
+}
+
+std::vector<const Doc*> Doc::oneOrMany() const {
+  std::vector<const Doc*> items;
+  if (isList()) {
+    for (const Doc& item : children) items.push_back(&item);
+  } else if (*this) {
+    items.push_back(this);
+  }
+  return items;
+}
+
+}  // namespace quorrel::pack
