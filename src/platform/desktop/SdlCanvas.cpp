@@ -1,0 +1,79 @@
+#include "platform/desktop/SdlCanvas.h"
+
+#include <array>
+
+namespace quorrel {
+namespace {
+
+SDL_BlendMode premultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+void unpremultiply(Bitmap& bitmap) {
+  for (std::uint32_t& pixel : bitmap.pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) continue;
+    const auto channel = [&](int shift) { return std::min((pixel >> shift & 255) * 255 / alpha, 255U) << shift; };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer)
+    : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, premultipliedBlend()) == 0) {}
+
+void SdlCanvas::begin() {
+  int width = 1, height = 1;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  stageToPixels_ = {width / kStageWidth, 0, 0, height / kStageHeight};
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer_);
+}
+
+void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
+  const Rect clip = placement.clipInPixels(stageToPixels_);
+  if (clip.empty()) return;
+  const Texture& texture = textures_.get(image, [this](Bitmap bitmap) { return upload(std::move(bitmap)); });
+  if (!texture.handle) return;
+
+  const auto alpha = static_cast<Uint8>(std::lround(placement.alpha * 255));
+  const Uint8 shade = premultiplied_ ? alpha : 255;
+  const Transform toPixels = placement.toPixels(texture.width, texture.height, stageToPixels_);
+  const auto corner = [&](float u, float v) {
+    const Point p =
+        toPixels.apply(Point{u * static_cast<double>(texture.width), v * static_cast<double>(texture.height)});
+    return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, {shade, shade, shade, alpha}, {u, v}};
+  };
+  const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+
+  const SDL_Rect scissors{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
+                          static_cast<int>(clip.h)};
+  const SDL_BlendMode blend = premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
+  SDL_RenderSetClipRect(&renderer_, &scissors);
+  SDL_SetTextureBlendMode(texture.handle.get(), texture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : blend);
+  SDL_RenderGeometry(&renderer_, texture.handle.get(), corners.data(), corners.size(), kTriangles.data(),
+                     kTriangles.size());
+}
+
+void SdlCanvas::end() {
+  SDL_RenderPresent(&renderer_);
+  textures_.endFrame();
+}
+
+SdlCanvas::Texture SdlCanvas::upload(Bitmap bitmap) {
+  Texture texture{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.opaque};
+  if (bitmap.empty()) return texture;
+  texture.handle.reset(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  if (!texture.handle) return texture;
+  if (!premultiplied_) unpremultiply(bitmap);
+  SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+  SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace quorrel

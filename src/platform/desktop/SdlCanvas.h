@@ -1,0 +1,42 @@
+// Draws on an SDL renderer, with the stage stretched over all of its output.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/Canvas.h"
+#include "platform/TextureCache.h"
+
+namespace quorrel {
+
+class SdlCanvas : public Canvas {
+ public:
+  explicit SdlCanvas(SDL_Renderer& renderer);
+
+  void begin() override;
+  void draw(const ImagePtr& image, const Placement& placement) override;
+  void end() override;
+
+  // For when the graphics device has lost them.
+  void forgetTextures() { textures_.clear(); }
+
+ private:
+  struct Texture {
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> handle{nullptr, SDL_DestroyTexture};
+    int width = 0, height = 0;
+    bool opaque = false;
+  };
+
+  Texture upload(Bitmap bitmap);
+
+  SDL_Renderer& renderer_;
+  bool premultiplied_;  // SDL's software renderer cannot blend such colours
+  Transform stageToPixels_;
+  TextureCache<Texture> textures_{kTextureBudget};
+};
+
+// Turns premultiplied colours into plain ones.
+void unpremultiply(Bitmap& bitmap);
+
+}  // namespace quorrel
