@@ -1,0 +1,114 @@
+#include "drive/Navigator.h"
+
+#include <ranges>
+
+#include "drive/Locator.h"
+#include "runtime/LevelRoot.h"
+#include "storage/LevelNumber.h"
+#include "ui/Screens.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kMaxSteps = 200;
+constexpr int kPause = 250;
+constexpr int kLevelsOnAPage = 18;
+
+// The buttons that close a panel, a form or an advert without buying or starting anything.
+constexpr std::string_view kDismissals[] = {"close",   "accept", "continu", "enter_inside", "btnClose", "closeBtn",
+                                            "mcClose", "cls",    "no",      "no_btn",       "latr_btn"};
+
+int pageOf(int level) {
+  return isTutorial(level) ? 1 : (level - 1) / kLevelsOnAPage + 1;
+}
+
+}  // namespace
+
+void Navigator::open(Driver::Opening opening) {
+  if (!isLevelNumber(level_)) throw DriveError("there is no level " + std::to_string(level_));
+  if (driver_.platform().application->exitRequested()) driver_.restart();
+  driver_.foreground();
+  driver_.settle();
+  repeat([this] { stepToTitle(); }, [this] { return atTitle() && driver_.touchable("playbtn"); });
+  if (opening == Driver::Opening::Title) return;
+  if (opening == Driver::Opening::Continue && !driver_.visible("continuebtn"))
+    throw DriveError("Continue is not offered");
+  repeat([&] { stepIntoPlay(opening); },
+         [this] {
+           const std::string view = driver_.view();
+           return !view.empty() && view != "start" && view != "inst" && view != "game";
+         });
+}
+
+void Navigator::repeat(const std::function<void()>& step, const std::function<bool()>& arrived) {
+  for (int steps = 0; !arrived(); ++steps) {
+    if (steps == kMaxSteps) {
+      throw DriveError("stuck on screen " + std::to_string(driver_.shell().screen()) + obstacle_);
+    }
+    step();
+  }
+}
+
+bool Navigator::atTitle() {
+  return driver_.shell().ssst() == level_ && driver_.view() == "start" && !driver_.visible("sharedPopup.btnPlay");
+}
+
+void Navigator::stepToTitle() {
+  switch (static_cast<Screen>(driver_.shell().screen())) {
+    case Screen::Language: return touch("Titlecontinue");
+    case Screen::Catalogue: return stepInCatalogue();
+    case Screen::LevelPage: return stepOnLevelPage();
+    default: return clearTheWay();
+  }
+}
+
+void Navigator::stepInCatalogue() {
+  const Clip* grid = driver_.find("TotalLevel");
+  if (grid && grid->state() != pageOf(level_)) {
+    return touch(grid->state() < pageOf(level_) ? "dragger.nextBtn" : "dragger.prevBtn");
+  }
+  chosen_ = true;
+  touch("L" + std::to_string(level_));
+}
+
+void Navigator::stepOnLevelPage() {
+  if (driver_.shell().level()) {
+    if (atTitle()) return clearTheWay();
+    if (!driver_.visible("exit_btn")) driver_.back();
+    return touch("exit_btn");
+  }
+  if (!chosen_) return touch("Homebtn");
+  if (driver_.visible("refresBtn")) throw DriveError("level " + std::to_string(level_) + " could not be loaded");
+  clearTheWay();
+}
+
+void Navigator::stepIntoPlay(Driver::Opening opening) {
+  if (driver_.view() == "inst") return touch("backbtn");
+  if (driver_.view() != "start") return clearTheWay();
+  if (opening == Driver::Opening::Continue) return touch("continuebtn");
+  touch(driver_.visible("sharedPopup.btnPlay") ? "sharedPopup.btnPlay" : "playbtn");
+}
+
+void Navigator::touch(const std::string& path) {
+  Point point;
+  try {
+    point = requirePointReaching(requireVisible(driver_.stage(), path));
+  } catch (const DriveError& error) {
+    obstacle_ = std::string(": ") + error.what();
+    return clearTheWay();
+  }
+  driver_.tap(point);
+}
+
+void Navigator::clearTheWay() {
+  const LevelRoot* level = driver_.shell().level();
+  const auto objects = visibleObjects(driver_.stage());
+  for (Clip* clip : objects | std::views::reverse) {
+    if (std::ranges::count(kDismissals, clip->name()) == 0 || (level && level->clip()->contains(*clip))) continue;
+    if (const auto point = pointReaching(*clip)) return driver_.tap(*point);
+  }
+  driver_.wait(kPause);
+  driver_.settle();
+}
+
+}  // namespace quorrel
