@@ -15,8 +15,10 @@ constexpr int kPause = 250;
 constexpr int kLevelsOnAPage = 18;
 
 // The buttons that close a panel, a form or an advert without buying or starting anything.
-constexpr std::string_view kDismissals[] = {"close",   "accept", "continu", "enter_inside", "btnClose", "closeBtn",
-                                            "mcClose", "cls",    "no",      "no_btn",       "latr_btn"};
+constexpr std::string_view kDismissals[] = {"ad_close", "consent_accept", "leaderboard_close",
+                                            "continu",  "enter_inside",   "btnClose",
+                                            "closeBtn", "mcClose",        "cls",
+                                            "no",       "no_btn",         "latr_btn"};
 
 int pageOf(int level) {
   return isTutorial(level) ? 1 : (level - 1) / kLevelsOnAPage + 1;
