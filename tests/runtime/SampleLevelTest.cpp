@@ -1,0 +1,132 @@
+#include <filesystem>
+
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kSample = 25;
+const Position kAtTheLock{"zoom2", "open1 paper_taken1 clue1_saw", {1}};
+const Position kAtTheDoor{"zoom3", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}};
+
+class SampleLevel : public SavedGame {
+ protected:
+  SampleLevel() { std::filesystem::copy_file(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx", folder / "Game25.lvx"); }
+
+  Json record() { return game->state()["record"]; }
+  Json stored() { return Json::parse(read(folder / bandFile(kSample)))["Game25"]; }
+  Point middleOf(const char* path) { return game->find(path)->bounds().centre(); }
+  void tapWithoutWaiting(const char* path) {
+    const Point point = middleOf(path);
+    game->press(point);
+    game->release(point);
+  }
+};
+
+TEST_F(SampleLevel, APickUpIsRecordedWhenItLandsAndInputIsOffUntilThen) {
+  continueAt(kSample, {"zoom1", "open1"});
+  tapWithoutWaiting("pt1");
+  game->wait(400);
+  EXPECT_FALSE(game->visible("pt1"));
+  EXPECT_FALSE(game->level().inputOn());
+  EXPECT_FALSE(record().contains("paper_taken1"));
+  game->settle();
+  EXPECT_EQ(record()["paper_taken1"], true);
+  EXPECT_EQ(record()["inven1"], Json({true, true, 1, "i1"}));
+  EXPECT_EQ(record()["inven30"], Json::array());
+}
+
+TEST_F(SampleLevel, ARecordOfNonsenseStartsInTheFirstViewWithWhatIsSoundOfIt) {
+  continueFrom(kSample, Json::parse(R"({"saved": "saved", "labelname": "cong", "timeCount": "long", "open1": [],
+      "inven1": [true, true, 99, "i99"], "inven2": [true, true, 2, "i2"], "inven3": [true, true, 2, "i2"],
+      "inven4": [true], "Dummy": 7})"));
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(game->level().items(), std::vector{2});
+  EXPECT_EQ(record()["Dummy"], 7);
+}
+
+TEST_F(SampleLevel, ADraggedItemGoesHomeWhenThePointerOrTheAppLeaves) {
+  continueAt(kSample, kAtTheDoor);
+  const Point home = middleOf("i1");
+  const std::function<void()> ways[] = {[&] { game->stage().pointerLeft(); }, [&] { game->background(); }};
+  for (const auto& leave : ways) {
+    game->press(home);
+    game->move({360, 240});
+    ASSERT_NE(middleOf("i1"), home);
+    leave();
+    EXPECT_EQ(middleOf("i1"), home);
+    game->foreground();
+    game->release({360, 240});
+    EXPECT_FALSE(game->level().holds("key_hit1"));
+  }
+}
+
+TEST_F(SampleLevel, AnExaminedItemIsBackInItsSlotWhenAHintLeadsAway) {
+  continueAt(kSample, {"main1", "open1 paper_taken1", {1}});
+  game->examine(1);
+  EXPECT_FALSE(game->visible("i1"));
+  EXPECT_EQ(record()["labelname"], "main1");
+  game->tap("hint_btn");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_TRUE(game->visible("i1"));
+}
+
+TEST_F(SampleLevel, LeavingBeforeALockOpensLosesNothingAndTakesNoMoreCoins) {
+  continueAt(kSample, kAtTheLock);
+  tap({"N1", "N3"});
+  tapWithoutWaiting("N3");
+  EXPECT_FALSE(game->visible("skip"));
+  game->tap("downbtn");
+  game->tap("zoom2");
+  game->expect("A at a2 and A.pt1 shown and not held 1");
+}
+
+TEST_F(SampleLevel, HintsFollowTheRows) {
+  check(kSample, {{{"main1", ""}, "0", "scene zoom1", "251"},
+                  {{"main1", "paper_taken1", {1}}, "25", "scene zoom2", "252"},
+                  {{"zoom1", ""}, "0", "pointer box", "", "main1"},
+                  {{"zoom2", ""}, "0", "go-to zoom1", "251"},
+                  {{"zoom2", "paper_taken1", {1}}, "25", "item 1", "252"},
+                  {{"zoom2", "paper_taken1", {}}, "25", "none"},
+                  {kAtTheLock, "50", "text 1", "254"},
+                  {{"zoom2", "puzzlesolved1 key_taken1"}, "25", "way-out downbtn"}});
+}
+
+TEST_F(SampleLevel, AHintIsPaidOnceAndItsHandAlwaysStartsAtTheItem) {
+  continueAt(kSample, kAtTheDoor);
+  for (int press = 0; press < 2; ++press) {
+    tapWithoutWaiting("hint_btn");
+    EXPECT_EQ(game->find("Hand_Mc")->position(), middleOf("i1"));
+    EXPECT_EQ(game->level().inputOn(), press == 1);
+    game->settle();
+  }
+  EXPECT_EQ(coins(), 45);
+}
+
+TEST_F(SampleLevel, TheClockCountsNeitherThePauseNorTheBackgroundAndNeverRunsTwice) {
+  continueAt(kSample, kAtTheDoor);
+  game->tap("pausebut");
+  game->background();
+  game->foreground();
+  game->shell().level()->resume();
+  game->wait(5000);
+  EXPECT_EQ(game->text("timeText"), "01:30");
+
+  continueAt(kSample, kAtTheDoor);
+  game->shell().level()->pause();
+  game->shell().level()->resume();
+  game->shell().level()->resume();
+  game->wait(10'500);
+  EXPECT_EQ(game->text("timeText"), "01:40");
+}
+
+TEST_F(SampleLevel, AGameLeftInItsEndingEndsWhenContinuedAndEmptiesTheRecord) {
+  continueAt(kSample, {"zoom3", kAtTheDoor.flags + " key_hit1"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_EQ(game->shell().level()->score(), "12111");
+  EXPECT_EQ(stored(), Json::object());
+}
+
+}  // namespace
+}  // namespace quorrel
