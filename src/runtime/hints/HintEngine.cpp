@@ -40,6 +40,7 @@ void HintEngine::startPlay() {
 }
 
 void HintEngine::pressed() {
+  given_ = {};
   if (handMoving_ || !level_.document.guards.hint(level_)) return;
   level_.run(Hook::HintPress);
   level_.host().hintPressed();
@@ -95,6 +96,7 @@ void HintEngine::show(const Hint& hint) {
       noted_.path = level_.interface["mcHintContainer"].path();
       break;
   }
+  given_ = hint;
   level_.run(Hook::HintShown);
 }
 

@@ -25,6 +25,8 @@ class HintEngine {
 
   // With the full path of what it marks.
   Hint showing() const { return marked_.kind == HintKind::None ? noted_ : marked_; }
+  // The last hint that was free or paid for since the button was pressed, whether or not it could be shown.
+  const Hint& given() const { return given_; }
   bool busy() const { return coinFlying_; }
 
  private:
@@ -37,7 +39,7 @@ class HintEngine {
 
   LevelClip& level_;
   std::optional<HintMarks> marks_;
-  Hint marked_, noted_;
+  Hint given_, marked_, noted_;
   std::optional<Hint> awaitingScroll_;
   bool coinFlying_ = false, handMoving_ = false;
 };

@@ -1,0 +1,38 @@
+// A new install in a folder of its own, played only by driver commands, which are written down as they are given.
+// build/drive repeats the game from that script.
+#pragma once
+
+#include <string>
+
+#include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
+
+namespace quorrel {
+
+class Player {
+ public:
+  explicit Player(const std::string& contentFolder) : driver_({folder_.path(), contentFolder}) {}
+
+  void run(const std::string& command);
+  void wait(int milliseconds) { run("wait " + std::to_string(milliseconds)); }
+  void pointer(const std::string& verb, Point point);
+  // No time passes. False if no finger can reach it.
+  bool touch(Clip* clip);
+  bool touch(std::string_view path) { return touch(driver_.find(path)); }
+
+  Driver& driver() { return driver_; }
+  LevelClip& level() { return driver_.level(); }
+  // A level is hosted, and neither its title nor its end shows.
+  bool inPlay();
+  // Whatever takes touches and can be reached inside `root`.
+  static std::vector<Clip*> touchables(Clip& root);
+
+  const std::string& script() const { return script_; }
+
+ private:
+  TemporaryFolder folder_;
+  Driver driver_;
+  std::string script_;
+};
+
+}  // namespace quorrel

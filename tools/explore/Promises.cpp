@@ -1,0 +1,97 @@
+#include "explore/Promises.h"
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Locator.h"
+#include "runtime/LevelClip.h"
+#include "storage/ProgressRecord.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kLongestWithoutInput = 10'000;
+constexpr double kSmallestTarget = 39.5;
+
+void require(bool kept, const std::string& breach) {
+  if (!kept) throw DriveError(breach);
+}
+
+}  // namespace
+
+void settleAndCheck(Player& player) {
+  const std::int64_t start = player.driver().timePlayed();
+  player.run("settle");
+  if (!player.inPlay() || !player.level().playing()) return;
+  LevelClip& level = player.level();
+  require(player.driver().timePlayed() - start <= kLongestWithoutInput, "input stayed off for more than 10 s");
+  for (const int item : level.items()) {
+    require(level.slotOf(item)->visible() || level.views.examined() == item,
+            "item " + std::to_string(item) + " is held but hidden");
+  }
+}
+
+void checkHintShown(Player& player) {
+  LevelClip& level = player.level();
+  const Hint &given = level.hints.given(), showing = level.hints.showing();
+  if (given.kind == HintKind::None) return;
+  require(showing.kind == given.kind, "the hint for \"" + given.path + "\" showed nothing");
+  require(!showing.item || level.inventory.holds(showing.item), "the hint asks for an item that is not held");
+  Clip* target = player.driver().find(showing.path);
+  require(target && !boundsInSight(*target).empty(),
+          "the hint points at " + showing.path + ", which is not to be seen");
+}
+
+void checkSize(const Clip& touchable) {
+  const Rect area = boundsInSight(touchable);
+  require(std::min(area.w, area.h) >= kSmallestTarget, touchable.path() + " is too small for a finger");
+}
+
+int Purse::coins() const {
+  return player_.driver().shell().coins();
+}
+
+std::size_t Purse::goods() const {
+  Driver& driver = player_.driver();
+  std::size_t count = driver.recording().links.size();
+  for (const char* list : {"SarrShownHint", "ZSarrShownHint"}) {
+    if (driver.shell().record().has(list)) count += driver.shell().record().value(list).size();
+  }
+  if (!player_.inPlay()) return count;
+  const LevelClip& level = player_.level();
+  for (const auto& [name, view] : level.document.views) {
+    if (view.skip) count += level.state.get(view.skip->solves);
+    if (view.roll) count += level.state.get("roll" + std::to_string(view.roll->number));
+  }
+  return count;
+}
+
+void Purse::check() {
+  require(coins() >= coins_ || goods() > goods_, "coins were taken for nothing");
+  coins_ = coins();
+  goods_ = goods();
+}
+
+Belongings::Belongings(Player& player)
+    : saved_(player.level().state.saved()), coins_(player.driver().shell().coins()), items_(player.level().items()) {
+  const LevelClip& level = player.level();
+  for (const auto& [flag, kind] : level.document.flags) {
+    if (kind == FlagKind::Flag && level.state.get(flag)) flags_.push_back(flag);
+  }
+}
+
+void Belongings::checkTitle(Player& player) const {
+  require(player.driver().shell().coins() >= coins_, "coins were lost");
+  require(player.driver().visible("continuebtn") == saved_, saved_ ? "the saved game is gone" : "Continue is offered");
+}
+
+void Belongings::checkContinued(Player& player) const {
+  if (!saved_ || !player.inPlay()) return;
+  LevelClip& level = player.level();
+  for (const std::string& flag : flags_) require(level.state.get(flag), "\"" + flag + "\" was lost");
+  for (const int item : items_) {
+    require(level.inventory.holds(item) || level.document.items.at(item).spent(level),
+            "item " + std::to_string(item) + " was lost");
+  }
+}
+
+}  // namespace quorrel
