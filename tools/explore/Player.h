@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drive/Driver.h"
-#include "drive/TemporaryFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace quorrel {
 
@@ -30,7 +30,7 @@ class Player {
   const std::string& script() const { return script_; }
 
  private:
-  TemporaryFolder folder_;
+  ScratchFolder folder_;
   Driver driver_;
   std::string script_;
 };

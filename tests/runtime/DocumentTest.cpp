@@ -1,0 +1,76 @@
+// A level from a server may say anything. These tests spoil the packed sample, one place at a time.
+#include <gmock/gmock.h>
+
+#include "display/ZipReader.h"
+#include "runtime/LevelRoot.h"
+#include "support/LvxParts.h"
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+class SpoiltLevel : public SavedGame {
+ protected:
+  std::string sampleWith(const std::vector<std::pair<std::string, std::string>>& changes) const {
+    auto entries = unzip(read(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx"), 1 << 26);
+    Json document = Json::parse(entries["document.json"]);
+    for (const auto& [pointer, value] : changes) document[Json::json_pointer(pointer)] = Json::parse(value);
+    entries["document.json"] = document.dump();
+    return zipOf(entries);
+  }
+};
+
+TEST_F(SpoiltLevel, EveryMistakeIsRefusedAtItsPlace) {
+  const struct {
+    const char *pointer, *value, *reason;
+  } mistakes[] = {
+      {"/level/views/zoom1/hidden", R"("open1 and not opn2")", "unknown flag \"opn2\""},
+      {"/level/views/zoom1/hidden", R"("( open1 or clue1_saw")", "\")\" is expected"},
+      {"/level/views/zoom1/back", R"("main9")", "unknown view \"main9\""},
+      {"/level/views/zoom1/bakc", R"("main1")", "unknown key \"bakc\""},
+      {"/level/views/zoom1/steps", R"("jump box")", "unknown step \"jump\""},
+      {"/level/views/zoom1/steps", R"("show N1")", "unknown path \"N1\" in zoom1"},
+      {"/level/views/zoom1/steps", R"("goto box a7")", "unknown label \"a7\""},
+      {"/level/views/zoom1/steps", R"("gamesound moo")", "unknown sound \"moo\""},
+      {"/level/views/zoom1/steps", R"({"else": "clear hints"})", "follows no \"if\""},
+      {"/level/views/zoom1/hints", R"("item 3 id 1")", "unknown item 3"},
+      {"/level/views/zoom1/hints", R"("need open1")", "no row for \"open1\""},
+      {"/level/views/zoom2/objects/1/answer", "[1, 1, 1]", "the answer is the start position"},
+      {"/level/views/zoom2/objects/1/answer", "[1, 4, 1]", "N2 has too few faces"},
+      {"/level/title", R"("Untranslated")", "unknown text"},
+      {"/level/slots", "1000000", "no number from 1 to"},
+  };
+  for (const auto& mistake : mistakes) {
+    try {
+      checkLevel(*LvxFile::load(sampleWith({{mistake.pointer, mistake.value}})));
+      ADD_FAILURE() << "accepted: " << mistake.value;
+    } catch (const LoadError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(mistake.reason));
+      EXPECT_THAT(mistake.pointer, testing::StartsWith(error.pointer));
+    }
+  }
+}
+
+TEST_F(SpoiltLevel, StepsAndRowsThatNeverEndAreCutOff) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary) << sampleWith({
+      {"/level/lists", R"({"again": ["do again", "do again"], "later": [{"after 10": ["do later", "do later"]}]})"},
+      {"/level/chains", R"({"round": ["chain round", "chain round"]})"},
+      {"/level/views/zoom1/steps", R"(["do later", "view zoom2"])"},
+      {"/level/views/zoom2/steps", R"("view zoom1")"},
+      {"/level/on/tick", R"("do again")"},
+      {"/level/on/hint press", R"(["do later"])"},
+      {"/level/views/zoom1/hints", R"("chain round")"},
+      {"/level/views/zoom2/hints", R"("chain round")"},
+  });
+  continueAt(25, {"main1"});
+  for (const char* path : {"zoom1", "hint_btn"}) {
+    const Point point = game->find(path)->bounds().centre();
+    game->press(point);
+    game->release(point);
+    game->wait(2000);
+  }
+  EXPECT_TRUE(game->touchable("pausebut"));
+}
+
+}  // namespace
+}  // namespace quorrel
