@@ -1,6 +1,6 @@
 BUILD ?= build
 
-.PHONY: all run test format check-format clean
+.PHONY: all run test sheets format check-format clean
 
 all: $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
@@ -10,6 +10,12 @@ run: all
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+# `make sheets LEVEL=level20` makes only that level's; without LEVEL the drawing kit's are made as well.
+sheets: all
+	@mkdir -p $(BUILD)/sheets
+	@find levels -path '*/$(or $(LEVEL),*)/walkthrough.txt' | sort | xargs -r -P $$(nproc) -n 1 $(BUILD)/level-sheets $(BUILD)/sheets
+	@$(if $(LEVEL),,for family in art/*/; do $(BUILD)/pack --preview $${family%/} $(BUILD)/sheets/kit-$$(basename $$family).png || exit; done)
 
 SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
 

@@ -17,25 +17,9 @@ constexpr std::size_t kMaxDocumentBytes = std::size_t{8} << 20;
 constexpr int kMaxNesting = 128;
 constexpr char kDocumentEntry[] = "document.json";
 
-// Copying or printing a JSON value recurses, so the depth is measured before there is one.
-bool nestedTooDeeply(std::string_view json) {
-  int depth = 0;
-  bool quoted = false;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const char c = json[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted && c == '\\') ++i;
-    if (!quoted && (c == ']' || c == '}')) --depth;
-    if (!quoted && (c == '[' || c == '{') && ++depth > kMaxNesting) return true;
-  }
-  return false;
-}
-
 Json parseDocument(const std::string& text) {
-  if (text.size() > kMaxDocumentBytes) throw LoadError("the document is too large");
-  if (nestedTooDeeply(text)) throw LoadError("the document is nested too deeply");
-  Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) throw LoadError("the document is not JSON");
+  Json document = parseJson(text, kMaxDocumentBytes, kMaxNesting);
+  if (document.is_null()) throw LoadError("the document is not JSON, or too large or too deeply nested");
   return document;
 }
 

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "drive/Locator.h"
+#include "levelflow/CataloguePages.h"
 #include "runtime/LevelRoot.h"
 #include "storage/LevelNumber.h"
 #include "ui/Screens.h"
@@ -12,17 +13,12 @@ namespace {
 
 constexpr int kMaxSteps = 200;
 constexpr int kPause = 250;
-constexpr int kLevelsOnAPage = 18;
 
 // The buttons that close a panel, a form or an advert without buying or starting anything.
 constexpr std::string_view kDismissals[] = {"ad_close", "consent_accept", "leaderboard_close",
                                             "continu",  "enter_inside",   "btnClose",
                                             "closeBtn", "mcClose",        "cls",
                                             "no",       "no_btn",         "latr_btn"};
-
-int pageOf(int level) {
-  return isTutorial(level) ? 1 : (level - 1) / kLevelsOnAPage + 1;
-}
 
 }  // namespace
 

@@ -1,0 +1,101 @@
+#include "display/OffscreenCanvas.h"
+#include "display/TextImage.h"
+#include "support/StageTest.h"
+
+namespace quorrel {
+namespace {
+
+constexpr std::uint32_t kRed = 0xffff0000, kBlack = 0xff000000;
+const std::string kHalf = R"("picture": {"file": "pictures/half.webp", "rect": [0, 0, 20, 20]})";
+
+class Drawing : public StageTest {
+ protected:
+  std::uint32_t pixel(int x, int y) {
+    stage.draw(canvas);
+    return canvas.bitmap().at(x, y);
+  }
+
+  OffscreenCanvas canvas;
+};
+
+TEST_F(Drawing, PicturesAreSnappedMaskedTurnedAndLit) {
+  Clip& top = show(R"({"x": 50.2, "y": 50, "mask": [-30, -30, 60, 40], )" + kHalf + "}");
+  EXPECT_EQ(pixel(100, 110), kRed);
+  EXPECT_EQ(pixel(120, 110), kBlack);
+  EXPECT_EQ(pixel(110, 125), kBlack);
+  top.setGlow(Colour{0, 255, 0});
+  EXPECT_GT(pixel(96, 110) >> 8 & 255, 60U);
+  top.setRotation(90);
+  EXPECT_EQ(pixel(90, 110), kRed);
+}
+
+TEST_F(Drawing, OnlyWhatCanBeSeenIsAChange) {
+  Clip& top = show(R"({"children": [{"name": "label", "text": {"text": "", "box": [0, 0, 99, 30]}},
+      {"name": "loop", "visible": false, "states": 9, "playing": true, "children": [{"to": 1, )" +
+                   kHalf + "}]}]}");
+  top["label"].setLocalisedText("{0} coins", {"5"});
+  stage.draw(canvas);
+  top["label"].setLocalisedText("{0} coins", {"5"});
+  top["loop"].setPosition({4, 4});
+  top.setAlpha(1);
+  pass(1000);
+  EXPECT_FALSE(stage.changed());
+  EXPECT_FALSE(stage.nextDue());
+
+  top["loop"].show();
+  stage.draw(canvas);
+  pass(100);
+  EXPECT_TRUE(stage.changed());
+  EXPECT_FALSE(stage.busy());
+
+  stage.draw(canvas);
+  stage.setLanguage("german");
+  EXPECT_TRUE(stage.changed());
+  EXPECT_EQ(top["label"].text(), "5 Münzen");
+}
+
+TEST(TextureCache, StaysInItsBudgetButKeepsTheFrameShown) {
+  struct Counted : Image {
+    Bitmap render() const override { return ++renders, Bitmap(5, 5); }
+    mutable int renders = 0;
+  };
+  TextureCache<Bitmap> cache(200);
+  std::vector<std::shared_ptr<Counted>> images;
+  for (int i = 0; i < 4; ++i) images.push_back(std::make_shared<Counted>());
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const auto& image : images) cache.get(image, std::identity());
+    cache.endFrame();
+  }
+  EXPECT_EQ(images[0]->renders, 1);
+  cache.endFrame();
+  EXPECT_EQ(cache.bytes(), 200U);
+  images.clear();
+  cache.endFrame();
+  EXPECT_EQ(cache.bytes(), 0U);
+}
+
+TEST(Text, EveryScriptWrapsAndHasItsGlyphs) {
+  const TextDefinition style{.box = {0, 0, 110, 150}, .size = 18, .align = TextDefinition::Align::Start};
+  for (const auto& [language, text] : {std::pair{"arabic", "ابحث عن المفتاح ثم افتح الباب"},
+                                       {"japanese", "鍵を見つけてドアを開けてください"},
+                                       {"korean", "열쇠를 찾아서 문을 여세요"},
+                                       {"Chinesetraditional", "找到鑰匙並打開這扇門"},
+                                       {"greek", "Βρες το κλειδί της πόρτας"},
+                                       {"vietnamese", "Tìm chìa khóa để mở cửa"}}) {
+    const TextMetrics metrics = measureText(text, style, language);
+    EXPECT_TRUE(metrics.lines > 1 && !metrics.overflows && metrics.missingGlyphs == 0) << language;
+  }
+  EXPECT_GT(measureText("باب", style, "arabic").ink.x, 55);
+  EXPECT_EQ(measureText("\U000F0123", style, "english").missingGlyphs, 1);
+}
+
+TEST(Text, ShrinksToFitAndReportsWhatCannot) {
+  const TextDefinition style{.box = {0, 0, 120, 30}, .size = 24};
+  const TextMetrics shrunk = measureText("Einstellungen", style, "german");
+  EXPECT_TRUE(shrunk.size < 24 && shrunk.lines == 1 && !shrunk.overflows);
+  const TextMetrics tooLong = measureText("Far too many words for so small a box to hold them", style, "english");
+  EXPECT_TRUE(tooLong.size == 13 && tooLong.overflows);
+}
+
+}  // namespace
+}  // namespace quorrel

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "display/Picture.h"
+#include "support/LvxParts.h"
+
+namespace quorrel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::string kPlain = R"({"format": 1})";
+
+std::string withClip(const std::string& clip) {
+  return zipOf({{"document.json", R"({"format": 1, "classes": {"C": )" + clip + "}}"}});
+}
+
+TEST(LvxFile, RefusesBadFilesWithAReason) {
+  const std::string good = zipOf({{"document.json", kPlain}, {"sounds/a.ogg", "xyzzy"}});
+  ASSERT_EQ(*LvxFile::load(good)->sound("a"), "xyzzy");
+  std::string flipped = good, nested = "{}";
+  flipped[flipped.find("sounds/a.ogg") + 14] ^= 1;
+  for (int i = 0; i < 55; ++i) nested = R"({"children": [)" + nested + "]}";
+
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "no document"},
+      {good.substr(0, good.size() - 30), "cut short"},
+      {flipped, "damaged"},
+      {zipOf({{"document.json", kPlain}, {"sounds/../../a.ogg", ""}}), "outside"},
+      {zipOf({{"document.json", kPlain}, {"sounds/a.ogg", std::string(LvxFile::kMaxBytes, 0)}}), "too much"},
+      {zipOf({{"document.json", kPlain}, {"pictures/a.webp", webpOf({Picture::kMaxSide + 1, 1})}}), "pixels"},
+      {zipOf({{"document.json", std::string(9999, '[') + std::string(9999, ']')}}), "nested"},
+      {zipOf({{"document.json", R"({"format": 2})"}}), "format"},
+      {withClip(nested), "nested"},
+      {withClip(R"({"x": 1e30})"), "million"},
+      {withClip(R"({"states": 2, "labels": {"a": 3}})"), "from 1 to 2"},
+      {withClip(R"({"picture": {"file": "gone", "rect": [0, 0, 1, 1]}})"), "'gone'"},
+      {withClip(R"({"text": {"text": "gone", "box": [0, 0, 1, 1]}})"), "'gone'"}};
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { LvxFile::load(bad.first); }, ThrowsMessage<LoadError>(HasSubstr(bad.second)));
+  }
+}
+
+TEST(ClipDefinition, SurvivesItsJsonForm) {
+  const Json json = Json::parse(R"({"name": "a", "tag": "t", "x": 1, "skewY": 5, "visible": false, "playing": true,
+      "states": 9, "state": 2, "labels": {"l": 3}, "area": [1, 2, 3, 4], "mask": [4, 3, 2, 1], "children": [
+        {"from": 2, "to": 4, "exact": true, "keys": [{"state": 2, "alpha": 0.5, "ease": "back"}],
+         "picture": {"file": "p", "rect": [0, 0, 8, 8]},
+         "text": {"text": "x", "localised": false, "box": [0, 0, 9, 9], "size": 20, "colour": [1, 2, 3, 4],
+                  "align": "end", "bold": true}}]})");
+  EXPECT_EQ(toJson(readClipDefinition(json, "")), json);
+}
+
+}  // namespace
+}  // namespace quorrel
