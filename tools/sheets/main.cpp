@@ -2,6 +2,7 @@
 // Each view is shown as it is first met, and again whenever it is left after something was done in it.
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
