@@ -24,6 +24,7 @@ class Composer {
 
   // One node, or a group of those in a list. Throws PackError.
   Node compose(const Doc& scene, const Setting& setting);
+  void fillSlots(const Doc& with, const Setting& setting, Node& placed);
   // Whether a node that goes into a slot is to be fitted there.
   static bool fitsItself(const Doc& node) { return !node["at"] && !node["scale"] && !node["fit"]; }
   static bool isSceneKey(std::string_view key);
@@ -34,7 +35,6 @@ class Composer {
   Node content(const Doc& node, const Setting& setting);
   Node placePart(const Doc& node, const Scope& scope);
   Node placeClass(const Doc& node, const Setting& setting);
-  void fillSlots(const Doc& with, const Setting& setting, Node& placed);
 
   Kit& kit_;
   const Doc& classes_;

@@ -5,6 +5,7 @@
 #include "pack/Camera.h"
 #include "pack/ContactSheet.h"
 #include "pack/Flatten.h"
+#include "pack/LevelArt.h"
 #include "pack/Paint.h"
 #include "pack/Raster.h"
 #include "pack/SvgGeometry.h"
@@ -104,6 +105,13 @@ std::vector<Screen> screensOf(Document& document, const PreviewOptions& options)
       scene.transform = frameCamera(Doc::scalar("", options.camera, {}), scene, "", kViewRect);
     return {{options.view, std::move(scene)}};
   }
+  if (doc["views"]) {
+    LevelArt art(document);
+    for (const Doc& view : doc["views"].members()) {
+      if (options.view.empty() || options.view == view.key) screens.push_back({view.key, art.view(view).drawing});
+    }
+    if (options.view.empty() || !screens.empty()) return screens;
+  }
   for (const Doc& each : doc["classes"].members()) {
     Node drawing{.children = {document.composer.compose(each, document.setting())}};
     const Rect frame = drawing.frame();
@@ -143,6 +151,15 @@ bool preview(const Project& project, const std::string& what, const Path& out, c
     return previewFamily(project, project.art() / path, out, options);
   previewPart(project, path.replace_extension().string(), out, options);
   return true;
+}
+
+bool previewKit(const Project& project, const Path& folder, const PreviewOptions& options) {
+  bool complete = true;
+  for (const auto& family : std::filesystem::directory_iterator(project.art())) {
+    const Path out = folder / ("kit-" + family.path().filename().string() + ".png");
+    if (family.is_directory()) complete = previewFamily(project, family, out, options) && complete;
+  }
+  return complete;
 }
 
 }  // namespace quorrel::pack

@@ -1,0 +1,153 @@
+#include "pack/LevelArt.h"
+
+#include "pack/Camera.h"
+#include "pack/ContactSheet.h"
+#include "pack/Flatten.h"
+#include "pack/Hotspots.h"
+#include "pack/LevelWords.h"
+#include "pack/Scenery.h"
+#include "pack/SvgGeometry.h"
+
+namespace quorrel::pack {
+
+namespace {
+
+constexpr double kItemSize = 56;
+
+Document& withLevelWords(Document& document) {
+  teachLevelWords(document);
+  return document;
+}
+
+// What one view makes of its copy of a world: its own objects are live, and all others are copies.
+class Casting {
+ public:
+  Casting(const Doc& views, std::string view) : views_(views), view_(std::move(view)) {}
+
+  void cast(Node& node, bool live = true, std::string path = {}) const {
+    if (!node.owner.empty()) live = node.owner == view_ && !inSolved(path);
+    std::vector<std::string> groups;
+    if (!node.bindings.empty()) {
+      const auto own = std::ranges::find(node.bindings, view_, &Binding::view);
+      live = own != node.bindings.end();
+      groups = bind(node, live ? *own : node.bindings.front(), path);
+    }
+    Behaviour& behaviour = node.behaviour;
+    if (behaviour.tag.ends_with("#solved")) {
+      live = false;
+      path += "#";
+    }
+    if (!behaviour.name.empty()) path += "." + behaviour.name;
+    if (live && behaviour.name == "pt1") behaviour.fingerSized = true;
+    if (!live) behaviour.solid = false;
+    if (!live && !behaviour.name.empty()) behaviour.name.insert(0, "~");
+    for (Node& child : node.children) cast(child, live, path);
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+      node.wrap();
+      node.behaviour.name = (live ? "" : "~") + *group;
+      node.namedByScene = true;
+    }
+  }
+
+ private:
+  static bool inSolved(const std::string& path) { return path.find('#') != path.npos; }
+
+  // Returns the names of the groups that a dotted key needs around the node.
+  std::vector<std::string> bind(Node& node, const Binding& binding, const std::string& path) const {
+    for (const auto& [key, value] : binding.behaviour) node.behaviour.set(key, value);
+    std::vector<std::string> names = split(binding.key, ".");
+    node.behaviour.name = names.back();
+    node.behaviour.tag = binding.view + "/" + binding.key;
+    names.pop_back();
+    const bool held = views_[binding.view]["objects"][binding.key.substr(0, binding.key.rfind('.'))].isMap();
+    std::erase_if(names,
+                  [&](const std::string& name) { return held || (path + ".").find("." + name + ".") != path.npos; });
+    return names;
+  }
+
+  const Doc& views_;
+  std::string view_;
+};
+
+Rect screenOf(const Doc& view) {
+  const bool wide = view["wide"].isTrue() || view.key == "start" || view.key == "inst" || view.key == "cong";
+  return wide ? kStageRect : kViewRect;
+}
+
+}  // namespace
+
+LevelArt::LevelArt(Document& document) : document_(withLevelWords(document)), worlds_(document) {
+  vignette_ = locating(document.doc.place, [&] { return document.kit.place("light/vignette", {}, document.palette); });
+  vignette_.behaviour.coarse = true;
+}
+
+bool LevelArt::draws(const Doc& view) {
+  return view["scene"] || view["camera"] || view["overlay"] || view["of"] || view["objects"];
+}
+
+ClassDrawing LevelArt::view(const Doc& view) const {
+  const Doc& views = document_.doc["views"];
+  const Rect screen = screenOf(view);
+  const double stretch = screen.w / kViewRect.w;
+  Node world = worlds_.world(view), overlay = worlds_.overlay(view);
+  Transform camera;
+  if (view["camera"]) {
+    camera = frameCamera(view["camera"], world, view.key, screen);
+  } else if (view["of"]) {
+    camera = translation(screen.centre()) * scaling(stretch, stretch) * translation(Point{} - kViewRect.centre());
+  }
+  addHotspots(views, view.key, world);
+  const Casting casting(views, view.key);
+  casting.cast(world);
+  casting.cast(overlay);
+  if (view["scenery"].isTrue()) freeze(world);
+  flattenScenery(world);
+  world.transform = camera;
+
+  Node root{.place = view.place};
+  root.children.push_back(std::move(world));
+  if (!view["vignette"].isFalse() && (view["scene"] || view["camera"] || view["of"])) {
+    root.children.push_back(vignette_);
+    root.children.back().transform = scaling(stretch, 1);
+  }
+  root.children.push_back(std::move(overlay));
+  return {view.key, std::move(root), screen};
+}
+
+ClassDrawing LevelArt::itemFlyer() {
+  Node flyer{.place = document_.doc.place};
+  flyer.behaviour.states = 1;
+  flyer.behaviour.area = Rect{}.grown(kItemSize / 2);
+  for (const Doc& item : document_.doc["items"].members()) {
+    locating(item.place, [&] {
+      Node picture = document_.kit.place("item/" + item.key, {}, document_.palette);
+      freeze(picture);
+      picture.transform = fitting(picture.frame(), kItemSize, kItemSize);
+      picture.behaviour.during = Span::parse(item.key);
+      flyer.behaviour.states = std::max(flyer.behaviour.states, Value(item.key).integer());
+      flyer.children.push_back(std::move(picture));
+    });
+  }
+  return {"ItemFlyer", std::move(flyer), std::nullopt, 2 * kPixelsPerUnit};
+}
+
+ClassDrawing LevelArt::picture(const std::string& name, const Doc& scene) {
+  Node drawing{.children = {document_.composer.compose(scene, document_.setting())}, .place = scene.place};
+  Casting(document_.doc["views"], "").cast(drawing);
+  flattenScenery(drawing);
+  return {name, std::move(drawing)};
+}
+
+ClassDrawing LevelArt::thumbnail() const {
+  const Doc& doc = document_.doc;
+  const Doc& first = doc["views"][doc["first"] ? doc["first"].text : "main1"];
+  Node room = first ? view(first).drawing : Node();
+  freeze(room);
+  forEachNode(room, [](Node& node) { node.label.reset(); });
+  room.transform = fitting(kViewRect, kThumbnail.w, kThumbnail.h);
+  // Its picture must fill the rectangle, whatever the room leaves bare.
+  Node backed{.children = {{.markup = filledRect(kThumbnail, "#000"), .extent = kThumbnail}, std::move(room)}};
+  return {"", std::move(backed), kThumbnail};
+}
+
+}  // namespace quorrel::pack

@@ -1,0 +1,100 @@
+#include "pack/LevelRules.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "pack/LevelWords.h"
+
+namespace quorrel::pack {
+
+namespace {
+
+bool drawsOnly(const Doc& member) {
+  if (member.key == "on") return member.isScalar();
+  if (member.key == "clue") return member.text.find('.') != std::string::npos;
+  return member.key == "prop" || (Composer::isSceneKey(member.key) && member.key != "states" && member.key != "labels");
+}
+
+void stripView(Doc& view, const Worlds& worlds) {
+  for (const char* key : {"scene", "camera", "hotspot", "overlay", "palette", "of", "vignette", "wide", "scenery"}) {
+    view.erase(key);
+  }
+  Doc* objects = view.find("objects");
+  if (!objects) return;
+  objects->kind = Doc::Kind::List;
+  for (Doc& object : objects->children) {
+    Doc drawn{.kind = Doc::Kind::List, .key = "drawn", .place = object.place};
+    for (const std::string& key : worlds.drawnKeys(view.key, object.key)) {
+      drawn.children.push_back(Doc::scalar("", key, object.place));
+    }
+    std::erase_if(object.children, drawsOnly);
+    Doc name = Doc::scalar("name", std::exchange(object.key, {}), object.place);
+    name.quoted = true;
+    object.set(std::move(name));
+    object.set(std::move(drawn));
+  }
+}
+
+void gather(Doc& value, LevelArt& art, LevelRules& rules) {
+  if (value.key == "picture" && !value.children.empty()) {
+    rules.pictures.push_back(art.picture("Picture" + std::to_string(rules.pictures.size() + 1), value));
+    value = Doc::scalar(value.key, rules.pictures.back().name, value.place);
+  }
+  if ((value.key == "text" || value.key == "title") && value.isScalar()) {
+    value.quoted = true;
+    rules.texts.emplace(value.text, value.place);
+  }
+  for (Doc& child : value.children) gather(child, art, rules);
+}
+
+Json scalarJson(const Doc& doc) {
+  if (doc.quoted) return doc.text;
+  if (doc.isTrue() || doc.isFalse()) return doc.isTrue();
+  const Value value = Value::plain(doc.text);
+  if (!value.isNumber()) return doc.text;
+  return value.number() == std::floor(value.number()) ? Json(std::llround(value.number())) : Json(value.number());
+}
+
+Json jsonOf(const Doc& doc) {
+  if (doc.isScalar()) return scalarJson(doc);
+  Json json = doc.isMap() ? Json::object() : doc.isList() ? Json::array() : Json();
+  for (const Doc& child : doc.children) {
+    if (doc.isList()) json.push_back(jsonOf(child));
+    if (doc.isMap() && child) json[child.key] = jsonOf(child);
+  }
+  return json;
+}
+
+}  // namespace
+
+LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
+  for (const char* key : {"palette", "classes", "texts", "sounds", "file"}) doc.erase(key);
+  if (Doc* views = doc.find("views")) {
+    for (Doc& view : views->children) stripView(view, art.worlds());
+  }
+  if (Doc* items = doc.find("items")) {
+    for (Doc& item : items->children) {
+      std::erase_if(item.children, [](const Doc& member) { return !isItemRule(member.key); });
+      if (item["name"]) texts.emplace(item["name"].text, item.place);
+    }
+  }
+  gather(doc, art, *this);
+}
+
+Json LevelRules::json() const {
+  return jsonOf(doc);
+}
+
+Place LevelRules::placeOf(const std::string& pointer) const {
+  const Doc* value = &doc;
+  for (const std::string& step : split(pointer, "/")) {
+    const auto index = static_cast<std::size_t>(std::abs(parseNumber(step).value_or(0)));
+    const Doc& next = value->isList() && index < value->children.size() ? value->children[index] : (*value)[step];
+    if (!next) break;
+    value = &next;
+  }
+  return value->place;
+}
+
+}  // namespace quorrel::pack

@@ -1,0 +1,125 @@
+#include "pack/LevelWords.h"
+
+namespace quorrel::pack {
+
+namespace {
+
+struct ObjectReference {
+  std::string view, key;
+  const Doc& object;
+};
+
+ObjectReference objectNamed(const Doc& views, const Doc& reference) {
+  const std::size_t dot = reference.text.find('.');
+  const std::string view = reference.text.substr(0, dot), key = reference.text.substr(dot + 1);
+  const Doc& object = views[view]["objects"][key];
+  if (!object) reference.fail("unknown object '" + reference.text + "'");
+  return {view, key, object};
+}
+
+void offer(Doc& node, const std::string& key, Doc value) {
+  if (!value) return;
+  if (!node["x-offers"]) node.set({.kind = Doc::Kind::Map, .key = "x-offers"});
+  value.key = key;
+  node.find("x-offers")->set(std::move(value));
+}
+
+// An answer counts faces from 1, or names them.
+Doc symbolsOf(const Doc& object) {
+  const Doc& faces = object["faces"];
+  Doc symbols = object["answer"];
+  for (Doc& symbol : symbols.children) {
+    const double index = parseNumber(symbol.text).value_or(0);
+    if (faces.isList() && index >= 1 && index <= static_cast<double>(faces.children.size())) {
+      symbol = faces.children[static_cast<std::size_t>(index) - 1];
+    }
+  }
+  return symbols;
+}
+
+void rewriteClue(const Doc& views, Doc& node) {
+  const Doc& object = objectNamed(views, node["clue"]).object;
+  for (const char* key : {"faces", "answer", "start"}) offer(node, key, object[key]);
+  offer(node, "symbols", symbolsOf(object));
+  node.erase("clue");
+}
+
+// The nearest view on the way back that draws the prop.
+const Doc& propSeenFrom(const Doc& views, std::string view, const std::string& id) {
+  for (std::size_t steps = views.children.size(); steps > 0 && views[view]; --steps) {
+    if (const Doc& prop = findPropDoc(views[view], id)) return prop;
+    view = views[view][views[view]["of"] ? "of" : "back"].text;
+  }
+  return findPropDoc(views, id);
+}
+
+void rewriteSolved(const Doc& views, Doc& node) {
+  const auto [view, key, object] = objectNamed(views, node["solved"]);
+  Doc board = object["prop"] ? propSeenFrom(views, view, object["prop"].text) : Doc();
+  for (const Doc& member : drawingOf(object).children) board.set(member);
+  if (!board["part"] && !board["children"] && !board["svg"] && !board["class"]) {
+    node["solved"].fail("'" + node["solved"].text + "' has no drawing of its own");
+  }
+  for (const char* placing : {"at", "scale", "rotate", "fit", "id", "in", "when", "during", "keys", "hidden"}) {
+    board.erase(placing);
+  }
+  board.set(Doc::scalar("name", key.substr(key.rfind('.') + 1), node.place));
+  board.set(Doc::scalar("x-tag", view + "/" + key + "#solved", node.place));
+  board.key = "children";
+  board.place = object.place;
+  node.erase("solved");
+  node.set(std::move(board));
+}
+
+void rewriteItem(Doc& node) {
+  node.set(Doc::scalar("part", "item/" + node["item"].text, node.place));
+  if (!node["name"]) node.set(Doc::scalar("name", "pt1", node.place));
+  node.erase("item");
+}
+
+}  // namespace
+
+void teachLevelWords(Document& document) {
+  for (const Doc& item : document.doc["items"].members()) {
+    if (!item["part"]) item.fail("the item " + item.key + " has no part");
+    Values arguments;
+    for (const Doc& member : item.children) {
+      if (!isItemRule(member.key) && member.key != "part") arguments[member.key] = valueOf(member, {&document.palette});
+    }
+    document.kit.addAlias("item/" + item.key, item["part"].text, std::move(arguments));
+  }
+  document.composer.setRewriter([&views = document.doc["views"]](Doc& node) {
+    if (node["clue"]) rewriteClue(views, node);
+    if (node["solved"] && !node["part"]) rewriteSolved(views, node);
+    if (node["item"] && !node["part"]) rewriteItem(node);
+  });
+}
+
+bool isItemRule(std::string_view key) {
+  return key == "name" || key == "flag" || key == "view" || key == "if" || key == "steps" || key == "spent";
+}
+
+Doc drawingOf(const Doc& object) {
+  Doc node{.kind = Doc::Kind::Map, .place = object.place};
+  for (const Doc& member : object.members()) {
+    const bool isColour = member.text.starts_with('#');
+    const bool isClue = member.key == "clue" && member.text.find('.') != std::string::npos;
+    if (Composer::isSceneKey(member.key) || isClue) {
+      node.set(member);
+    } else {
+      offer(node, member.key, member);
+      if (isColour && object["part"]) node.set(member);
+    }
+  }
+  return node;
+}
+
+const Doc& findPropDoc(const Doc& within, const std::string& id) {
+  if (within["id"].text == id && (within["part"] || within["children"] || within["svg"])) return within;
+  for (const Doc& child : within.children) {
+    if (const Doc& found = findPropDoc(child, id)) return found;
+  }
+  return within[""];
+}
+
+}  // namespace quorrel::pack

@@ -1,0 +1,70 @@
+#include "pack/Translations.h"
+
+#include "display/Languages.h"
+#include "pack/Value.h"
+
+namespace quorrel::pack {
+
+namespace {
+
+std::string unquoted(const std::string& line) {
+  std::string text;
+  const std::size_t end = line.rfind('"');
+  for (std::size_t i = line.find('"') + 1; end != line.npos && i < end; ++i) {
+    const bool isEscape = line[i] == '\\';
+    i += isEscape;
+    text += isEscape && line[i] == 'n' ? '\n' : line[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+Translations::Translations(const Path& folder, Sources& sources) {
+  for (const Language& language : kLanguages) {
+    const auto po = sources.read(folder / (std::string(language.locale) + ".po"));
+    if (po) catalogues_[std::string(language.label)] = parse(*po);
+  }
+}
+
+Translations::Catalogue Translations::parse(const std::string& po) {
+  Catalogue catalogue;
+  std::string context, id, ignored;
+  std::string* current = &ignored;
+  bool fuzzy = false;
+  for (const std::string& line : split(po, "\r\n")) {
+    if (line.starts_with("#,")) fuzzy = line.find("fuzzy") != line.npos;
+    if (line.starts_with('#')) continue;
+    if (line.starts_with("msgctxt")) current = &context;
+    if (line.starts_with("msgid")) current = &id;
+    if (line.starts_with("msgstr")) {
+      current = fuzzy ? &ignored : &(catalogue[{context, id}] = "");
+      context = id = "";
+      fuzzy = false;
+    }
+    *current += unquoted(line);
+  }
+  std::erase_if(catalogue, [](const auto& entry) { return entry.second.empty(); });
+  return catalogue;
+}
+
+std::map<std::string, std::string> Translations::of(const std::string& text, const std::string& fileName) const {
+  std::map<std::string, std::string> found;
+  for (const auto& [language, catalogue] : catalogues_) {
+    auto entry = catalogue.find({fileName, text});
+    if (entry == catalogue.end()) entry = catalogue.find({"", text});
+    if (entry != catalogue.end()) found[language] = entry->second;
+  }
+  return found;
+}
+
+std::string poQuoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\' || c == '\n') out += '\\';
+    out += c == '\n' ? 'n' : c;
+  }
+  return out + "\"";
+}
+
+}  // namespace quorrel::pack
