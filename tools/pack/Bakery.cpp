@@ -51,7 +51,8 @@ bool Bakery::fulfil(const std::string& key, Order& order) const {
   if (missing) {
     const Raster raster(order.svg);
     const Rect pixels = raster.paintedPixels();
-    entry = Value({pixels.x, pixels.y, pixels.w, pixels.h}).text() + "\n" + (pixels.empty() ? "" : raster.webp(pixels));
+    entry = Value(Value::List{pixels.x, pixels.y, pixels.w, pixels.h}).text() + "\n" +
+            (pixels.empty() ? "" : raster.webp(pixels));
     writeFile(file, *entry);
   }
   const std::size_t lineEnd = entry->find('\n');

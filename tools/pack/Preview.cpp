@@ -94,6 +94,7 @@ void previewPart(const Project& project, const std::string& name, const Path& ou
 struct Screen {
   std::string name;
   Node drawing;
+  Rect visible = kStageRect;
 };
 
 std::vector<Screen> screensOf(Document& document, const PreviewOptions& options) {
@@ -108,7 +109,9 @@ std::vector<Screen> screensOf(Document& document, const PreviewOptions& options)
   if (doc["views"]) {
     LevelArt art(document);
     for (const Doc& view : doc["views"].members()) {
-      if (options.view.empty() || options.view == view.key) screens.push_back({view.key, art.view(view).drawing});
+      if (!options.view.empty() && options.view != view.key) continue;
+      ClassDrawing seen = art.view(view);
+      screens.push_back({view.key, std::move(seen.drawing), *seen.visible});
     }
     if (options.view.empty() || !screens.empty()) return screens;
   }
@@ -128,7 +131,8 @@ void previewDocument(const Project& project, const Path& file, const Path& out, 
   if (!options.view.empty()) std::erase_if(screens, [&](const Screen& screen) { return screen.name != options.view; });
   if (screens.empty()) throw PackError(Place::in(file), "there is no view or class '" + options.view + "' to draw");
   const auto markup = [&](const Screen& screen) {
-    return filledRect(kStageRect, "#221c29") + markupOf(frozen(screen.drawing, options.pose), {}, kStageRect);
+    return filledRect(kStageRect, "#221c29") + "<g clip-path=\"" + clipTo(screen.visible) + "\">" +
+           markupOf(frozen(screen.drawing, options.pose), {}, screen.visible) + "</g>";
   };
   if (screens.size() == 1) return Raster(svgDocument(markup(screens[0]), kStageRect, kPixelsPerUnit)).writePng(out);
   ContactSheet sheet(4, {480, 288});
@@ -151,15 +155,6 @@ bool preview(const Project& project, const std::string& what, const Path& out, c
     return previewFamily(project, project.art() / path, out, options);
   previewPart(project, path.replace_extension().string(), out, options);
   return true;
-}
-
-bool previewKit(const Project& project, const Path& folder, const PreviewOptions& options) {
-  bool complete = true;
-  for (const auto& family : std::filesystem::directory_iterator(project.art())) {
-    const Path out = folder / ("kit-" + family.path().filename().string() + ".png");
-    if (family.is_directory()) complete = previewFamily(project, family, out, options) && complete;
-  }
-  return complete;
 }
 
 }  // namespace quorrel::pack

@@ -14,6 +14,5 @@ struct PreviewOptions {
 
 // Several sheets are written as OUT.png, OUT-2.png and so on. Returns false if some part could not be drawn.
 bool preview(const Project& project, const std::string& what, const Path& out, const PreviewOptions& options);
-bool previewKit(const Project& project, const Path& folder, const PreviewOptions& options);
 
 }  // namespace quorrel::pack

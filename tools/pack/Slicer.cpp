@@ -16,6 +16,8 @@ namespace {
 constexpr double kFingerSize = 40;
 // The game may move a named clip up to this size anywhere, so it is never cropped.
 constexpr double kLargestLoosePiece = 400;
+// What is kept of a stage-sized part beyond its box.
+constexpr double kOverscan = 8;
 constexpr Rect kEverywhere{-4000, -4000, 8000, 8000};
 
 // A group whose SVG attributes every picture cut from inside it must repeat.
@@ -173,6 +175,7 @@ class Slicer {
 
   static void addStill(const Node& node, const Context& context, LayerStack& layers) {
     Rect extent = node.paintedExtent();
+    if (node.box == kStageRect) extent = extent.intersected(kStageRect.grown(kOverscan));
     if (extent.empty()) return;
     for (const Wrapper& wrapper : context.wrappers) extent = Node{.style = wrapper.style}.withEffects(extent);
     extent = (context.toClip * node.transform).apply(extent);
