@@ -1,0 +1,73 @@
+#include <set>
+
+#include "support/ReturningPlayer.h"
+
+namespace quorrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+using LinksTest = ReturningPlayer;
+
+TEST_F(LinksTest, TheSupportMailIsFilledInWithoutAVisitToTheLanguagePanel) {
+  launch();
+  tap({"support", "mailOrvane", "fbOrvane", "instaOrvane", "tweetOrvane", "watsappOrvane", "contactPage.btnClose"});
+  EXPECT_THAT(links(),
+              ElementsAre("mailto:support@example.com?cc=games@example.com,feedback@example.com"
+                          "&subject=Regarding%20Issue%2FFeedback&body=Device%20OS%20%3A%20%0D%0AApi%20%3A%20%0D%0A"
+                          "Device%20Manufacturer%20%3A%20%0D%0ADevice%20Model%20%3A%20%0D%0A%0D%0A"
+                          "Hello%20Orvane%2C%0D%0A%0D%0AGame%3A%20Quorrel%20Escape%0D%0A"
+                          "For%20Version%3A%201.0-%2864%29%0D%0A%0D%0A"
+                          "Write%20Your%20Issue%20%3A%20%0D%0AFor%20Level%3A%20%0D%0AComment%20%3A%20",
+                          settings.text("facebook_link"), settings.text("instagram_link"),
+                          settings.text("twitter_link"), settings.text("whatsapp_link")));
+  EXPECT_FALSE(game->visible("contactPage"));
+}
+
+TEST_F(LinksTest, TheNewsBarsStepThroughEveryTitleAndThenStop) {
+  launch();
+  game->tap("news_btn");
+  EXPECT_FALSE(game->visible("newupdate"));
+  for (int touch = 0; touch < 20; ++touch) game->tap("gamebar1.N1");
+  EXPECT_TRUE(game->visible("newupdate"));
+  EXPECT_FALSE(game->touchable("updatemc"));
+  for (int touch = 0; touch < 13; ++touch) game->tap("gamebar2.N1");
+  EXPECT_EQ(std::set(links().begin(), links().end()).size(), 19u + 13u);
+  EXPECT_THAT(events(), Contains("MOREGAME_NEWS content_type=MOREGAME_NEWS_EVENT item_id=wistmere_light"));
+
+  relaunch();
+  game->tap("news_btn");
+  EXPECT_FALSE(game->visible("gamebar2"));
+  tap({"gamebar1.N1", "news_panel.btnClose"});
+  EXPECT_EQ(links().back(), links().at(18));
+}
+
+TEST_F(LinksTest, OtherTitlesOpenOnlyAfterAYes) {
+  launch();
+  tap({"promo1", "askpanel.no", "setMc", "moregame", "askpanel.no"});
+  EXPECT_THAT(links(), IsEmpty());
+  tap({"moregame", "askpanel.yes", "rateUs1"});
+  EXPECT_THAT(links(), ElementsAre(settings.text("titles_store"), settings.text("store_link")));
+  tap({"lan_btn", "l5", "Titlecontinue5"});
+  EXPECT_THAT(events(), IsSupersetOf({"app_open value=PLAYER_ENTRY", "MOREGAMES item_id=settings_more",
+                                      "RATE item_id=RATE", "LANGUAGE item_id=german"}));
+}
+
+TEST_F(LinksTest, TheNewReleaseShowsDuringLaterLaunchesOnly) {
+  for (const int launches : {1, 2}) {
+    start({{"SessionNumber", launches}});
+    while (screen() < Screen::StoreLink) game->wait(50);
+    ASSERT_EQ(game->visible("newReleaseButton"), launches == 2);
+  }
+  tap({"newReleaseButton", "askpanel.yes"});
+  EXPECT_THAT(links(), ElementsAre("https://example.com/orvane/wistmere_light"));
+  EXPECT_THAT(events(), Contains("NEW_RELEASE item_id=RANDOM"));
+  awaitCatalogue();
+  EXPECT_FALSE(game->visible("newReleaseButton"));
+}
+
+}  // namespace
+}  // namespace quorrel
