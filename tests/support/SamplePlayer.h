@@ -1,0 +1,35 @@
+// A returning player who has downloaded the sample level, which sells one of everything that costs coins.
+#pragma once
+
+#include <filesystem>
+
+#include "storage/LevelNumber.h"
+#include "support/ReturningPlayer.h"
+
+namespace quorrel {
+
+class SamplePlayer : public ReturningPlayer {
+ protected:
+  static constexpr int kLevel = 25;
+
+  SamplePlayer() { std::filesystem::copy_file(QUORREL_FIXTURES_DIR "/sample.lvx", folder / levelFileName(kLevel)); }
+
+  void play(const Json& keys = Json::object()) {
+    launch(keys);
+    game->open(kLevel, Driver::Opening::New);
+  }
+  void escape() { game->runScript(read(QUORREL_SOURCE_DIR "/tests/fixtures/sample/walkthrough.txt")); }
+
+  // Keeps only what had been written before the app's background handling.
+  void crashAndContinue() {
+    const ScratchFolder before;
+    std::filesystem::copy(folder.path(), before.path(), std::filesystem::copy_options::recursive);
+    game.reset();
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::rename(before.path(), folder.path());
+    game.emplace(DriverOptions{folder.path(), QUORREL_CONTENT_DIR, settings});
+    game->open(kLevel, Driver::Opening::Continue);
+  }
+};
+
+}  // namespace quorrel
