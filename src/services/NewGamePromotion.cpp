@@ -1,6 +1,6 @@
 #include "services/NewGamePromotion.h"
 
-#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "ui/Button.h"
@@ -21,8 +21,14 @@ LvxFilePtr tryLoad(std::string bytes) {
   }
 }
 
+// An element counts even if only a later state shows it.
 bool complete(Clip& panel) {
-  return std::ranges::all_of(kElements, [&panel](const char* path) { return panel.find(path) != nullptr; });
+  try {
+    for (const char* path : kElements) panel[path];
+    return true;
+  } catch (const std::out_of_range&) {
+    return false;
+  }
 }
 
 }  // namespace
