@@ -24,7 +24,7 @@ class PromotionServerTest : public ReturningPlayer {
                  "<Wistmere id='3'/><NewGamelink1 id='https://example.com/news'/>"
                  "<NewGamelink id='" +
                      link + "'/><PromoID id='" + appId + "'/></p>");
-    server.serve(kPanelFile, read(QUORREL_FIXTURES_DIR "/promotion.lvx"));
+    server.serve(kPanelFile, read(QUORREL_CONTENT_DIR "/../fixtures/promotion.lvx"));
   }
   // The first launch only fetches the panel's file.
   void launchToPromotion(const Json& keys = Json::object()) {

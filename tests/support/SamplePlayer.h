@@ -12,7 +12,9 @@ class SamplePlayer : public ReturningPlayer {
  protected:
   static constexpr int kLevel = 25;
 
-  SamplePlayer() { std::filesystem::copy_file(QUORREL_FIXTURES_DIR "/sample.lvx", folder / levelFileName(kLevel)); }
+  SamplePlayer() {
+    std::filesystem::copy_file(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx", folder / levelFileName(kLevel));
+  }
 
   void play(const Json& keys = Json::object()) {
     launch(keys);

@@ -15,10 +15,10 @@ constexpr int kMaxSteps = 200;
 constexpr int kPause = 250;
 
 // The buttons that close a panel, a form or an advert without buying or starting anything.
-constexpr std::string_view kDismissals[] = {"ad_close", "consent_accept", "leaderboard_close",
-                                            "continu",  "enter_inside",   "btnClose",
-                                            "closeBtn", "mcClose",        "cls",
-                                            "no",       "no_btn",         "latr_btn"};
+constexpr std::string_view kDismissals[] = {
+    "ad_close", "consent_accept", "leaderboard_close", "continu",   "enter_inside",
+    "btnClose", "closeBtn",       "mcClose",           "cls",       "no",
+    "no_btn",   "latr_btn",       "btnClose1",         "remind_mc", "close_mc"};
 
 }  // namespace
 
