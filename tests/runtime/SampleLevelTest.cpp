@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "runtime/LevelRoot.h"
 #include "support/SavedGame.h"
 
 namespace quorrel {
