@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "support/ScratchFolder.h"
+
+namespace quorrel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Driving : public testing::Test {
+ protected:
+  ScratchFolder data;
+  Driver driver{{data.path(), QUORREL_CONTENT_DIR}};
+};
+
+TEST_F(Driving, ABadLineSaysWhereAndWhyAndDoesNothing) {
+  const std::pair<const char*, const char*> cases[] = {{"# a comment\n\ndance", "line 3 (dance): unknown command"},
+                                                       {"wait", "missing"},
+                                                       {"wait -5", "not a number"},
+                                                       {"wait 500 more", "unexpected 'more'"},
+                                                       {"tap 900 10", "off the stage"},
+                                                       {"open 1 again", "'again'"},
+                                                       {"open 777", "no level 777"},
+                                                       {"expect view cong", "no level is open"},
+                                                       {"background\ntap 5 5", "in the background"}};
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { driver.runScript(bad.first); }, ThrowsMessage<DriveError>(HasSubstr(bad.second)));
+  }
+  EXPECT_EQ(driver.timePlayed(), 0);
+}
+
+TEST_F(Driving, OpenFindsItsWayFromANewInstallAndReportsALevelThatCannotLoad) {
+  EXPECT_THAT([&] { driver.open(60); }, ThrowsMessage<DriveError>(HasSubstr("could not be loaded")));
+  EXPECT_EQ(driver.run("state")["level"], 60);
+  EXPECT_THAT([&] { driver.open(30); }, ThrowsMessage<DriveError>(HasSubstr("level 30 could not be loaded")));
+}
+
+}  // namespace
+}  // namespace quorrel
