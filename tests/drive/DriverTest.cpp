@@ -26,7 +26,7 @@ TEST_F(Driving, ABadLineSaysWhereAndWhyAndDoesNothing) {
                                                        {"open 1 again", "'again'"},
                                                        {"open 777", "no level 777"},
                                                        {"expect view cong", "no level is open"},
-                                                       {"background\ntap 5 5", "in the background"}};
+                                                       {"tap nothing", "there is no 'nothing'"}};
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { driver.runScript(bad.first); }, ThrowsMessage<DriveError>(HasSubstr(bad.second)));
   }
