@@ -91,6 +91,7 @@ void Worlds::passKeysToProps(const Doc& view) {
     noteDrawnKeys(view, object, prop ? (*prop)["part"] : object["part"]);
     if (!prop) continue;
     for (const std::string& key : drawnKeys(view.key, object.key)) prop->set(object[key]);
+    if (const Doc node = drawingOf(object); node["clue"]) prop->set(node["clue"]);
   }
 }
 

@@ -1,0 +1,83 @@
+#include "pack/Camera.h"
+#include "pack/ScratchProject.h"
+
+namespace quorrel::pack {
+
+namespace {
+
+constexpr const char* kLevel = R"(
+items: {1: {name: brick, part: block}}
+views:
+  main1:
+    scene:
+      - {part: block, id: coin, w: 10, h: 10, at: [100, 100]}
+      - {part: block, id: shelf, w: 200, h: 100, at: [100, 100]}
+      - {part: chest, id: chest, at: [400, 300]}
+      - {part: chest, at: [650, 60]}
+      - {part: block, name: lamp, at: [650, 400]}
+  zoom1:
+    back: main1
+    camera: chest
+    objects:
+      box: {prop: chest, states: 20, offers: 1}
+  zoom2: {back: main1, camera: coin}
+  zoom3: {back: main1, camera: shelf}
+)";
+
+class World : public ScratchProject {
+ protected:
+  ClipDefinition view(const std::string& name) {
+    Document document(project, write("levels/one/level.yaml", kLevel));
+    Bakery bakery(project.build);
+    return slice(LevelArt(document).view(document.doc["views"][name]), bakery);
+  }
+};
+
+}  // namespace
+
+TEST_F(World, AnObjectIsLiveInItsOwnViewAndACopyElsewhere) {
+  const ClipDefinition closeUp = view("zoom1"), room = view("main1");
+  ASSERT_TRUE(named(closeUp, "box") && named(closeUp, "pt1") && named(room, "~box"));
+  EXPECT_EQ(named(closeUp, "box")->tag, "zoom1/box");
+  EXPECT_EQ(named(room, "~box")->tag, "zoom1/box");
+  EXPECT_EQ(named(room, "~box")->states, 20);
+  EXPECT_TRUE(named(room, "~pt1") && named(room, "lamp"));
+  EXPECT_FALSE(named(room, "pt1"));
+  EXPECT_FALSE(named(room, "lid")) << "the second chest is scenery";
+  EXPECT_FALSE(named(closeUp, "~lamp")) << "it lies outside the close-up";
+}
+
+TEST_F(World, ACameraCentresItsPropButStaysWithinTheRoom) {
+  const ClipDefinition centred = view("zoom1");
+  const ClipDefinition& box = *named(centred, "box");
+  EXPECT_EQ((Point{box.pose.x, box.pose.y}), kViewRect.centre());
+  EXPECT_GT(box.area->w, 500);
+  EXPECT_EQ(view("zoom3").picture->rect.x, 0) << "the shelf stands against the room's edge";
+}
+
+TEST_F(World, HotspotsAreFingerSizedAndTheSmallerWins) {
+  const ClipDefinition room = view("main1");
+  EXPECT_TRUE(named(*named(room, "~box"), "zoom1"));
+  EXPECT_EQ(named(room, "zoom2")->area, (Rect{-20, -20, 40, 40}));
+  EXPECT_GT(named(room, "zoom2"), named(room, "zoom3")) << "later among the same children";
+  EXPECT_FALSE(named(view("zoom3"), "zoom2"));
+}
+
+TEST_F(World, AMistakeThatTheRuntimeFindsIsTracedToItsLine) {
+  project.root = QUORREL_SOURCE_DIR;
+  std::filesystem::create_directories(project.build);
+  std::filesystem::create_directory_symlink(Path(QUORREL_CONTENT_DIR) / "../sounds", project.build / "sounds");
+  writeFile(folder / "level.yaml", "include: [" QUORREL_SOURCE_DIR R"(/tests/fixtures/sample/level.yaml]
+views:
+  zoom1:
+    objects:
+      box:
+        flag: opne1
+)");
+  Package package(project, folder / "level.yaml");
+  package.bake();
+  EXPECT_THAT([&] { package.bytes(); },
+              testing::ThrowsMessage<PackError>(testing::ContainsRegex("level.yaml:6: .*opne1")));
+}
+
+}  // namespace quorrel::pack
