@@ -1,0 +1,76 @@
+#include <filesystem>
+
+#include "runtime/LevelRoot.h"
+#include "support/ReturningPlayer.h"
+
+namespace quorrel {
+namespace {
+
+struct HostedLevelTest : ReturningPlayer {
+  static constexpr int kLevel = 25;
+
+  void SetUp() override {
+    settings.set("script.adverts", "unsupported");
+    std::filesystem::copy_file(QUORREL_CONTENT_DIR "/../fixtures/sample.lvx", folder / "Game25.lvx");
+    launch({{"Bgsoundoff", true}});
+  }
+
+  void playInto(const char* view) {
+    game->open(kLevel, Driver::Opening::New);
+    game->tap(view);
+  }
+  void openChooser() {
+    game->open(kLevel);
+    game->tap("lan_btn");
+  }
+
+  int secondsPlayed() { return game->shell().level()->record()->value("timeCount", 0); }
+  bool levelShown() { return game->shell().level()->clip()->shown(); }
+};
+
+TEST_F(HostedLevelTest, TheBackgroundStoresTheLevelAndHoldsItsClockUntilContinue) {
+  playInto("zoom1");
+  game->background();
+  const int seconds = secondsPlayed();
+  EXPECT_EQ(Json::parse(read(folder / "File1to50.conf"))["Game25"]["labelname"], "zoom1");
+  game->foreground();
+  game->wait(5000);
+  EXPECT_EQ(secondsPlayed(), seconds);
+  EXPECT_EQ(game->recording().music, "");
+
+  game->tap("popupMc.continu");
+  game->wait(2500);
+  EXPECT_EQ(secondsPlayed(), seconds + 2);
+  EXPECT_EQ(game->recording().music, "gamebg1");
+}
+
+TEST_F(HostedLevelTest, BothButtonsOfTheChooserBringTheLevelBack) {
+  for (const char* button : {"mcClose", "Titlecontinue5"}) {
+    openChooser();
+    EXPECT_FALSE(levelShown());
+    tap({"l5", button});
+    EXPECT_EQ(screen(), Screen::LevelPage);
+    EXPECT_TRUE(levelShown());
+  }
+  EXPECT_EQ(game->stage().language(), "german");
+  EXPECT_EQ(saved()["LangEnter"], true);
+}
+
+TEST_F(HostedLevelTest, TheExitPanelLeavesTheLevelAndTakesAnOpenChooserAlong) {
+  playInto("zoom1");
+  game->back();
+  game->tap("exit_btn");
+  openChooser();
+  game->back();
+  EXPECT_EQ(game->text("skipp"), "Leave this level?");
+  game->tap("exit_btn");
+  EXPECT_EQ(screen(), Screen::Catalogue);
+  EXPECT_FALSE(game->platform().application->exitRequested());
+  EXPECT_FALSE(game->visible("languagePanel"));
+  relaunch();
+  game->open(kLevel, Driver::Opening::Continue);
+  EXPECT_EQ(game->view(), "zoom1");
+}
+
+}  // namespace
+}  // namespace quorrel
