@@ -11,7 +11,7 @@ struct HostedLevelTest : ReturningPlayer {
 
   void SetUp() override {
     settings.set("script.adverts", "unsupported");
-    std::filesystem::copy_file(QUORREL_CONTENT_DIR "/../fixtures/sample.lvx", folder / "Game25.lvx");
+    std::filesystem::copy_file(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx", folder / "Game25.lvx");
     launch({{"Bgsoundoff", true}});
   }
 
