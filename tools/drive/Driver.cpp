@@ -61,6 +61,7 @@ void Driver::tap(std::string_view path) {
 
 void Driver::tap(Point point) {
   press(point);
+  if (platform_->application->exitRequested()) return;  // the exit button acts on the press
   release(point);
   settle();
 }
