@@ -76,6 +76,9 @@ class SdlWindow : public Window {
         renderer_(orFail(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
         canvas_(*renderer_) {
     SDL_SetWindowMinimumSize(window_.get(), kStageWidth / 2, kStageHeight / 2);
+    // Looking for a renderer may hide and remake the window, which would read as going to the background.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
   }
 
   Canvas& canvas() override { return canvas_; }
