@@ -40,12 +40,13 @@ void Completion::shared_object(int level, LevelRoot& root) {
   flow_.shell.sounds.playsound("congg_1");
 }
 
+// From the back to the front.
 void Completion::openPanels(int level, const std::string& score) {
   endPanels_.open(level, score);
+  flow_.economy.bonus.offer(level);
   if (isMilestone(level)) flow_.services.links.showLinkPanel();
   if (endsSeries(level)) flow_.services.links.showSeriesEnd();
   if (invitesContact(level)) flow_.services.contact.showAfterLevel();
-  flow_.economy.bonus.offer(level);
   rating_->RateStrategy(level);
 }
 

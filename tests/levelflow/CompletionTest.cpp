@@ -8,9 +8,9 @@ using testing::Contains;
 
 class Escaping : public ServedLevels {
  protected:
-  // With the bonuses taken, nothing covers the end panel.
+  // With the bonuses taken, nothing covers the grid of other titles.
   void launchWithoutBonuses(Json keys = Json::object()) {
-    keys["_LevelBonusClaimedlvl"] = {25, 26, 28, 30, 295, 1002, 1004};
+    keys["_LevelBonusClaimedlvl"] = {25, 26, 28, 30};
     launch(keys);
   }
 };
@@ -61,6 +61,22 @@ TEST_F(Escaping, AReplayIsNotCountedAndAnotherEscapeDeletesTheEarlierCopy) {
   EXPECT_EQ(saved()["DeleteCheckArray"], Json({26, 26, 28}));
   EXPECT_FALSE(stored(26));
   EXPECT_TRUE(stored(28));
+}
+
+TEST_F(Escaping, ABonusLeftOpenComesAgainAndOneLeftInFlightBelongsToItsOwnLevel) {
+  launch();
+  escape(26);
+  game->tap("MainMeneumc");
+  EXPECT_FALSE(game->visible("levelBonus"));
+  EXPECT_EQ(coins(), 50);
+
+  escape(26);
+  serve(27);
+  touch("claim");
+  game->tap("next_level");
+  EXPECT_EQ(game->shell().ssst(), 27);
+  EXPECT_EQ(coins(), 55);
+  EXPECT_EQ(saved()["_LevelBonusClaimedlvl"], Json::array({26}));
 }
 
 TEST_F(Escaping, EachNumberOpensItsOwnPanels) {
