@@ -1,6 +1,6 @@
 #include <set>
 
-#include "support/ReturningPlayer.h"
+#include "support/SamplePlayer.h"
 
 namespace quorrel {
 namespace {
@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-using LinksTest = ReturningPlayer;
+using LinksTest = SamplePlayer;
 
 TEST_F(LinksTest, TheSupportMailIsFilledInWithoutAVisitToTheLanguagePanel) {
   launch();
@@ -56,13 +56,25 @@ TEST_F(LinksTest, OtherTitlesOpenOnlyAfterAYes) {
                                       "RATE item_id=RATE", "LANGUAGE item_id=german"}));
 }
 
+TEST_F(LinksTest, MilestonesShowOtherTitles) {
+  launch();
+  escape(34);
+  tap({"levelBonus.claim", "congh.play_txt2", "askpanel.yes", "congh.link", "congh.btnClose"});
+  escape(49);
+  tap({"levelBonus.claim", "Endcong.play_txt1", "askpanel.no", "Endcong.btnClose"});
+  EXPECT_THAT(links(),
+              ElementsAre("https://example.com/orvane/fernhollow", "https://example.com/orvane/marrow_express"));
+  EXPECT_THAT(events(), Contains("MOREGAMES item_id=corvath_keep"));
+}
+
 TEST_F(LinksTest, TheNewReleaseShowsDuringLaterLaunchesOnly) {
   for (const int launches : {1, 2}) {
     start({{"SessionNumber", launches}});
     while (screen() < Screen::StoreLink) game->wait(50);
     ASSERT_EQ(game->visible("newReleaseButton"), launches == 2);
   }
-  tap({"newReleaseButton", "askpanel.yes"});
+  // A tap would wait for the launch to end, and that takes the question away.
+  for (const char* line : {"press newReleaseButton", "release newReleaseButton", "tap askpanel.yes"}) game->run(line);
   EXPECT_THAT(links(), ElementsAre("https://example.com/orvane/wistmere_light"));
   EXPECT_THAT(events(), Contains("NEW_RELEASE item_id=RANDOM"));
   awaitCatalogue();

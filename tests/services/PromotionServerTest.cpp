@@ -65,7 +65,7 @@ TEST_F(PromotionServerTest, NothingIsAnnouncedAtTheFirstLaunchOrFromABadDocument
 
 TEST_F(PromotionServerTest, ThePromotionIsPutOffAndThenTaken) {
   runCampaign();
-  launchToPromotion();
+  launchToPromotion({{"levels_completed_totally", 3}});
   EXPECT_FALSE(game->visible("close_mc"));
   game->tap("remind_mc");
   EXPECT_TRUE(game->visible("news_btn.exm"));

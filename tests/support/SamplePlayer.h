@@ -12,15 +12,24 @@ class SamplePlayer : public ReturningPlayer {
  protected:
   static constexpr int kLevel = 25;
 
-  SamplePlayer() {
-    std::filesystem::copy_file(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx", folder / levelFileName(kLevel));
-  }
+  SamplePlayer() { install(kLevel); }
 
+  void install(int level) {
+    std::filesystem::copy_file(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx", folder / levelFileName(level),
+                               std::filesystem::copy_options::skip_existing);
+  }
   void play(const Json& keys = Json::object()) {
     launch(keys);
     game->open(kLevel, Driver::Opening::New);
   }
-  void escape() { game->runScript(read(QUORREL_SOURCE_DIR "/tests/fixtures/sample/walkthrough.txt")); }
+  // Plays the sample through as that level, and puts off the rating prompt.
+  void escape(int level = kLevel) {
+    install(level);
+    game->open(level, Driver::Opening::New);
+    const std::string script = read(QUORREL_SOURCE_DIR "/tests/fixtures/sample/walkthrough.txt");
+    game->runScript(script.substr(script.find('\n')));
+    if (game->visible("RatePanel")) game->tap("latr_btn");
+  }
 
   // Keeps only what had been written before the app's background handling.
   void crashAndContinue() {
