@@ -135,6 +135,7 @@ TEST_F(Escaping, ATutorialIsNotCountedAndTheLastLeadsToLevelOne) {
   EXPECT_EQ(game->text("EmptyCong.leveltxt"), "");
   EXPECT_EQ(saved()["completed"], Json({{"Tut_1004", true}}));
   EXPECT_EQ(saved().value("levels_completed_totally", 0), 0);
+  EXPECT_THAT(events(), Contains("TutLevelStart level_name=1004"));
   EXPECT_THAT(events(), Contains("TutLevelEnd level_name=1004"));
 
   tap({"claim", "next_level"});

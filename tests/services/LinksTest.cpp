@@ -57,11 +57,11 @@ TEST_F(LinksTest, OtherTitlesOpenOnlyAfterAYes) {
 }
 
 TEST_F(LinksTest, MilestonesShowOtherTitles) {
-  launch();
+  launch({{"_LevelBonusClaimedlvl", {34, 49}}});
   escape(34);
-  tap({"levelBonus.claim", "congh.play_txt2", "askpanel.yes", "congh.link", "congh.btnClose"});
+  tap({"congh.play_txt2", "askpanel.yes", "congh.link", "congh.btnClose"});
   escape(49);
-  tap({"levelBonus.claim", "Endcong.play_txt1", "askpanel.no", "Endcong.btnClose"});
+  tap({"Endcong.play_txt1", "askpanel.no", "Endcong.btnClose"});
   EXPECT_THAT(links(),
               ElementsAre("https://example.com/orvane/fernhollow", "https://example.com/orvane/marrow_express"));
   EXPECT_THAT(events(), Contains("MOREGAMES item_id=corvath_keep"));

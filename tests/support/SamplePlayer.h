@@ -28,7 +28,7 @@ class SamplePlayer : public ReturningPlayer {
     game->open(level, Driver::Opening::New);
     const std::string script = read(QUORREL_SOURCE_DIR "/tests/fixtures/sample/walkthrough.txt");
     game->runScript(script.substr(script.find('\n')));
-    if (game->visible("RatePanel")) game->tap("RatePanel.btnClose");
+    if (game->visible("RatePanel")) game->tap("btnClose");
   }
 
   // Keeps only what had been written before the app's background handling.
