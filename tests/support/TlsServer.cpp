@@ -86,7 +86,8 @@ struct TlsServer::State {
 
 TlsServer::TlsServer(Certificate certificate) {
   std::signal(SIGPIPE, SIG_IGN);
-  const std::string name = certificate == Certificate::WrongHost ? "DNS:elsewhere.example" : std::string("IP:") + kLoopback;
+  const std::string name =
+      certificate == Certificate::WrongHost ? "DNS:elsewhere.example" : std::string("IP:") + kLoopback;
   state_ = std::make_unique<State>(name);
   (certificate == Certificate::Untrusted ? Identity(name) : state_->identity).writeCertificate(caFile());
 
@@ -136,7 +137,8 @@ void TlsServer::errorPage(const std::string& name) {
 }
 
 void TlsServer::redirect(const std::string& name, std::string location) {
-  state_->setRoute(name, [location = std::move(location)](httplib::Response& response) { response.set_redirect(location); });
+  state_->setRoute(name,
+                   [location = std::move(location)](httplib::Response& response) { response.set_redirect(location); });
 }
 
 void TlsServer::stall(const std::string& name, std::string body) {
