@@ -15,6 +15,7 @@ views:
       - {part: chest, id: chest, at: [400, 300]}
       - {part: chest, at: [650, 60]}
       - {part: block, name: lamp, at: [650, 400]}
+      - {part: chest, id: crate, at: [250, 400]}
   zoom1:
     back: main1
     camera: chest
@@ -22,6 +23,11 @@ views:
       box: {prop: chest, states: 20, offers: 1}
   zoom2: {back: main1, camera: coin}
   zoom3: {back: main1, camera: shelf}
+  zoom4:
+    back: main1
+    camera: crate
+    objects:
+      crate: {prop: crate, states: 20, stages: [{done: true, to: 10}, {done: true, offers: 1}]}
 )";
 
 class World : public ScratchProject {
@@ -45,6 +51,10 @@ TEST_F(World, AnObjectIsLiveInItsOwnViewAndACopyElsewhere) {
   EXPECT_FALSE(named(room, "pt1"));
   EXPECT_FALSE(named(room, "lid")) << "the second chest is scenery";
   EXPECT_FALSE(named(closeUp, "~lamp")) << "it lies outside the close-up";
+}
+
+TEST_F(World, ALaterStageOffersItsItemToo) {
+  EXPECT_TRUE(named(view("zoom4"), "pt1"));
 }
 
 TEST_F(World, ACameraCentresItsPropButStaysWithinTheRoom) {

@@ -126,6 +126,9 @@ void Worlds::addObjects(const Doc& view) {
   // Last, since an item may lie in an inner object or have been placed by one.
   for (const Doc& object : objects.members()) {
     if (object["offers"]) addOffer(view, object["offers"], *findIn(view, object.key).back());
+    for (const Doc* stage : object["stages"].oneOrMany()) {
+      if ((*stage)["offers"]) addOffer(view, (*stage)["offers"], *findIn(view, object.key).back());
+    }
   }
 }
 
