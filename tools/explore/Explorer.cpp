@@ -159,19 +159,21 @@ class Explorer {
       const std::vector<Move> moves = object->solution();
       if (moves.empty()) continue;
       const std::size_t count = chance(kMuddles) ? random_() % moves.size() : moves.size();
-      for (std::size_t i = 0; i < count && !view.expired() && make(moves[i]);) ++i;
+      for (std::size_t i = 0; i < count && make(moves[i], view);) ++i;
       follow();
       return;
     }
   }
 
-  bool make(const Move& move) {
-    if (!level().inputOn()) player_.run("settle");
+  // The moves' controls die with their view, which a settle or a wait may leave.
+  bool make(const Move& move, const Lifetime::Watch& view) {
+    if (!view.expired() && !level().inputOn()) player_.run("settle");
+    if (view.expired()) return false;
     if (move.duration == 0) return player_.touch(move.control);
     const std::optional<Point> point = move.control ? pointReaching(*move.control) : std::nullopt;
     if (point) player_.pointer("press", *point);
     player_.wait(move.duration);
-    if (point) player_.pointer("release", *point);
+    if (point && !view.expired()) player_.pointer("release", *point);
     return true;
   }
 
@@ -268,6 +270,7 @@ class Explorer {
     };
     closeNotes();
     const ViewSpec& here = *level().views.current();
+    const std::string label = here.label;  // a restart on the way ends the level that holds `here`
     std::vector<Way> ways;
     for (const Clip* clip : thingsInView()) {
       if (leadsAway(*clip)) ways.push_back({clip->name(), clip->path()});
@@ -283,7 +286,7 @@ class Explorer {
     if (!way.view.empty()) lastVisit_[way.view] = ++visits_;
     way.item ? player_.touch(bringIntoSight(way.item)) : touchInView(way.button);
     follow();
-    if (stillIn(here.label)) player_.wait(500);  // a guide may hold the player back for a while
+    if (stillIn(label)) player_.wait(500);  // a guide may hold the player back for a while
   }
 
   // A view may have several ways of one name, not all of them open.
