@@ -50,11 +50,13 @@ TEST_F(Study, ARecordContinuesWithItsMeterHintsAndWayBack) {
                  {{"zoom2", kAlone}, "0", "go-to zoom1", "", "main1"},
                  {{"zoom2", kAlone + "hammer", {1}}, "16", "item 1", ""},
                  {{"zoom2", kAlone + "hammer hammer_hit"}, "33", "pointer pt1", ""},
+                 {{"zoom2", kAlone + kToTheBook, {2}}, "49", "way-out downbtn"},
                  {{"zoom3", kAlone + "hammer", {1}}, "16", "go-to zoom2", "", "main1"},
                  {{"zoom3", kAlone + kToTheBook, {2}}, "49", "item 2", ""},
                  {{"zoom3", kAlone + kToTheBook + " clue1_saw", {2}}, "66", "text 1", ""},
                  {{"zoom3", kAlone + kToTheBook + " clue1_saw puzzlesolved1"}, "66", "pointer pt1", ""},
                  {{"zoom3", kAlone + kToTheKey, {3}}, "83", "way-out downbtn"},
+                 {{"zoom4", kAlone}, "0", "go-to zoom1", ""},
                  {{"zoom4", kAlone + kToTheBook, {2}}, "49", "go-to zoom3", "", "main1"},
                  {{"zoom4", kAlone + kToTheKey, {3}}, "83", "item 3", ""}});
 }
@@ -180,6 +182,13 @@ TEST_F(Study, SkippingEndsTheGuideForTheRestOfTheGame) {
   game->tap("zoom4");
   game->use(3, "hit");
   EXPECT_EQ(game->view(), "cong");
+
+  // The next game starts the guide again.
+  game->tap("playagnbtn");
+  if (game->visible("advert")) watchAdvert();
+  game->tap("playbtn");
+  EXPECT_TRUE(game->visible("tutorpanel"));
+  EXPECT_EQ(record()["clue2_saw"], nullptr);
 }
 
 TEST_F(Study, TheFirstHandInTheCrateIsShownTwiceAndLaterOnesOnce) {
