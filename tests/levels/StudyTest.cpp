@@ -121,6 +121,7 @@ TEST_F(Study, AContinuedGuideFindsItsStep) {
     SCOPED_TRACE(position.view + ": " + position.flags);
     continueAt(kStudy, position);
     EXPECT_TRUE(guided());
+    EXPECT_TRUE(game->touchable("skiptutor"));
     EXPECT_FALSE(game->visible("tutorpanel"));
     EXPECT_EQ(step(), expected);
   }
