@@ -39,6 +39,9 @@ TEST_F(House, HintsFollowTheRowsAndItsMendedFaults) {
              "35",
              "item 8",
              "2108"},
+            {{"zoom7", kLivingRoom + " tape magnifier puzzlesolved4 magnifier_hit puzzlesolved5 remote_hit"},
+             "39",
+             "pointer main3"},
             {{"zoom11", "remote_hit cluepaper barclue", {10}}, "13", "item 10", "210", "main2"},
             // The bar card has gone into the fridge's lock unread.
             {{"zoom12", "remote_hit cluepaper cluepaper_hit barclue puzzlesolved6"}, "13", "go-to zoom10", "212"},
