@@ -73,6 +73,23 @@ TEST_F(World, HotspotsAreFingerSizedAndTheSmallerWins) {
   EXPECT_FALSE(named(view("zoom3"), "zoom2"));
 }
 
+TEST_F(World, AClueCannotShowTheAnswerOfALockWithoutFaces) {
+  Document document(project, write("levels/one/level.yaml", R"(
+views:
+  main1:
+    scene:
+      - {part: chest, id: chest, at: [400, 300]}
+      - {part: block, clue: zoom1.lock, at: [100, 100]}
+  zoom1:
+    back: main1
+    camera: chest
+    objects:
+      lock: {kind: CodeLock, part: block, on: chest, answer: [2, 3]}
+)"));
+  EXPECT_THAT([&] { LevelArt(document).view(document.doc["views"]["main1"]); },
+              testing::ThrowsMessage<PackError>(testing::ContainsRegex("level.yaml:6: .*faces")));
+}
+
 TEST_F(World, AMistakeThatTheRuntimeFindsIsTracedToItsLine) {
   project.root = QUORREL_SOURCE_DIR;
   std::filesystem::create_directories(project.build);
