@@ -13,18 +13,14 @@ const std::string kPaperRead = kPaperTaken + " puzzlesolved4";
 
 class Office : public SavedGame {
  protected:
-  void tapAll(std::initializer_list<const char*> paths) {
-    for (const char* path : paths) game->tap(path);
-  }
   // Each wheel starts at 1 and turns up to 3, 5, 2 and 6.
-  void setTheWheels() { tapAll({"up1", "up1", "up2", "up2", "up2", "up2", "up3", "up4", "up4", "up4", "up4", "up4"}); }
+  void setTheWheels() { tap({"up1", "up1", "up2", "up2", "up2", "up2", "up3", "up4", "up4", "up4", "up4", "up4"}); }
   void dropWithoutWaiting(int item, const char* path) {
     const Point target = game->find(path)->bounds().centre();
     game->press(game->find(("i" + std::to_string(item)).c_str())->bounds().centre());
     game->move(target);
     game->release(target);
   }
-  bool holds(const char* flag) { return game->level().holds(flag); }
 };
 
 TEST_F(Office, HintsFollowTheChainAndAreFree) {
@@ -64,38 +60,38 @@ TEST_F(Office, ThePapersGoOnTheBoardInEitherOrderAndTheClueFollowsTheSecond) {
   game->expect("i2 at 2 and i1 at 1 and board at 1");
   dropWithoutWaiting(1, "board");
   game->wait(400);
-  EXPECT_FALSE(holds("clue1_saw"));
+  EXPECT_FALSE(game->level().holds("clue1_saw"));
   game->wait(200);
-  EXPECT_TRUE(holds("clue1_saw"));
+  EXPECT_TRUE(game->level().holds("clue1_saw"));
   EXPECT_TRUE(game->level().items().empty());
 }
 
 TEST_F(Office, TheWheelsOpenOnlyOnceTheBoardIsReadAndStartAgainOnEachVisit) {
   continueAt(kOffice, {"zoom5", kBoardReady, {1, 3}});
   setTheWheels();
-  EXPECT_FALSE(holds("puzzlesolved3"));
+  EXPECT_FALSE(game->level().holds("puzzlesolved3"));
   game->tap("downbtn");
   game->tap("zoom5");
   game->expect("N1 at 1 and N2 at 1 and N3 at 1 and N4 at 1");
 
   continueAt(kOffice, {"zoom5", kClueSeen});
   setTheWheels();
-  EXPECT_TRUE(holds("puzzlesolved3"));
+  EXPECT_TRUE(game->level().holds("puzzlesolved3"));
   game->tap("Numlock2.pt1");
   EXPECT_EQ(game->level().items(), std::vector{4});
 }
 
 TEST_F(Office, TheKeypadWantsThePaperReadAndClearsAtTheFourthPress) {
   continueAt(kOffice, {"zoom7", kPaperTaken, {5}});
-  tapAll({"k4", "k7", "k1"});
-  EXPECT_FALSE(holds("num4_Corrected"));
+  tap({"k4", "k7", "k1"});
+  EXPECT_FALSE(game->level().holds("num4_Corrected"));
   EXPECT_EQ(game->text("display"), "471");
   game->tap("k4");
   EXPECT_EQ(game->text("display"), "");
   game->examine(5);
   game->tap("closeBtn");
   EXPECT_EQ(game->view(), "zoom7");
-  tapAll({"k4", "k7", "k1"});
+  tap({"k4", "k7", "k1"});
   EXPECT_EQ(game->view(), "cong");
 }
 
