@@ -20,7 +20,7 @@ class HomeOffice : public SavedGame {
     tap({first, second});
     game->wait(1200);
   }
-  void setTheCode() { tap({"c1", "c1", "c3", "c3", "c3"}); }
+  void setTheCode() { tap({"cb1", "cb1", "cb3", "cb3", "cb3"}); }
 };
 
 TEST_F(HomeOffice, HintsFollowTheStoryAndAreFree) {
@@ -62,12 +62,12 @@ TEST_F(HomeOffice, ThePaperIsReadByUnfoldingItAndTheHintThenLeadsToItsLock) {
 
 TEST_F(HomeOffice, TheDrawerTakesThePaperAtTheSolvingPressAndOpensLater) {
   continueAt(kHomeOffice, {"zoom3", kPaperTaken, {2}});
-  tap({"N1", "N1", "N1", "N2", "N3", "N3", "N3", "N3"});
+  tap({"b1", "b1", "b1", "b2", "b3", "b3", "b3", "b3"});
   EXPECT_FALSE(game->level().holds("num1_Corrected"));
 
   continueAt(kHomeOffice, {"zoom3", kPaperRead, {2}});
-  tap({"N1", "N1", "N1", "N2", "N3", "N3", "N3"});
-  const Point wheel = game->find("N3")->bounds().centre();
+  tap({"b1", "b1", "b1", "b2", "b3", "b3", "b3"});
+  const Point wheel = game->find("b3")->bounds().centre();
   game->press(wheel);
   game->release(wheel);
   EXPECT_TRUE(game->level().items().empty());
