@@ -305,8 +305,8 @@ class Explorer {
 
 }  // namespace
 
-std::optional<Finding> explore(const std::string& contentFolder, int level, unsigned seed) {
-  Player player(contentFolder);
+std::optional<Finding> explore(const Ground& ground, int level, unsigned seed) {
+  Player player(ground.contentFolder, ground.downloads);
   try {
     Explorer(player, level, seed).play();
     return std::nullopt;
@@ -315,10 +315,13 @@ std::optional<Finding> explore(const std::string& contentFolder, int level, unsi
   }
 }
 
-std::vector<int> packedLevels(const std::string& contentFolder) {
+std::vector<int> levelsOn(const Ground& ground) {
   std::vector<int> levels;
   for (int level = 1; level <= kLastTutorial; ++level) {
-    if (std::filesystem::exists(contentFolder + "/" + levelFileName(level))) levels.push_back(level);
+    const std::string name = levelFileName(level);
+    const bool downloaded = std::ranges::any_of(
+        ground.downloads, [&](const std::string& file) { return std::filesystem::path(file).filename() == name; });
+    if (downloaded || std::filesystem::exists(ground.contentFolder + "/" + name)) levels.push_back(level);
   }
   return levels;
 }
