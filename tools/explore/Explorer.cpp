@@ -1,5 +1,6 @@
 #include "explore/Explorer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -59,7 +60,7 @@ class Explorer {
     using Activity = void (Explorer::*)();
     std::vector<Activity> activities{&Explorer::seekHelp, &Explorer::workPuzzles, &Explorer::useItems,
                                      &Explorer::tryThings};
-    std::ranges::rotate(activities, activities.begin() + random_() % activities.size());
+    std::rotate(activities.begin(), activities.begin() + random_() % activities.size(), activities.end());
     for (const Activity activity : activities) {
       if (stillIn(view)) (this->*activity)();
     }
