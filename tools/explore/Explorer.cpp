@@ -1,5 +1,6 @@
 #include "explore/Explorer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -59,7 +60,7 @@ class Explorer {
     using Activity = void (Explorer::*)();
     std::vector<Activity> activities{&Explorer::seekHelp, &Explorer::workPuzzles, &Explorer::useItems,
                                      &Explorer::tryThings};
-    std::ranges::rotate(activities, activities.begin() + random_() % activities.size());
+    std::rotate(activities.begin(), activities.begin() + random_() % activities.size(), activities.end());
     for (const Activity activity : activities) {
       if (stillIn(view)) (this->*activity)();
     }
@@ -308,8 +309,8 @@ class Explorer {
 
 }  // namespace
 
-std::optional<Finding> explore(const std::string& contentFolder, int level, unsigned seed) {
-  Player player(contentFolder);
+std::optional<Finding> explore(const Ground& ground, int level, unsigned seed) {
+  Player player(ground.contentFolder, ground.downloads);
   try {
     Explorer(player, level, seed).play();
     return std::nullopt;
@@ -318,10 +319,13 @@ std::optional<Finding> explore(const std::string& contentFolder, int level, unsi
   }
 }
 
-std::vector<int> packedLevels(const std::string& contentFolder) {
+std::vector<int> levelsOn(const Ground& ground) {
   std::vector<int> levels;
   for (int level = 1; level <= kLastTutorial; ++level) {
-    if (std::filesystem::exists(contentFolder + "/" + levelFileName(level))) levels.push_back(level);
+    const std::string name = levelFileName(level);
+    const bool downloaded = std::ranges::any_of(
+        ground.downloads, [&](const std::string& file) { return std::filesystem::path(file).filename() == name; });
+    if (downloaded || std::filesystem::exists(ground.contentFolder + "/" + name)) levels.push_back(level);
   }
   return levels;
 }
