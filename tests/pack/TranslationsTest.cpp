@@ -39,4 +39,10 @@ msgstr ""
   EXPECT_THROW(writeUntranslated(project, "en", french), std::runtime_error);
 }
 
+TEST(Catalogues, HoldEveryTextOfTheGame) {
+  const ScratchFolder build;
+  std::ostringstream report;
+  EXPECT_TRUE(reportUntranslated({QUORREL_SOURCE_DIR, build.path()}, report)) << report.str();
+}
+
 }  // namespace quorrel::pack
