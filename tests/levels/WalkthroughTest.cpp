@@ -24,7 +24,11 @@ std::vector<fs::path> filesNamed(std::initializer_list<const char*> names) {
 TEST(Levels, EachHasAWalkthrough) {
   const auto levels = filesNamed({"level.yaml"});
   EXPECT_FALSE(levels.empty());
-  for (const fs::path& level : levels) EXPECT_TRUE(fs::exists(level.parent_path() / "walkthrough.txt")) << level;
+  for (const fs::path& level : levels) {
+    // The families that levels include are no levels of their own.
+    if (level.parent_path().filename() == "common") continue;
+    EXPECT_TRUE(fs::exists(level.parent_path() / "walkthrough.txt")) << level;
+  }
 }
 
 class Walkthrough : public testing::TestWithParam<fs::path> {};
