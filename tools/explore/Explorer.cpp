@@ -286,7 +286,6 @@ class Explorer {
     const Way way = chance(kMuddles) ? anyOf(ways) : least(ways, [&](const Way& w) { return lastVisit_[w.view]; });
     if (!way.view.empty()) lastVisit_[way.view] = ++visits_;
     way.item ? player_.touch(bringIntoSight(way.item)) : touchInView(way.button);
-    const std::string label = here.label;  // the view goes with the level, if the move leaves it
     follow();
     if (stillIn(label)) player_.wait(500);  // a guide may hold the player back for a while
   }
