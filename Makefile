@@ -15,10 +15,13 @@ run: all
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
-# `make sheets LEVEL=level20` makes only that level's; without LEVEL the drawing kit's are made as well.
+# `make sheets LEVEL=level20` makes only that level's; without LEVEL the drawing kit's and the shell's main panels in
+# four languages are made as well.
 sheets: all
 	@mkdir -p $(BUILD)/sheets
 	@find levels -path '*/$(or $(LEVEL),*)/walkthrough.txt' | sort | xargs -r -P $$(nproc) -n 1 $(BUILD)/level-sheets $(BUILD)/sheets
+	@$(if $(LEVEL),,printf '%s\n' arabic japanese russian german | \
+		xargs -P 4 -I {} $(BUILD)/level-sheets $(BUILD)/sheets tools/sheets/panels.txt {})
 	@$(if $(LEVEL),,for family in art/*/; do $(BUILD)/pack --preview $${family%/} $(BUILD)/sheets/kit-$$(basename $$family).png || exit; done)
 
 SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'

@@ -15,6 +15,7 @@ views:
       - {part: chest, id: chest, at: [400, 300]}
       - {part: chest, at: [650, 60]}
       - {part: block, name: lamp, at: [650, 400]}
+      - {part: chest, id: crate, at: [250, 400]}
   zoom1:
     back: main1
     camera: chest
@@ -22,6 +23,11 @@ views:
       box: {prop: chest, states: 20, offers: 1}
   zoom2: {back: main1, camera: coin}
   zoom3: {back: main1, camera: shelf}
+  zoom4:
+    back: main1
+    camera: crate
+    objects:
+      crate: {prop: crate, states: 20, stages: [{done: true, to: 10}, {done: true, offers: 1}]}
 )";
 
 class World : public ScratchProject {
@@ -30,6 +36,20 @@ class World : public ScratchProject {
     Document document(project, write("levels/one/level.yaml", kLevel));
     Bakery bakery(project.build);
     return slice(LevelArt(document).view(document.doc["views"][name]), bakery);
+  }
+  // Packs the sample level with these lines added, and expects a mistake that matches the pattern.
+  void expectMistake(const std::string& lines, const std::string& pattern) {
+    project.root = QUORREL_SOURCE_DIR;
+    std::filesystem::create_directories(project.build);
+    std::filesystem::create_directory_symlink(Path(QUORREL_CONTENT_DIR) / "../sounds", project.build / "sounds");
+    writeFile(folder / "level.yaml", "include: [" QUORREL_SOURCE_DIR "/tests/fixtures/sample/level.yaml]\n" + lines);
+    EXPECT_THAT(
+        [&] {
+          Package package(project, folder / "level.yaml");
+          package.bake();
+          package.bytes();
+        },
+        testing::ThrowsMessage<PackError>(testing::ContainsRegex(pattern)));
   }
 };
 
@@ -45,6 +65,10 @@ TEST_F(World, AnObjectIsLiveInItsOwnViewAndACopyElsewhere) {
   EXPECT_FALSE(named(room, "pt1"));
   EXPECT_FALSE(named(room, "lid")) << "the second chest is scenery";
   EXPECT_FALSE(named(closeUp, "~lamp")) << "it lies outside the close-up";
+}
+
+TEST_F(World, ALaterStageOffersItsItemToo) {
+  EXPECT_TRUE(named(view("zoom4"), "pt1"));
 }
 
 TEST_F(World, ACameraCentresItsPropButStaysWithinTheRoom) {
@@ -63,21 +87,40 @@ TEST_F(World, HotspotsAreFingerSizedAndTheSmallerWins) {
   EXPECT_FALSE(named(view("zoom3"), "zoom2"));
 }
 
-TEST_F(World, AMistakeThatTheRuntimeFindsIsTracedToItsLine) {
-  project.root = QUORREL_SOURCE_DIR;
-  std::filesystem::create_directories(project.build);
-  std::filesystem::create_directory_symlink(Path(QUORREL_CONTENT_DIR) / "../sounds", project.build / "sounds");
-  writeFile(folder / "level.yaml", "include: [" QUORREL_SOURCE_DIR R"(/tests/fixtures/sample/level.yaml]
+TEST_F(World, AClueCannotShowTheAnswerOfALockWithoutFaces) {
+  Document document(project, write("levels/one/level.yaml", R"(
 views:
+  main1:
+    scene:
+      - {part: chest, id: chest, at: [400, 300]}
+      - {part: block, clue: zoom1.lock, at: [100, 100]}
+  zoom1:
+    back: main1
+    camera: chest
+    objects:
+      lock: {kind: CodeLock, part: block, on: chest, answer: [2, 3]}
+)"));
+  EXPECT_THAT([&] { LevelArt(document).view(document.doc["views"]["main1"]); },
+              testing::ThrowsMessage<PackError>(testing::ContainsRegex("level.yaml:6: .*faces")));
+}
+
+TEST_F(World, AMistakeThatTheRuntimeFindsIsTracedToItsLine) {
+  expectMistake(R"(views:
   zoom1:
     objects:
       box:
         flag: opne1
-)");
-  Package package(project, folder / "level.yaml");
-  package.bake();
-  EXPECT_THAT([&] { package.bytes(); },
-              testing::ThrowsMessage<PackError>(testing::ContainsRegex("level.yaml:6: .*opne1")));
+)",
+                "level.yaml:6: .*opne1");
+}
+
+// A clue is drawn from its lock's answer, so a clue of something that has none would show the part's own example.
+TEST_F(World, AClueOfWhatHasNoAnswerIsAMistake) {
+  expectMistake(R"(views:
+  iner1:
+    scene: [{part: clues/paper, clue: zoom2.A}]
+)",
+                "level.yaml:4: .*'zoom2.A' has no answer");
 }
 
 }  // namespace quorrel::pack

@@ -56,6 +56,18 @@ TEST_F(HostedLevelTest, BothButtonsOfTheChooserBringTheLevelBack) {
   EXPECT_EQ(saved()["LangEnter"], true);
 }
 
+TEST_F(HostedLevelTest, ALanguageChosenInTheLevelSpeaksThereAtOnceAndAfterARestart) {
+  openChooser();
+  tap({"l13", "Titlecontinue5"});
+  EXPECT_EQ(game->text("playbtn"), "Играть");
+  game->tap("playbtn");
+  EXPECT_EQ(game->text("backbtn"), "Играть");
+  relaunch();
+  game->open(kLevel);
+  EXPECT_EQ(game->text("playbtn"), "Играть");
+  EXPECT_EQ(saved()["str3"], "13");
+}
+
 TEST_F(HostedLevelTest, TheExitPanelLeavesTheLevelAndTakesAnOpenChooserAlong) {
   playInto("zoom1");
   game->back();

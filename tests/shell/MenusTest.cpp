@@ -34,10 +34,12 @@ TEST_F(MenusTest, TheSettingsChangeTheLanguageOnContinueAndNotOnClose) {
   tap({"lan_btn", "l13", "Titlecontinue5"});
   EXPECT_EQ(screen(), Screen::Catalogue);
   EXPECT_EQ(game->stage().language(), "russian");
+  EXPECT_EQ(game->text("L1002.caption"), "Обучение 1");
   EXPECT_THAT(events(), Contains(StartsWith("LANGUAGE")).Times(1));
   EXPECT_TRUE(game->touchable("settings.btnClose"));
   relaunch();
   EXPECT_EQ(game->stage().language(), "russian");
+  EXPECT_EQ(game->text("L1002.caption"), "Обучение 1");
 }
 
 TEST_F(MenusTest, TheSoundSwitchesActAtOnceAndAreStored) {

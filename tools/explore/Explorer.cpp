@@ -160,19 +160,21 @@ class Explorer {
       const std::vector<Move> moves = object->solution();
       if (moves.empty()) continue;
       const std::size_t count = chance(kMuddles) ? random_() % moves.size() : moves.size();
-      for (std::size_t i = 0; i < count && !view.expired() && make(moves[i]);) ++i;
+      for (std::size_t i = 0; i < count && make(moves[i], view);) ++i;
       follow();
       return;
     }
   }
 
-  bool make(const Move& move) {
-    if (!level().inputOn()) player_.run("settle");
+  // The moves' controls die with their view, which a settle or a wait may leave.
+  bool make(const Move& move, const Lifetime::Watch& view) {
+    if (!view.expired() && !level().inputOn()) player_.run("settle");
+    if (view.expired()) return false;
     if (move.duration == 0) return player_.touch(move.control);
     const std::optional<Point> point = move.control ? pointReaching(*move.control) : std::nullopt;
     if (point) player_.pointer("press", *point);
     player_.wait(move.duration);
-    if (point) player_.pointer("release", *point);
+    if (point && !view.expired()) player_.pointer("release", *point);
     return true;
   }
 
@@ -269,6 +271,7 @@ class Explorer {
     };
     closeNotes();
     const ViewSpec& here = *level().views.current();
+    const std::string label = here.label;  // a restart on the way ends the level that holds `here`
     std::vector<Way> ways;
     for (const Clip* clip : thingsInView()) {
       if (leadsAway(*clip)) ways.push_back({clip->name(), clip->path()});
@@ -283,7 +286,6 @@ class Explorer {
     const Way way = chance(kMuddles) ? anyOf(ways) : least(ways, [&](const Way& w) { return lastVisit_[w.view]; });
     if (!way.view.empty()) lastVisit_[way.view] = ++visits_;
     way.item ? player_.touch(bringIntoSight(way.item)) : touchInView(way.button);
-    const std::string label = here.label;  // the view goes with the level, if the move leaves it
     follow();
     if (stillIn(label)) player_.wait(500);  // a guide may hold the player back for a while
   }

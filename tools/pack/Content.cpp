@@ -1,6 +1,9 @@
 #include "pack/Content.h"
 
 #include <iostream>
+#include <set>
+
+#include "display/Languages.h"
 
 #include "pack/Package.h"
 #include "pack/Translations.h"
@@ -81,12 +84,15 @@ void packDocument(const Project& project, const Path& document, const std::strin
 }
 
 void packThumbnails(const Project& project) {
-  constexpr std::string_view kLevelPrefix = "Game";
+  // The tutorials' cells show their rooms as the levels' do.
+  constexpr std::string_view kLevelPrefixes[] = {"Game", "Tut_"};
   std::map<int, std::string> thumbnails;
   for (const Path& document : gameDocuments(project)) {
     const Record record(project, document);
     const std::string name = record.output().stem().string(), webp = record.thumbnail();
-    if (name.starts_with(kLevelPrefix) && !webp.empty()) thumbnails[std::stoi(name.substr(kLevelPrefix.size()))] = webp;
+    for (const std::string_view prefix : kLevelPrefixes) {
+      if (name.starts_with(prefix) && !webp.empty()) thumbnails[std::stoi(name.substr(prefix.size()))] = webp;
+    }
   }
   const Path file = project.build / "content/thumbnails.lvx";
   if (const std::string bytes = thumbnailsFile(thumbnails); readFile(file) != bytes) writeFile(file, bytes);
@@ -105,6 +111,43 @@ bool forEachDocument(const std::vector<Path>& documents, const std::function<voi
   return succeeded;
 }
 
+using TextUsers = std::map<std::string, std::set<std::string>>;
+
+// Every text of the game's documents, with the names of the files that show it.
+std::optional<TextUsers> textUsers(const Project& project) {
+  TextUsers users;
+  const bool succeeded = forEachDocument(gameDocuments(project), [&](const Path& document) {
+    const Package package(project, document);
+    for (const auto& [text, place] : package.texts()) users[text].insert(package.name());
+  });
+  users.erase("");
+  return succeeded ? std::optional(users) : std::nullopt;
+}
+
+std::vector<std::string> lacksInAny(const Translations& translations, const std::string& text,
+                                    const std::set<std::string>& files) {
+  std::set<std::string> locales;
+  for (const std::string& file : files) {
+    for (std::string& locale : translations.lacking(text, file)) locales.insert(std::move(locale));
+  }
+  return {locales.begin(), locales.end()};
+}
+
+std::string templateOf(const TextUsers& users, const std::function<bool(const TextUsers::value_type&)>& wanted) {
+  std::string pot = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+  for (const auto& entry : users) {
+    if (!wanted(entry)) continue;
+    pot += "\n#.";
+    for (const std::string& file : entry.second) pot += " " + file;
+    pot += "\nmsgid " + poQuoted(entry.first) + "\nmsgstr \"\"\n";
+  }
+  return pot;
+}
+
+bool isLocale(const std::string& locale) {
+  return std::ranges::any_of(kLanguages, [&](const Language& language) { return language.locale == locale; });
+}
+
 }  // namespace
 
 bool packContent(const Project& project, std::vector<Path> documents) {
@@ -121,16 +164,44 @@ bool packContent(const Project& project, std::vector<Path> documents) {
 }
 
 bool writeTextTemplate(const Project& project) {
-  std::map<std::string, std::string> users;
-  const bool succeeded = forEachDocument(gameDocuments(project), [&](const Path& document) {
-    const Package package(project, document);
-    for (const auto& [text, place] : package.texts()) users[text] += " " + package.name();
+  const auto users = textUsers(project);
+  if (!users) return false;
+  writeFile(project.build / "texts.pot", templateOf(*users, [](const auto&) { return true; }));
+  return true;
+}
+
+bool reportUntranslated(const Project& project, std::ostream& out) {
+  const auto users = textUsers(project);
+  if (!users) return false;
+  Sources sources;
+  const Translations translations(project.root / "po", sources);
+  std::map<std::string, std::vector<std::string>> lacking;  // by locale, the lines of the report
+  for (const auto& [text, files] : *users) {
+    std::string line = "  " + poQuoted(text) + " (";
+    for (const std::string& file : files) line += (file == *files.begin() ? "" : ", ") + file;
+    for (const std::string& locale : lacksInAny(translations, text, files)) lacking[locale].push_back(line + ")");
+  }
+  for (const auto& [locale, lines] : lacking) {
+    out << "po/" << locale << ".po lacks " << lines.size() << (lines.size() == 1 ? " text" : " texts")
+        << " (or has them fuzzy):\n";
+    for (const std::string& line : lines) out << line << "\n";
+    out << "  `build/pack --untranslated " << locale << "` writes them as a template to fill in and add to it.\n";
+  }
+  return lacking.empty();
+}
+
+bool writeUntranslated(const Project& project, const std::string& locale, std::ostream& out) {
+  if (!isLocale(locale) || locale == localeOf(kEnglish)) {
+    throw std::runtime_error("'" + locale + "' is not the locale of a language that is translated");
+  }
+  const auto users = textUsers(project);
+  if (!users) return false;
+  Sources sources;
+  const Translations translations(project.root / "po", sources);
+  out << templateOf(*users, [&](const auto& entry) {
+    return std::ranges::count(lacksInAny(translations, entry.first, entry.second), locale) > 0;
   });
-  users.erase("");
-  std::string pot = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
-  for (const auto& [text, files] : users) pot += "\n#." + files + "\nmsgid " + poQuoted(text) + "\nmsgstr \"\"\n";
-  writeFile(project.build / "texts.pot", pot);
-  return succeeded;
+  return true;
 }
 
 }  // namespace quorrel::pack

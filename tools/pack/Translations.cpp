@@ -58,6 +58,17 @@ std::map<std::string, std::string> Translations::of(const std::string& text, con
   return found;
 }
 
+std::vector<std::string> Translations::lacking(const std::string& text, const std::string& fileName) const {
+  const auto found = of(text, fileName);
+  std::vector<std::string> locales;
+  for (const Language& language : kLanguages) {
+    if (language.label != kEnglish && !found.contains(std::string(language.label))) {
+      locales.emplace_back(language.locale);
+    }
+  }
+  return locales;
+}
+
 std::string poQuoted(const std::string& text) {
   std::string out = "\"";
   for (const char c : text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "pack/Sources.h"
 
@@ -13,6 +14,8 @@ class Translations {
 
   // By language label. An entry whose context is the file's name wins over the shared one.
   std::map<std::string, std::string> of(const std::string& text, const std::string& fileName) const;
+  // The locales of the languages but English whose catalogue lacks the text, or has it only as fuzzy.
+  std::vector<std::string> lacking(const std::string& text, const std::string& fileName) const;
 
  private:
   // By context and text.

@@ -11,12 +11,17 @@ int main(int argc, char** argv) {
   Project project{QUORREL_SOURCE_DIR, QUORREL_BUILD_DIR};
   std::vector<std::string> previewed, documents;
   bool texts = false;
+  std::optional<std::string> untranslated;
   std::string pose;
   PreviewOptions options;
 
   CLI::App app("Packs the game's content. docs/drawing.md describes the documents.");
   app.add_option("documents", documents, "Pack only these YAML documents")->check(CLI::ExistingFile);
   app.add_flag("--texts", texts, "Write every text that needs translating to texts.pot in the build folder");
+  app.add_option("--untranslated", untranslated,
+                 "List the texts that a catalogue in po/ lacks; with a locale, as a template for that one")
+      ->expected(0, 1)
+      ->type_name("[LOCALE]");
   app.add_option("--preview", previewed, "Draw a part, a family folder or a YAML document flat")
       ->expected(2)
       ->type_name("WHAT OUT.png");
@@ -29,6 +34,8 @@ int main(int argc, char** argv) {
   try {
     if (!pose.empty()) options.pose = Mark::parse(pose);
     if (!previewed.empty()) return preview(project, previewed[0], previewed[1], options) ? 0 : 1;
+    if (untranslated && !untranslated->empty()) return writeUntranslated(project, *untranslated, std::cout) ? 0 : 1;
+    if (untranslated) return reportUntranslated(project, std::cout) ? 0 : 1;
     if (texts) return writeTextTemplate(project) ? 0 : 1;
     return packContent(project, {documents.begin(), documents.end()}) ? 0 : 1;
   } catch (const std::exception& error) {
