@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,9 +21,12 @@
 #include "display/Picture.h"
 #include "display/ZipReader.h"
 #include "drive/Driver.h"
+#include "drive/Locator.h"
 #include "drive/Script.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "runtime/LevelClip.h"
+#include "runtime/LevelRoot.h"
 #include "storage/LevelNumber.h"
 #include "support/ScratchFolder.h"
 
@@ -135,6 +139,9 @@ int bareWindow() {
   return 0;
 }
 
+// The launch shows its loading bar and then the first questions, which wait for an answer.
+constexpr double kSettling = 12000, kAtRest = 3000;
+
 // Counts the frames that the main loop draws and how long it sleeps, from a moment on, and closes after a while.
 class WatchedWindow : public Window {
  public:
@@ -147,6 +154,9 @@ class WatchedWindow : public Window {
   void setIcon(Bitmap icon) override { window_->setIcon(std::move(icon)); }
   std::vector<WindowEvent> wait(int timeoutMs) override {
     if (millisecondsSince(start_) > closeAt_) return {{WindowEvent::Kind::Quit, {}}};
+    if (wayIn && !counting()) {
+      if (auto taps = wayIn(); !taps.empty()) return taps;
+    }
     const bool counted = counting();
     const auto start = Clock::now();
     auto events = window_->wait(timeoutMs);
@@ -154,6 +164,12 @@ class WatchedWindow : public Window {
     return events;
   }
   bool counting() const { return millisecondsSince(start_) > countFrom_; }
+  void countAfter(double delayMs, double forMs) {
+    countFrom_ = millisecondsSince(start_) + delayMs;
+    closeAt_ = countFrom_ + forMs;
+  }
+  // Until counting starts: the touches that lead on, if any are due.
+  std::function<std::vector<WindowEvent>()> wayIn;
 
   int frames = 0;
   double asleep = 0;
@@ -163,9 +179,6 @@ class WatchedWindow : public Window {
   double countFrom_, closeAt_;
   Clock::time_point start_ = Clock::now();
 };
-
-// The launch shows its loading bar and then the first questions, which wait for an answer.
-constexpr double kSettling = 12000, kAtRest = 3000;
 
 // The game's own start, as far as its first frame; or, with nothing touched, what the loop draws once the launch has
 // settled.
@@ -183,6 +196,46 @@ int firstFrame(bool idle) {
   }
   MainLoop(game, window).run();
   std::cout << window.frames << " " << window.asleep / kAtRest << std::endl;
+  return 0;
+}
+
+// The same in a level's first room, which only its clock changes: a game of the sample, stored beforehand, is
+// continued by real touches from the catalogue on.
+int idleInLevel() {
+  const ScratchFolder data;
+  const Level sample = levels().back();
+  install(data.path(), sample);
+  {
+    Driver game({data.path(), contentFolderOfProgram()});
+    game.open(sample.number, Driver::Opening::New);
+    game.background();
+  }
+  // Counting starts a while after play does, once the room has faded in; until then it is only a limit.
+  constexpr double kWayIn = 30000, kFadingIn = 1500, kInRoom = 6000;
+  WatchedWindow window(openDesktopWindow("Quorrel Escape"), kWayIn, kWayIn + kAtRest);
+  const auto platform = makeDesktopPlatform({data.path(), contentFolderOfProgram(), Settings()});
+  Game game(*platform);
+  auto lastTouch = Clock::now();
+  bool inPlay = false;
+  window.wayIn = [&]() -> std::vector<WindowEvent> {
+    const LevelRoot* level = game.shell().level();
+    if (level && level->gameMc().playing()) {
+      if (!std::exchange(inPlay, true)) window.countAfter(kFadingIn, kInRoom);
+      return {};
+    }
+    if (millisecondsSince(lastTouch) < 500) return {};
+    for (const char* path : {"continu", "consent_accept", "ad_close", "continuebtn", "L25"}) {
+      Clip* clip = findVisible(game.stage(), path);
+      const auto point = clip ? pointReaching(*clip) : std::nullopt;
+      if (!point) continue;
+      lastTouch = Clock::now();
+      return {{WindowEvent::Kind::PointerDown, *point}, {WindowEvent::Kind::PointerUp, *point}};
+    }
+    return {};
+  };
+  MainLoop(game, window).run();
+  if (!inPlay) throw std::runtime_error("the level was not reached");
+  std::cout << window.frames << " " << window.asleep / kInRoom << std::endl;
   return 0;
 }
 
@@ -227,10 +280,16 @@ int measure(const char* self) {
     const ScratchFolder data;
     install(data.path(), level);
     Driver game({data.path(), contentFolderOfProgram()});
+    // From the catalogue, once the launch is over: the touch on the level's cell, and what follows up to its title.
+    game.open(level.number);
+    game.run("back");
+    game.run("tap exit_btn");
     const auto opening = Clock::now();
     game.open(level.number);
     game.draw();
     openings.push_back(millisecondsSince(opening));
+    game.run("back");
+    game.run("tap exit_btn");
     const std::string script = readScript(level.walkthrough);
     forEachCommand(script, [&](std::string_view command) {
       const std::string before = game.view();
@@ -272,6 +331,11 @@ int measure(const char* self) {
   std::sscanf(idle.line.c_str(), "%d %lf", &frames, &asleep);
   ratios.push_back({"frames drawn in 3 s while the first question waits", static_cast<double>(frames), 0});
   std::printf("the loop slept %.0f%% of that time\n", asleep * 100);
+  const Copy inLevel = runCopy(self, "--idle-in-level");
+  std::sscanf(inLevel.line.c_str(), "%d %lf", &frames, &asleep);
+  // One a second, and one more where the six seconds begin or end with a tick.
+  ratios.push_back({"frames drawn in 6 s in a room at rest (the clock's)", static_cast<double>(frames), 7});
+  std::printf("in the room the loop slept %.0f%% of that time\n", asleep * 100);
 
   bool within = true;
   for (const Ratio& ratio : ratios) {
@@ -291,6 +355,7 @@ int main(int argc, char** argv) try {
   if (mode == "--bare") return bareWindow();
   if (mode == "--first-frame") return firstFrame(false);
   if (mode == "--idle") return firstFrame(true);
+  if (mode == "--idle-in-level") return idleInLevel();
   if (mode == "--rounds") return rounds();
   return measure(argv[0]);
 } catch (const std::exception& failure) {
