@@ -1,6 +1,10 @@
 BUILD ?= build
+# Built with clang, under the address and undefined-behaviour sanitizers, for `make soak` and `make fuzz`.
+SAN ?= build-san
+# Seconds for each fuzz target.
+FUZZ_TIME ?= 600
 
-.PHONY: all run test sheets format check-format clean
+.PHONY: all run test sheets format check-format clean soak fuzz bench
 
 all: $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
@@ -29,7 +33,30 @@ check-format:
 	@$(SOURCES) | xargs -P 4 -n 40 clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN)
+
+# 200 seeds a level, in the ordinary build and in the sanitized one.
+soak: all $(SAN)/build.ninja
+	@cmake --build $(SAN) --target explore
+	@tools/explore/soak $(BUILD)/explore $(BUILD) && tools/explore/soak $(SAN)/explore $(BUILD)
+
+# Speed and memory against floors measured in the same run, on the real renderer under a virtual display.
+bench: all
+	@xvfb-run -a -s "-screen 0 1600x960x24" $(BUILD)/bench 2>&1 | grep -v '^ALSA'
+
+FUZZERS = level_file saved_files cloud_copy level_list offer promotion
+
+# Each fuzzer at once, for FUZZ_TIME seconds, from its kept inputs; what it finds goes to $(SAN)/fuzz/NAME/.
+fuzz: all $(SAN)/build.ninja
+	@cmake --build $(SAN) --target $(addprefix fuzz_,$(FUZZERS))
+	@tools/fuzz/run $(SAN) $(BUILD) $(FUZZ_TIME) $(FUZZERS)
+
+$(SAN)/build.ninja: packages.txt
+	@tools/install-packages
+	CC=clang CXX=clang++ cmake -S . -B $(SAN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	@touch $@
 
 $(BUILD)/build.ninja: packages.txt
 	@tools/install-packages

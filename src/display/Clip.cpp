@@ -17,10 +17,10 @@ bool leftOutOfPaths(const Clip& clip) {
 
 // Topmost first. Layers are looked through, so that how a drawing was cut up does not decide what is nearest.
 void collectNamed(const Clip& clip, bool presentOnly, std::vector<Clip*>& named) {
-  for (const ClipPtr& child : clip.children() | std::views::reverse) {
-    if (presentOnly && !child->present()) continue;
-    if (!child->name().empty()) named.push_back(child.get());
-    if (leftOutOfPaths(*child)) collectNamed(*child, presentOnly, named);
+  for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
+    if (presentOnly && !(*child)->present()) continue;
+    if (!(*child)->name().empty()) named.push_back(child->get());
+    if (leftOutOfPaths(**child)) collectNamed(**child, presentOnly, named);
   }
 }
 

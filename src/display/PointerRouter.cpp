@@ -67,8 +67,8 @@ Clip* PointerRouter::targetIn(Clip& clip, Point inParent) const {
   if (clip.pose().scaleX == 0 || clip.pose().scaleY == 0) return nullptr;
   const Point local = clip.toParent().inverted().apply(inParent);
   if (clip.mask() && !clip.mask()->contains(local)) return nullptr;
-  for (const ClipPtr& child : clip.children() | std::views::reverse) {
-    if (Clip* target = targetIn(*child, local)) return target;
+  for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
+    if (Clip* target = targetIn(**child, local)) return target;
   }
   return clip.takesTouches() && clip.touchedAt(local) ? &clip : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "runtime/ProgressMeter.h"
 
+#include <algorithm>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -13,7 +15,8 @@ void ProgressMeter::update() {
   const std::vector<Condition>& milestones = level_.document.milestones;
   reached_.resize(milestones.size());
   for (std::size_t i = 0; i < milestones.size(); ++i) reached_[i] = reached_[i] || milestones[i](level_);
-  const int value = static_cast<int>(static_cast<double>(std::ranges::count(reached_, true)) * level_.document.factor);
+  int value = static_cast<int>(static_cast<double>(std::ranges::count(reached_, true)) * level_.document.factor);
+  if (level_.document.meterMost) value = std::min(value, *level_.document.meterMost);
   level_.state.recordProgress(value);
   show(value);
 }

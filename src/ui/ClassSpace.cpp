@@ -19,15 +19,15 @@ void ClassSpace::load(const std::string& fileName) {
 }
 
 ClipPtr ClassSpace::getClass(std::string_view className, std::string instanceName) const {
-  for (const LvxFilePtr& file : files_ | std::views::reverse) {
-    if (file->findClass(className)) return stage_.make(file, className, std::move(instanceName));
+  for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
+    if ((*file)->findClass(className)) return stage_.make(*file, className, std::move(instanceName));
   }
   return nullptr;
 }
 
 std::shared_ptr<const std::string> ClassSpace::sound(std::string_view name) const {
-  for (const LvxFilePtr& file : files_ | std::views::reverse) {
-    if (file->hasSound(name)) return file->sound(name);
+  for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
+    if ((*file)->hasSound(name)) return (*file)->sound(name);
   }
   return nullptr;
 }

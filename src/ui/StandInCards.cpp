@@ -11,6 +11,7 @@ constexpr std::size_t kLeaderboardRows = 5;
 enum CountdownFace { kCounting = 1, kRewardComing, kRewardEarned, kOver };
 
 struct Countdown {
+  explicit Countdown(int seconds) : secondsLeft(seconds) {}
   int secondsLeft;
   Lifetime ticking;
 };

@@ -15,6 +15,7 @@ views:
       - {part: chest, id: chest, at: [400, 300]}
       - {part: chest, at: [650, 60]}
       - {part: block, name: lamp, at: [650, 400]}
+      - {part: chest, id: crate, at: [250, 400]}
   zoom1:
     back: main1
     camera: chest
@@ -22,6 +23,11 @@ views:
       box: {prop: chest, states: 20, offers: 1}
   zoom2: {back: main1, camera: coin}
   zoom3: {back: main1, camera: shelf}
+  zoom4:
+    back: main1
+    camera: crate
+    objects:
+      crate: {prop: crate, states: 20, stages: [{done: true, to: 10}, {done: true, offers: 1}]}
 )";
 
 class World : public ScratchProject {
@@ -47,6 +53,10 @@ TEST_F(World, AnObjectIsLiveInItsOwnViewAndACopyElsewhere) {
   EXPECT_FALSE(named(closeUp, "~lamp")) << "it lies outside the close-up";
 }
 
+TEST_F(World, ALaterStageOffersItsItemToo) {
+  EXPECT_TRUE(named(view("zoom4"), "pt1"));
+}
+
 TEST_F(World, ACameraCentresItsPropButStaysWithinTheRoom) {
   const ClipDefinition centred = view("zoom1");
   const ClipDefinition& box = *named(centred, "box");
@@ -61,6 +71,23 @@ TEST_F(World, HotspotsAreFingerSizedAndTheSmallerWins) {
   EXPECT_EQ(named(room, "zoom2")->area, (Rect{-20, -20, 40, 40}));
   EXPECT_GT(named(room, "zoom2"), named(room, "zoom3")) << "later among the same children";
   EXPECT_FALSE(named(view("zoom3"), "zoom2"));
+}
+
+TEST_F(World, AClueCannotShowTheAnswerOfALockWithoutFaces) {
+  Document document(project, write("levels/one/level.yaml", R"(
+views:
+  main1:
+    scene:
+      - {part: chest, id: chest, at: [400, 300]}
+      - {part: block, clue: zoom1.lock, at: [100, 100]}
+  zoom1:
+    back: main1
+    camera: chest
+    objects:
+      lock: {kind: CodeLock, part: block, on: chest, answer: [2, 3]}
+)"));
+  EXPECT_THAT([&] { LevelArt(document).view(document.doc["views"]["main1"]); },
+              testing::ThrowsMessage<PackError>(testing::ContainsRegex("level.yaml:6: .*faces")));
 }
 
 TEST_F(World, AMistakeThatTheRuntimeFindsIsTracedToItsLine) {

@@ -72,5 +72,13 @@ TEST_F(SpoiltLevel, StepsAndRowsThatNeverEndAreCutOff) {
   EXPECT_TRUE(game->touchable("pausebut"));
 }
 
+TEST_F(SpoiltLevel, TheMeterReadsNoMoreThanItsMost) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary)
+      << sampleWith({{"/level/meter/factor", "40"}, {"/level/meter/most", "99"}});
+  continueAt(25, {"main1", "paper_taken1 clue1_saw key_taken1"});
+  EXPECT_EQ(game->text("Txt"), "99");
+  EXPECT_EQ(game->state()["record"]["pcount"], 99);
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -30,8 +30,10 @@ TEST_F(SampleLevel, APickUpIsRecordedWhenItLandsAndInputIsOffUntilThen) {
   game->wait(400);
   EXPECT_FALSE(game->visible("pt1"));
   EXPECT_FALSE(game->level().inputOn());
+  EXPECT_TRUE(game->level().holds("busy"));
   EXPECT_FALSE(record().contains("paper_taken1"));
   game->settle();
+  EXPECT_FALSE(game->level().holds("busy"));
   EXPECT_EQ(record()["paper_taken1"], true);
   EXPECT_EQ(record()["inven1"], Json({true, true, 1, "i1"}));
   EXPECT_EQ(record()["inven30"], Json::array());

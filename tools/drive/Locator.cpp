@@ -23,8 +23,8 @@ Clip* topmostMatch(Stage& stage, std::string_view path, bool visibleOnly) {
   collect(stage.root(), visibleOnly, objects);
   const std::string_view lastName = path.substr(path.rfind('.') + 1);
   const std::string ending = '.' + std::string(path);
-  for (Clip* clip : objects | std::views::reverse) {
-    if (clip->name().ends_with(lastName) && ('.' + clip->path()).ends_with(ending)) return clip;
+  for (auto clip = objects.rbegin(); clip != objects.rend(); ++clip) {
+    if ((*clip)->name().ends_with(lastName) && ('.' + (*clip)->path()).ends_with(ending)) return *clip;
   }
   return nullptr;
 }
@@ -38,8 +38,9 @@ const std::vector<Point>& probes() {
       for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) points.push_back({(column + 0.5) / cells, (row + 0.5) / cells});
       }
-      std::ranges::stable_sort(points | std::views::drop(first), {},
-                               [](Point p) { return std::hypot(p.x - 0.5, p.y - 0.5); });
+      std::stable_sort(points.begin() + first, points.end(), [](Point a, Point b) {
+        return std::hypot(a.x - 0.5, a.y - 0.5) < std::hypot(b.x - 0.5, b.y - 0.5);
+      });
     }
     return points;
   }();

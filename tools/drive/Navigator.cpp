@@ -101,9 +101,9 @@ void Navigator::touch(const std::string& path) {
 void Navigator::clearTheWay() {
   const LevelRoot* level = driver_.shell().level();
   const auto objects = visibleObjects(driver_.stage());
-  for (Clip* clip : objects | std::views::reverse) {
-    if (std::ranges::count(kDismissals, clip->name()) == 0 || (level && level->clip()->contains(*clip))) continue;
-    if (const auto point = pointReaching(*clip)) return driver_.tap(*point);
+  for (auto clip = objects.rbegin(); clip != objects.rend(); ++clip) {
+    if (std::ranges::count(kDismissals, (*clip)->name()) == 0 || (level && level->clip()->contains(**clip))) continue;
+    if (const auto point = pointReaching(**clip)) return driver_.tap(*point);
   }
   driver_.wait(kPause);
   driver_.settle();

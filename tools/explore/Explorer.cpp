@@ -1,5 +1,6 @@
 #include "explore/Explorer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -59,7 +60,7 @@ class Explorer {
     using Activity = void (Explorer::*)();
     std::vector<Activity> activities{&Explorer::seekHelp, &Explorer::workPuzzles, &Explorer::useItems,
                                      &Explorer::tryThings};
-    std::ranges::rotate(activities, activities.begin() + random_() % activities.size());
+    std::rotate(activities.begin(), activities.begin() + random_() % activities.size(), activities.end());
     for (const Activity activity : activities) {
       if (stillIn(view)) (this->*activity)();
     }
@@ -159,19 +160,21 @@ class Explorer {
       const std::vector<Move> moves = object->solution();
       if (moves.empty()) continue;
       const std::size_t count = chance(kMuddles) ? random_() % moves.size() : moves.size();
-      for (std::size_t i = 0; i < count && !view.expired() && make(moves[i]);) ++i;
+      for (std::size_t i = 0; i < count && make(moves[i], view);) ++i;
       follow();
       return;
     }
   }
 
-  bool make(const Move& move) {
-    if (!level().inputOn()) player_.run("settle");
+  // The moves' controls die with their view, which a settle or a wait may leave.
+  bool make(const Move& move, const Lifetime::Watch& view) {
+    if (!view.expired() && !level().inputOn()) player_.run("settle");
+    if (view.expired()) return false;
     if (move.duration == 0) return player_.touch(move.control);
     const std::optional<Point> point = move.control ? pointReaching(*move.control) : std::nullopt;
     if (point) player_.pointer("press", *point);
     player_.wait(move.duration);
-    if (point) player_.pointer("release", *point);
+    if (point && !view.expired()) player_.pointer("release", *point);
     return true;
   }
 
@@ -268,6 +271,7 @@ class Explorer {
     };
     closeNotes();
     const ViewSpec& here = *level().views.current();
+    const std::string label = here.label;  // a restart on the way ends the level that holds `here`
     std::vector<Way> ways;
     for (const Clip* clip : thingsInView()) {
       if (leadsAway(*clip)) ways.push_back({clip->name(), clip->path()});
@@ -283,7 +287,7 @@ class Explorer {
     if (!way.view.empty()) lastVisit_[way.view] = ++visits_;
     way.item ? player_.touch(bringIntoSight(way.item)) : touchInView(way.button);
     follow();
-    if (stillIn(here.label)) player_.wait(500);  // a guide may hold the player back for a while
+    if (stillIn(label)) player_.wait(500);  // a guide may hold the player back for a while
   }
 
   // A view may have several ways of one name, not all of them open.
@@ -305,8 +309,8 @@ class Explorer {
 
 }  // namespace
 
-std::optional<Finding> explore(const std::string& contentFolder, int level, unsigned seed) {
-  Player player(contentFolder);
+std::optional<Finding> explore(const Ground& ground, int level, unsigned seed) {
+  Player player(ground.contentFolder, ground.downloads);
   try {
     Explorer(player, level, seed).play();
     return std::nullopt;
@@ -315,10 +319,13 @@ std::optional<Finding> explore(const std::string& contentFolder, int level, unsi
   }
 }
 
-std::vector<int> packedLevels(const std::string& contentFolder) {
+std::vector<int> levelsOn(const Ground& ground) {
   std::vector<int> levels;
   for (int level = 1; level <= kLastTutorial; ++level) {
-    if (std::filesystem::exists(contentFolder + "/" + levelFileName(level))) levels.push_back(level);
+    const std::string name = levelFileName(level);
+    const bool downloaded = std::ranges::any_of(
+        ground.downloads, [&](const std::string& file) { return std::filesystem::path(file).filename() == name; });
+    if (downloaded || std::filesystem::exists(ground.contentFolder + "/" + name)) levels.push_back(level);
   }
   return levels;
 }

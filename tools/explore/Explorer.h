@@ -8,15 +8,21 @@
 
 namespace quorrel {
 
+// Where the game finds its levels: those packed with it, and files that stand for downloaded ones.
+struct Ground {
+  std::string contentFolder;
+  std::vector<std::string> downloads;  // such as Game25.lvx, put into the data folder of each game
+};
+
 struct Finding {
   std::string what;
-  std::string script;  // repeats it in build/drive, on an empty folder
+  std::string script;  // repeats it in build/drive, on a data folder that holds only the downloads
 };
 
 // Nothing, if it reaches "cong" with every promise kept.
-std::optional<Finding> explore(const std::string& contentFolder, int level, unsigned seed);
+std::optional<Finding> explore(const Ground& ground, int level, unsigned seed);
 
-// The numbers of the levels that are packed in that folder.
-std::vector<int> packedLevels(const std::string& contentFolder);
+// The numbers of the levels that are packed in the content folder or downloaded.
+std::vector<int> levelsOn(const Ground& ground);
 
 }  // namespace quorrel

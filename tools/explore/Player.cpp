@@ -1,5 +1,6 @@
 #include "explore/Player.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "drive/Locator.h"
@@ -8,6 +9,14 @@
 namespace quorrel {
 namespace {
 
+DriverOptions withDownloads(const std::string& dataFolder, const std::string& contentFolder,
+                            const std::vector<std::string>& downloads) {
+  for (const std::string& file : downloads) {
+    std::filesystem::copy_file(file, std::filesystem::path(dataFolder) / std::filesystem::path(file).filename());
+  }
+  return {dataFolder, contentFolder};
+}
+
 void collectTouchables(Clip& clip, std::vector<Clip*>& found) {
   if (!clip.visible() || !clip.present() || !clip.inputEnabled()) return;
   if (clip.takesTouches() && !clip.definition().solid && pointReaching(clip)) found.push_back(&clip);
@@ -15,6 +24,9 @@ void collectTouchables(Clip& clip, std::vector<Clip*>& found) {
 }
 
 }  // namespace
+
+Player::Player(const std::string& contentFolder, const std::vector<std::string>& downloads)
+    : driver_(withDownloads(folder_.path(), contentFolder, downloads)) {}
 
 void Player::run(const std::string& command) {
   script_ += command + "\n";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "support/ScratchFolder.h"
@@ -11,7 +12,8 @@ namespace quorrel {
 
 class Player {
  public:
-  explicit Player(const std::string& contentFolder) : driver_({folder_.path(), contentFolder}) {}
+  // The downloads are copied into the data folder before the game starts.
+  Player(const std::string& contentFolder, const std::vector<std::string>& downloads);
 
   void run(const std::string& command);
   void wait(int milliseconds) { run("wait " + std::to_string(milliseconds)); }

@@ -8,22 +8,27 @@
 
 int main(int argc, char** argv) {
   using namespace quorrel;
-  std::string content = contentFolderOfProgram(), out = ".";
+  Ground ground{contentFolderOfProgram()};
+  std::string out = ".";
   std::vector<int> levels;
   unsigned first = 1, count = 1;
   CLI::App commandLine{"Looks for dead ends by playing levels at random"};
   commandLine.add_option("LEVEL", levels, "By default, all that are packed");
   commandLine.add_option("--seed", first, "The first seed");
   commandLine.add_option("--runs", count, "How many seeds for each level");
-  commandLine.add_option("--content", content, "The packed files")->type_name("DIR");
+  commandLine.add_option("--content", ground.contentFolder, "The packed files")->type_name("DIR");
+  commandLine.add_option("--download", ground.downloads, "A level file that the player has downloaded")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile)
+      ->allow_extra_args(false);
   commandLine.add_option("--out", out, "Where the scripts go")->type_name("DIR");
   CLI11_PARSE(commandLine, argc, argv);
 
   int failures = 0;
-  for (const int level : levels.empty() ? packedLevels(content) : levels) {
+  for (const int level : levels.empty() ? levelsOn(ground) : levels) {
     unsigned escapes = 0;
     for (unsigned seed = first; seed < first + count; ++seed) {
-      const std::optional<Finding> finding = explore(content, level, seed);
+      const std::optional<Finding> finding = explore(ground, level, seed);
       escapes += !finding;
       if (!finding) continue;
       const std::string file = out + "/level" + std::to_string(level) + "-seed" + std::to_string(seed) + ".txt";

@@ -84,12 +84,15 @@ void packDocument(const Project& project, const Path& document, const std::strin
 }
 
 void packThumbnails(const Project& project) {
-  constexpr std::string_view kLevelPrefix = "Game";
+  // The tutorials' cells show their rooms as the levels' do.
+  constexpr std::string_view kLevelPrefixes[] = {"Game", "Tut_"};
   std::map<int, std::string> thumbnails;
   for (const Path& document : gameDocuments(project)) {
     const Record record(project, document);
     const std::string name = record.output().stem().string(), webp = record.thumbnail();
-    if (name.starts_with(kLevelPrefix) && !webp.empty()) thumbnails[std::stoi(name.substr(kLevelPrefix.size()))] = webp;
+    for (const std::string_view prefix : kLevelPrefixes) {
+      if (name.starts_with(prefix) && !webp.empty()) thumbnails[std::stoi(name.substr(prefix.size()))] = webp;
+    }
   }
   const Path file = project.build / "content/thumbnails.lvx";
   if (const std::string bytes = thumbnailsFile(thumbnails); readFile(file) != bytes) writeFile(file, bytes);

@@ -126,6 +126,9 @@ void Worlds::addObjects(const Doc& view) {
   // Last, since an item may lie in an inner object or have been placed by one.
   for (const Doc& object : objects.members()) {
     if (object["offers"]) addOffer(view, object["offers"], *findIn(view, object.key).back());
+    for (const Doc* stage : object["stages"].oneOrMany()) {
+      if ((*stage)["offers"]) addOffer(view, (*stage)["offers"], *findIn(view, object.key).back());
+    }
   }
 }
 
@@ -176,7 +179,8 @@ Node* Worlds::addDrawing(const Doc& view, const Doc& node, const Doc& on, const 
 }
 
 void Worlds::addOffer(const Doc& view, const Doc& offer, Node& object) {
-  if (holdsItem(object) || offer.isList()) return;
+  // An offer by child names the pieces that the object draws itself.
+  if (holdsItem(object) || offer.isList() || offer.isMap()) return;
   const auto slots = object.slots("inside");
   if (slots.empty()) offer.fail("there is no slot 'inside' for the item; place it with {item: N}");
   slots.front()->fill(compose(view, itemNode(offer)), true);

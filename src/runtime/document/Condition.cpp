@@ -76,6 +76,8 @@ Condition readTerm(Words& words, const Names& names) {
   if (words.accept("false")) return constant(false);
   if (words.accept("hint")) return readHintKind(words);
   if (words.accept("dragging")) return [](LevelClip& level) { return level.itemUse.dragging(); };
+  // The level takes no touch: something plays, flies or is paid for.
+  if (words.accept("busy")) return [](LevelClip& level) { return !level.inputOn(); };
   if (words.accept("view")) {
     return [view = names.view(words)](LevelClip& level) { return level.views.is(view); };
   }

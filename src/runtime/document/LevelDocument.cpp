@@ -155,6 +155,7 @@ class Reader {
     for (const auto& [name, field] : root_["chains"].entries()) document_.chains[name] = readHintRows(field, names_);
     for (const auto& [name, field] : root_["needs"].entries()) document_.needs[name] = readNeed(name, field, names_);
     document_.factor = root_["meter"]["factor"].real(0, 100);
+    if (const Field& most = root_["meter"]["most"]) document_.meterMost = most.number(1, 1000);
     for (const Field& field : root_["meter"]["milestones"].list()) {
       document_.milestones.push_back(readCondition(field, names_));
     }

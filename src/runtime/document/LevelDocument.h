@@ -117,6 +117,7 @@ struct LevelDocument {
   bool instructions = true;
   bool hintWaitsForCoin = false;
   double factor = 0;
+  std::optional<int> meterMost;  // the highest value that the meter reads, when the milestones would pass it
 
   ByName<FlagKind> flags;
   ByName<Condition> conditions, derived;

@@ -1,0 +1,132 @@
+// The enchanted castle continued from records written by hand: where each one resumes, what the meter and the hint
+// button then say, and how the items still to be used work from there.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kCastle = 13;
+
+// Everything that the black keys' way and the wand need, which is all that stands between a player and the sanctum.
+const std::string kBlackWay =
+    "puzzlesolved21..25 puzzlesolved40 markglouse cloth scissor leatherglouse stackglouse blackkey1 puzzlesolved64..68 "
+    "puzzlesolved43 blackkey2 puzzlesolved26..30 puzzlesolved41 blackkey3 puzzlesolved31..35 puzzlesolved42 blackkey4";
+const std::string kGoldWay =
+    "puzzlesolved1..5 puzzlesolved36 goldkey1 greenfeather pinkfeather redfeather puzzlesolved6..10 puzzlesolved37 "
+    "goldkey2 puzzlesolved11..15 puzzlesolved38 goldkey3 puzzlesolved16..20 puzzlesolved39 goldkey4";
+// The 29 milestones of the meter, each reached once.
+const std::string kAllMilestones = kBlackWay + " " + kGoldWay +
+                                   " blackmirror redmirror scissor puzzlesolved58 puzzlesolved63 magicwand finkey_hit"
+                                   " finkey markglouse";
+
+class Castle : public SavedGame {
+ protected:
+  Json record() { return game->state()["record"]; }
+};
+
+TEST_F(Castle, EachPointOfTheGameGivesItsMeterHintAndWayBack) {
+  check(kCastle,
+        {// A room with a charm still to be found points at the first of them, and stays where it is.
+         {{"main3", "puzzlesolved12 puzzlesolved14 puzzlesolved15"}, "0", "go-to piece11", "1311"},
+         {{"main10", "puzzlesolved64 puzzlesolved66..68"}, "0", "go-to piece37", "1337"},
+         // With the set complete the room glows its clue, then its lock, then the way out.
+         {{"main1", "puzzlesolved1..5"}, "3", "scene zoom23", "131"},
+         {{"main1", "puzzlesolved1..5 puzzlesolved36 puzzlesolved54"}, "3", "scene zoom7", "132"},
+         {{"main1", "puzzlesolved1..5 puzzlesolved36 puzzlesolved54 goldkey1"}, "3", "way-out main2"},
+         // A panel asks first for a key in hand, and then for the way to the next one.
+         {{"zoom32", "goldkey1..4 goldkey_hit1 goldkey_hit2 goldkey_hit4", {3}}, "13", "item 3", "1380", "main6"},
+         {{"zoom32", "puzzlesolved2..5"}, "0", "go-to piece1", "131"},
+         {{"zoom8", "redfeather feather_hit1 greenfeather", {14}}, "6", "item 14", "1373", "main2"},
+         {{"zoom8", ""}, "0", "go-to zoom22", "1342"},
+         // One press charges once and goes to one place, however much is missing.
+         {{"zoom17", "puzzlesolved22..25 puzzlesolved27..30"}, "0", "go-to piece21", "1321"},
+         // The mirrors' close-ups: the glass in hand, then the lock that the glass has opened.
+         {{"zoom18", kBlackWay + " blackmirror", {15}}, "44", "item 15", "1396", "main6"},
+         {{"zoom19", "redmirror_hit"}, "0", "go-to zoom20", "1367"},
+         {{"zoom19", "redmirror_hit finkey"}, "3", "none"},
+         // The door of the sanctum, open or shut, once the wand is won.
+         {{"main6", "magicwand"}, "3", "pointer finaldoor"},
+         {{"zoom35", kGoldWay + " redmirror redmirror_hit finkey", {12}}, "40", "item 12", "1368", "main6"},
+         {{"main5", kBlackWay + " blackmirror blackmirror_hit magicwand", {11}}, "47", "item 11", "1369"}});
+}
+
+TEST_F(Castle, APaidHintIsFreeInEveryViewThatOffersItAgain) {
+  continueAt(kCastle, {"zoom7", "puzzlesolved1..5"});
+  game->tap("hint_btn");
+  EXPECT_EQ(coins(), 45);
+  continueAt(kCastle, {"zoom19", "puzzlesolved1..5"}, {{"ZSarrShownHint", {"1341"}}});
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "go-to zoom23");
+  EXPECT_EQ(coins(), 50);
+}
+
+TEST_F(Castle, TheMeterShowsItsOddEndsAndOnlyTheWandShowsAHundred) {
+  continueAt(kCastle, {"main5", kAllMilestones, {11}});
+  EXPECT_EQ(game->text("Txt"), "98");
+  game->use(11, "manim");
+  EXPECT_EQ(game->view(), "cong");
+
+  // A game left during the finale plays it again, and ends.
+  continueAt(kCastle, {"main5", kAllMilestones + " magicwand_hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+}
+
+TEST_F(Castle, TheSanctumOpensOnlyToTheTurnedKeyAndLeadsBack) {
+  continueAt(kCastle, {"main6", "finkey", {12}});
+  EXPECT_FALSE(game->visible("main5"));
+  game->tap("zoom35");
+  game->use(12, "kanim.mc.hit");
+  EXPECT_EQ(game->view(), "main5");
+  EXPECT_EQ(record()["finkey_hit"], true);
+  game->tap("main6");
+  EXPECT_FALSE(game->visible("zoom35"));
+  game->tap("main5");
+  EXPECT_EQ(game->view(), "main5");
+}
+
+TEST_F(Castle, TheFourthKeyOpensThePanelThatHeldTheOthers) {
+  continueAt(kCastle, {"zoom31", "blackkey1..4 blackkey_hit1..3", {8}});
+  game->expect("k1 at 21 and k4 at 1");
+  game->use(8, "kanim.hit");
+  EXPECT_EQ(record()["puzzlesolved52"], true);
+  game->tap("box.pt1");
+  EXPECT_EQ(game->level().items(), std::vector{15});
+  EXPECT_EQ(record()["inven1"], Json({true, true, 15, "i15"}));
+}
+
+TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
+  continueAt(kCastle, {"main7", "cloth markglouse scissor", {10, 18, 17}});
+  game->examine(10);
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "item 18");
+  game->use(17, "ganim.hit");
+  EXPECT_EQ(record().value("scissor_hit", false), false);
+  game->use(18, "ganim.hit");
+  game->use(17, "ganim.hit");
+  game->tap("ganim.l1");
+  game->tap("closeBtn");
+  EXPECT_EQ(game->level().items(), (std::vector{10, 19}));
+
+  // Leaving the other glove for later keeps it on the cloth, and the cloth goes once both are taken.
+  continueFrom(kCastle, record());
+  game->examine(10);
+  EXPECT_FALSE(game->visible("ganim.l1"));
+  game->tap("ganim.s1");
+  game->tap("closeBtn");
+  EXPECT_EQ(game->level().items(), (std::vector{19, 20}));
+}
+
+TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
+  continueAt(kCastle, {"zoom9", "puzzlesolved11..15"});
+  const Point start = game->find("player")->bounds().centre();
+  game->wait(1000);
+  EXPECT_EQ(game->find("player")->bounds().centre(), start);
+
+  continueAt(kCastle, {"zoom9", "puzzlesolved11..15 puzzlesolved38"});
+  game->wait(1000);
+  EXPECT_LT(game->find("player")->bounds().centre().y, start.y);
+}
+
+}  // namespace
+}  // namespace quorrel

@@ -1,0 +1,139 @@
+// Level 1, the modern flat, continued from records written by hand.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kFlat = 1;
+// The tour was declined, so hints are charged.
+const std::string kAlone = "starttuto tutovar ";
+// The tour runs.
+const std::string kTouring = "starttuto ";
+
+class ModernFlat : public SavedGame {
+ protected:
+  ModernFlat() { start(); }
+
+  Json record() { return game->state()["record"]; }
+};
+
+TEST_F(ModernFlat, HintsMeterAndBackViewsFollowTheRecord) {
+  check(
+      kFlat,
+      {
+          {{"main1", kAlone}, "0", "scene zoom3", "11"},
+          // Every hotspot before it is hidden, and the air conditioner's clue has been seen.
+          {{"main1", kAlone + "magnifier_taken1 doll_taken2 coin_taken3 handle_taken1 Clue_saw2 remote_taken1"},
+           "19",
+           "scene zoom14",
+           "16"},
+          // Nothing is left in the kitchen but the front door.
+          {{"main3", kAlone + "ice_taken1 key_taken1 remote_taken3 gloves_taken1 coin_taken1 paper_taken3 key_taken2"},
+           "22",
+           "scene zoom22",
+           "123"},
+          {{"zoom9", kAlone + "pan_taken1 i10_Hit"}, "3", "go-to zoom8", "112", "main3"},
+          {{"zoom9", kAlone + "pan_taken1 i10_Hit ice_taken1", {11}}, "6", "item 11", "18", "main3"},
+          // Hint 22 is also the way to the sofa's doll, and 14 the way to the pan.
+          {{"zoom21", kAlone + "doll_taken2", {20}}, "3", "item 20", "122"},
+          {{"zoom16", kAlone + "coin_taken1", {12}}, "3", "item 12", "114"},
+          {{"zoom12", kAlone + "remote_taken1 i15_Hit Clue_saw2"}, "6", "text 2", "138", "main2"},
+          {{"zoom11", kAlone + "remote_taken1 i15_Hit Clue_saw2"}, "6", "go-to zoom12", "171"},
+          {{"zoom15", kAlone + "coin_taken3 num3_Corrected"}, "3", "way-out downbtn", "", "main1"},
+          {{"zoom8", kAlone}, "0", "pointer FAnim", ""},
+          {{"zoom17",
+            kAlone + "pan_taken1 ice_taken1 coin_taken1 remote_taken1 Clue_saw2 coin_taken2 mug_taken1"
+                     " Clue_saw3..5 coin_taken3 paper_taken3",
+            {17}},
+           "38",
+           "item 17",
+           "142"},
+      });
+}
+
+TEST_F(ModernFlat, EachItemWorksOnlyOnItsOwnTarget) {
+  continueAt(kFlat, {"zoom9", kAlone + "pan_taken1 ice_taken1", {10, 11}});
+  game->use(11, "SAnim");
+  game->expect("held 11 and not i11_Hit");
+  game->use(10, "SAnim");
+  game->use(11, "SAnim");
+  game->expect("i10_Hit and i11_Hit and not held 10 and not held 11 and SAnim.pt1 shown");
+
+  continueAt(kFlat, {"zoom11", kAlone + "remote_taken3", {18}});
+  game->use(18, "SAnim");
+  game->expect("held 18 and not i15_Hit");
+
+  // The pot is put away while a plant drinks, and for good after the third.
+  continueAt(kFlat, {"zoom14", kAlone + "mug_taken1 i16_Hit1 i16_Hit2", {16, 4}});
+  game->use(16, "W3");
+  game->expect("Clue_saw4 and not held 16");
+  EXPECT_EQ(game->level().items(), std::vector{4});
+  EXPECT_EQ(record()["inven1"], Json({true, true, 4, "i4"}));
+}
+
+TEST_F(ModernFlat, AContinuedTourPointsAgainAndKeepsTheBackButtonUntilItPointsThere) {
+  continueAt(kFlat, {"zoom10", kTouring});
+  game->expect("tutorialskip shown");
+  game->tap("hint_btn");
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "zoom10");
+  game->wait(1100);
+  EXPECT_EQ(hintShowing(), "pointer remote");
+  game->tap("remote.pt1");
+  game->wait(1100);
+  EXPECT_EQ(hintShowing(), "way-out downbtn");
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_EQ(coins(), 50);
+}
+
+TEST_F(ModernFlat, SkippingStopsThePointerAndHidesThePuzzleHint) {
+  continueAt(kFlat, {"zoom10", kTouring});
+  game->tap("tutorialskip");
+  game->wait(2100);
+  EXPECT_EQ(hintShowing(), "none");
+  game->tap("tutorialskip_mc.nobtn");
+  game->wait(1100);
+  EXPECT_EQ(hintShowing(), "pointer remote");
+
+  continueAt(kFlat, {"zoom12", kTouring + "remote_taken1 i15_Hit Clue_saw2"});
+  game->expect("puzhint shown");
+  game->tap("tutorialskip");
+  game->tap("tutorialskip_mc.yesbtn");
+  game->expect("tutovar and not puzhint shown and not tutorialskip shown and not finaltut");
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "main2");
+}
+
+TEST_F(ModernFlat, TheTourShowsTheWholeAnswerAndNoWheelTurnsPastIt) {
+  continueAt(kFlat, {"zoom12", kTouring + "remote_taken1 i15_Hit Clue_saw2"});
+  game->expect("puzhint shown");
+  for (const auto& [wheel, answer] : {std::pair{"N1", 4}, {"N2", 2}, {"N3", 6}}) {
+    for (int tap = 0; tap < 9; ++tap) game->tap(std::string("Numlock2.") + wheel);
+    game->expect(std::string("Numlock2.") + wheel + " at " + std::to_string(answer));
+  }
+  game->expect("not num2_Corrected");
+  for (int tap = 0; tap < 2; ++tap) game->tap("Numlock2.N4");
+  game->settle();
+  game->expect("num2_Corrected and box.pt1 shown and not puzhint shown");
+}
+
+TEST_F(ModernFlat, AGameStoredAsTheCluePaperLandedEndsTheTourThere) {
+  continueAt(kFlat, {"zoom16", kTouring + "minkhit1..3 minksolved1 paper_taken3", {17}});
+  game->expect("tutovar and finaltut and FinalTut shown and not tutorialskip shown");
+  game->tap("FinalTut.btclose");
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "way-out downbtn");
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "main3");
+  EXPECT_EQ(record()["tutoend"], true);
+}
+
+TEST_F(ModernFlat, AGameStoredAfterTheThirdKeyOpensTheDoorWhenContinued) {
+  continueAt(kFlat, {"zoom22", kAlone + "key_taken1..3 kinkhit1..3 kinksolved1"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+}
+
+}  // namespace
+}  // namespace quorrel

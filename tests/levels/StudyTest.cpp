@@ -1,0 +1,249 @@
+// The guided tutorial in the study, continued from records written by hand for points of its game.
+#include "display/LvxFile.h"
+#include "levelflow/CataloguePages.h"
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kStudy = 1002;
+// The guide has been skipped, so that only the game itself is met.
+const std::string kAlone = "tutorvar clue2_saw ";
+const std::string kToTheBook = "hammer hammer_hit book";
+const std::string kToTheKey = kToTheBook + " clue1_saw puzzlesolved1 key";
+
+class Study : public SavedGame {
+ protected:
+  Json record() { return game->state()["record"]; }
+  bool holds(const std::string& condition) { return game->level().holds(condition); }
+  int step() { return game->find("bgtutor")->state(); }
+  bool guided() { return game->visible("bgtutor"); }
+
+  void tapWithoutWaiting(const char* path) {
+    const Point point = game->find(path)->bounds().centre();
+    game->press(point);
+    game->release(point);
+  }
+  void openTheLock() {
+    for (const char* wheel : {"n1", "n1", "n2", "n3", "n3", "n3"}) game->tap(wheel);
+  }
+  // From the crate's close-up with the hammer to the door's.
+  void playOnToTheDoor() {
+    game->use(1, "sanim");
+    for (const char* path : {"sanim.pt1", "downbtn"}) game->tap(path);
+    game->examine(2);
+    for (const char* path : {"closeBtn", "zoom3"}) game->tap(path);
+    openTheLock();
+    for (const char* path : {"drawer.pt1", "downbtn"}) game->tap(path);
+    if (game->visible("btnclickfun6")) game->tap("btnclickfun6");
+    game->tap("zoom4");
+  }
+};
+
+TEST_F(Study, ARecordContinuesWithItsMeterHintsAndWayBack) {
+  check(kStudy, {{{"main1", kAlone}, "0", "scene zoom1", ""},
+                 {{"main1", kAlone + "hammer", {1}}, "16", "scene zoom2", ""},
+                 {{"main1", kAlone + kToTheBook, {2}}, "49", "scene zoom3", ""},
+                 {{"main1", kAlone + kToTheKey, {3}}, "83", "scene zoom4", ""},
+                 {{"zoom1", kAlone}, "0", "pointer hammer", "", "main1"},
+                 {{"zoom1", kAlone + "hammer", {1}}, "16", "way-out downbtn"},
+                 {{"zoom2", kAlone}, "0", "go-to zoom1", "", "main1"},
+                 {{"zoom2", kAlone + "hammer", {1}}, "16", "item 1", ""},
+                 {{"zoom2", kAlone + "hammer hammer_hit"}, "33", "pointer pt1", ""},
+                 {{"zoom2", kAlone + kToTheBook, {2}}, "49", "way-out downbtn"},
+                 {{"zoom3", kAlone + "hammer", {1}}, "16", "go-to zoom2", "", "main1"},
+                 {{"zoom3", kAlone + kToTheBook, {2}}, "49", "item 2", ""},
+                 {{"zoom3", kAlone + kToTheBook + " clue1_saw", {2}}, "66", "text 1", ""},
+                 {{"zoom3", kAlone + kToTheBook + " clue1_saw puzzlesolved1"}, "66", "pointer pt1", ""},
+                 {{"zoom3", kAlone + kToTheKey, {3}}, "83", "way-out downbtn"},
+                 {{"zoom4", kAlone}, "0", "go-to zoom1", ""},
+                 {{"zoom4", kAlone + kToTheBook, {2}}, "49", "go-to zoom3", "", "main1"},
+                 {{"zoom4", kAlone + kToTheKey, {3}}, "83", "item 3", ""}});
+}
+
+TEST_F(Study, ARecordsItemsAreUsedWhereTheyBelongAndNowhereElse) {
+  continueAt(kStudy, {"zoom2", kAlone + "hammer key", {1, 3}});
+  game->use(3, "sanim");
+  EXPECT_TRUE(holds("held 3 and sanim at a1 and not hammer_hit"));
+  game->use(1, "sanim");
+  EXPECT_TRUE(holds("hammer_hit and not held 1 and sanim at a2 and sanim.pt1 shown"));
+  EXPECT_EQ(record()["hammer_hit"], true);
+
+  continueAt(kStudy, {"zoom4", kAlone + kToTheKey, {3}});
+  game->use(3, "hit");
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_EQ(game->text("score"), "5000");
+}
+
+TEST_F(Study, TheBookLeavesTheStripWhenTheLockOpensAndItsHintLeadsToTheDesk) {
+  continueAt(kStudy, {"main1", kAlone + kToTheBook, {2}});
+  game->examine(2);
+  EXPECT_TRUE(holds("clue1_saw and not innerhand shown"));
+  game->tap("hint_btn");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(hintShowing(), "go-to zoom3");
+  EXPECT_TRUE(game->visible("i1"));
+
+  game->tap("zoom3");
+  openTheLock();
+  EXPECT_TRUE(holds("puzzlesolved1 and not held 2 and drawer.pt1 shown"));
+}
+
+TEST_F(Study, AnUnlockedDoorEndsTheLevelWhereverTheGameWasLeft) {
+  for (const char* view : {"main1", "zoom4"}) {
+    continueAt(kStudy, {view, kAlone + kToTheKey + " goldkey_hit"});
+    game->settle();
+    EXPECT_EQ(game->view(), "cong") << view;
+  }
+}
+
+// The step that a continued game shows: in the room by the marks, in a close-up by what it holds.
+TEST_F(Study, AContinuedGuideFindsItsStep) {
+  const std::pair<Position, int> cases[] = {
+      {{"main1", "tutorvar"}, 1},
+      {{"main1", "tutorvar hammer", {1}}, 4},
+      {{"main1", "tutorvar hammer puzzlesolved20", {1}}, 5},
+      {{"main1", "tutorvar hammer puzzlesolved20..23", {1}}, 7},
+      {{"main1", "tutorvar hammer puzzlesolved20..24", {1}}, 8},
+      {{"main1", "tutorvar hammer puzzlesolved20..26", {1}}, 10},
+      {{"main1", "tutorvar puzzlesolved20..28 " + kToTheBook, {2}}, 13},
+      {{"main1", "tutorvar puzzlesolved20..28 clue1_saw " + kToTheBook, {2}}, 14},
+      {{"main1", "tutorvar puzzlesolved20..29 puzzlesolved17 " + kToTheKey, {3}}, 17},
+      {{"main1", "tutorvar puzzlesolved17..29 " + kToTheKey, {3}}, 18},
+      {{"zoom1", "tutorvar"}, 2},
+      {{"zoom1", "tutorvar hammer", {1}}, 3},
+      {{"zoom2", "tutorvar hammer puzzlesolved20..24", {1}}, 9},
+      {{"zoom2", "tutorvar hammer hammer_hit puzzlesolved20..27"}, 11},
+      {{"zoom3", "tutorvar puzzlesolved20..28 clue1_saw " + kToTheBook, {2}}, 15},
+      {{"zoom4", "tutorvar puzzlesolved17..29 " + kToTheKey, {3}}, 21},
+  };
+  for (const auto& [position, expected] : cases) {
+    SCOPED_TRACE(position.view + ": " + position.flags);
+    continueAt(kStudy, position);
+    EXPECT_TRUE(guided());
+    EXPECT_TRUE(game->touchable("skiptutor"));
+    EXPECT_FALSE(game->visible("tutorpanel"));
+    EXPECT_EQ(step(), expected);
+  }
+}
+
+TEST_F(Study, TheWelcomeComesBackUntilItIsConfirmed) {
+  continueAt(kStudy, {"zoom1", ""});
+  EXPECT_TRUE(game->visible("tutorpanel"));
+  EXPECT_FALSE(guided());
+  EXPECT_THROW(game->tap("pt1"), DriveError);
+  game->tap("tutornext");
+  game->tap("btnok");
+  EXPECT_EQ(record()["tutorvar"], true);
+  EXPECT_EQ(step(), 2);
+}
+
+TEST_F(Study, TheGuideLetsTouchesThroughItsBubbles) {
+  continueAt(kStudy, {"main1", "tutorvar hammer", {1}});
+  ASSERT_EQ(step(), 4);
+  game->tap(Point{300, 260});  // the desk, below the bubble
+  EXPECT_EQ(game->view(), "zoom3");
+}
+
+TEST_F(Study, OnlyTheStepsThatTheMomentsChooseAreShown) {
+  // Back from the stool without the hammer.
+  continueAt(kStudy, {"zoom1", "tutorvar"});
+  game->tap("downbtn");
+  EXPECT_EQ(step(), 2);
+
+  // The desk seen before the book is read: closing the book does not send the player there again.
+  continueAt(kStudy, {"zoom3", "tutorvar puzzlesolved20..28 " + kToTheBook, {2}});
+  EXPECT_EQ(record()["puzzlesolved29"], true);
+  game->tap("downbtn");
+  game->examine(2);
+  game->tap("closeBtn");
+  EXPECT_EQ(step(), 13);
+
+  // The hint in the room points at the crate from whatever step.
+  continueAt(kStudy, {"main1", "tutorvar hammer", {1}});
+  EXPECT_EQ(step(), 4);
+  game->tap("hint_btn");
+  EXPECT_EQ(step(), 8);
+  EXPECT_EQ(record()["puzzlesolved24"], true);
+}
+
+TEST_F(Study, SkippingEndsTheGuideForTheRestOfTheGame) {
+  for (const Position& position : {Position{"main1", "tutorvar"}, Position{"zoom2", "tutorvar hammer", {1}},
+                                   Position{"zoom4", "tutorvar puzzlesolved17..29 " + kToTheKey, {3}}}) {
+    SCOPED_TRACE(position.view);
+    continueAt(kStudy, position);
+    game->tap("skiptutor");
+    EXPECT_FALSE(guided());
+    EXPECT_EQ(record()["clue2_saw"], true);
+    EXPECT_EQ(record()["tutorvar"], true);
+    game->tap("hint_btn");
+    if (position.view != "main1") game->tap("downbtn");
+    EXPECT_FALSE(guided());
+  }
+  game->tap("zoom4");
+  game->use(3, "hit");
+  EXPECT_EQ(game->view(), "cong");
+
+  // The next game starts the guide again.
+  game->tap("playagnbtn");
+  if (game->visible("advert")) watchAdvert();
+  game->tap("playbtn");
+  EXPECT_TRUE(game->visible("tutorpanel"));
+  EXPECT_EQ(record()["clue2_saw"], nullptr);
+}
+
+TEST_F(Study, TheFirstHandInTheCrateIsShownTwiceAndLaterOnesOnce) {
+  continueAt(kStudy, {"zoom2", "tutorvar hammer puzzlesolved20..25", {1}});
+  game->tap("hint_btn");
+  EXPECT_EQ(step(), 10);
+  EXPECT_TRUE(holds("ak2 == 2"));
+  game->tap("hint_btn");
+  EXPECT_TRUE(holds("ak2 == 3"));
+}
+
+// A replay that is cut short must not leave every later hand to repeat itself.
+TEST_F(Study, ACutShortReplayLeavesTheLaterHandsAlone) {
+  continueAt(kStudy, {"zoom2", "tutorvar hammer puzzlesolved20..25", {1}});
+  tapWithoutWaiting("hint_btn");
+  game->wait(1200);  // the first hand has ended, and its replay is on its way
+  ASSERT_TRUE(holds("ak2 == 1"));
+  game->tap("downbtn");  // the replay ends out of sight, in the room
+  ASSERT_TRUE(holds("ak2 == 1"));
+
+  game->tap("zoom2");
+  playOnToTheDoor();
+  ASSERT_EQ(step(), 21);
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "item 3");
+  EXPECT_TRUE(game->level().inputOn());
+  game->use(3, "hit");
+  EXPECT_EQ(game->view(), "cong");
+}
+
+// A new player's first level: the first cell of the catalogue, which shows the study, and whose end leads on to the
+// next tutorial.
+TEST_F(Study, ANewPlayerStartsHereAndGoesOnToTheNextTutorial) {
+  game.emplace(DriverOptions{folder.path(), QUORREL_CONTENT_DIR, settings});
+  for (int waited = 0; waited < 100 && !game->visible("Titlecontinue"); ++waited) game->wait(100);
+  game->tap("Titlecontinue");
+  ASSERT_EQ(screen(), Screen::Catalogue);
+  EXPECT_EQ(static_cast<CellMark>(game->find("L1002.mc")->state()), CellMark::LastEntered);
+  EXPECT_TRUE(LvxFile::load(read(QUORREL_CONTENT_DIR "/thumbnails.lvx"))->findClass("Level1002"));
+
+  game->tap("L1002");
+  for (int waited = 0; waited < 100 && game->view() != "start"; ++waited) {
+    game->wait(100);
+    if (game->visible("ad_close")) game->tap("ad_close");
+  }
+  game->tap("playbtn");
+  game->runScript("tap tutornext\ntap btnok\ntap skiptutor");
+  game->runScript("tap zoom1\ntap pt1\ntap downbtn\ntap zoom2");
+  playOnToTheDoor();
+  game->use(3, "hit");
+  ASSERT_EQ(game->view(), "cong");
+  game->tap("next_level");
+  EXPECT_EQ(game->shell().ssst(), 1003);
+}
+
+}  // namespace
+}  // namespace quorrel

@@ -1,0 +1,298 @@
+// bench: speed and memory, each as a ratio to a floor measured in the same run. Run under a display at 1600 x 960;
+// `make bench` starts one. The measures that need a clean process run in a copy of this program.
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/MainLoop.h"
+#include "display/Picture.h"
+#include "display/ZipReader.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "storage/LevelNumber.h"
+#include "support/ScratchFolder.h"
+
+namespace quorrel {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double peakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Level {
+  int number;
+  fs::path walkthrough;
+  bool downloaded;
+};
+
+// Every level with a walkthrough, and the sample as a downloaded one.
+std::vector<Level> levels() {
+  std::vector<Level> found;
+  for (const auto& entry : fs::recursive_directory_iterator(QUORREL_SOURCE_DIR "/levels")) {
+    if (entry.path().filename() != "walkthrough.txt") continue;
+    std::ifstream document(entry.path().parent_path() / "level.yaml");
+    for (std::string line; std::getline(document, line);) {
+      if (line.starts_with("level:")) found.push_back({std::stoi(line.substr(6)), entry.path(), false});
+    }
+  }
+  found.push_back({25, QUORREL_SOURCE_DIR "/tests/fixtures/sample/walkthrough.txt", true});
+  return found;
+}
+
+void install(const std::string& folder, const Level& level) {
+  if (level.downloaded) {
+    fs::copy_file(QUORREL_FIXTURES_DIR "/" + levelFileName(level.number),
+                  fs::path(folder) / levelFileName(level.number), fs::copy_options::skip_existing);
+  }
+}
+
+// The biggest picture of the sample, which is a room's backdrop, decoded as a draw decodes it.
+double backdropDecoding() {
+  std::ifstream file(QUORREL_FIXTURES_DIR "/Game25.lvx", std::ios::binary);
+  const auto entries = unzip(std::string(std::istreambuf_iterator<char>(file), {}), LvxFile::kMaxBytes);
+  const auto biggest = std::ranges::max_element(
+      entries, {}, [](const auto& entry) { return entry.first.ends_with(".webp") ? entry.second.size() : 0; });
+  const Picture picture(biggest->first, biggest->second);
+  std::vector<double> times;
+  for (int round = 0; round < 15; ++round) {
+    const auto start = Clock::now();
+    const Bitmap pixels = picture.render();
+    times.push_back(millisecondsSince(start));
+  }
+  return median(times);
+}
+
+// Runs this program again with one argument, and waits for it to write a line: how long that took, the line, and
+// the peak memory of the copy.
+struct Copy {
+  double milliseconds;
+  std::string line;
+  double peakMiB;
+};
+
+Copy runCopy(const char* self, const char* mode) {
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("no pipe");
+  const auto start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    execl(self, self, mode, nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  std::string line;
+  for (char c; read(out[0], &c, 1) == 1 && c != '\n';) line += c;
+  const double milliseconds = millisecondsSince(start);
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(std::string(mode) + " failed");
+  return {milliseconds, line, usage.ru_maxrss / 1024.0};
+}
+
+// A window at the stage's size, with one texture drawn: what any program on this display costs.
+int bareWindow() {
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1600, 960, 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1600, 960);
+  std::vector<std::uint32_t> pixels(1600 * 960, 0xff336699);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), 1600 * 4);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  std::cout << "shown" << std::endl;
+  return 0;
+}
+
+// Counts the frames that the main loop draws and how long it sleeps, from a moment on, and closes after a while.
+class WatchedWindow : public Window {
+ public:
+  WatchedWindow(std::unique_ptr<Window> window, double countFromMs, double closeAtMs)
+      : window_(std::move(window)), countFrom_(countFromMs), closeAt_(closeAtMs) {}
+  Canvas& canvas() override {
+    frames += counting();
+    return window_->canvas();
+  }
+  void setIcon(Bitmap icon) override { window_->setIcon(std::move(icon)); }
+  std::vector<WindowEvent> wait(int timeoutMs) override {
+    if (millisecondsSince(start_) > closeAt_) return {{WindowEvent::Kind::Quit, {}}};
+    const bool counted = counting();
+    const auto start = Clock::now();
+    auto events = window_->wait(timeoutMs);
+    if (counted) asleep += millisecondsSince(start);
+    return events;
+  }
+  bool counting() const { return millisecondsSince(start_) > countFrom_; }
+
+  int frames = 0;
+  double asleep = 0;
+
+ private:
+  std::unique_ptr<Window> window_;
+  double countFrom_, closeAt_;
+  Clock::time_point start_ = Clock::now();
+};
+
+constexpr double kSettling = 2000, kAtRest = 3000;
+
+// The game's own start, as far as its first frame; or, with nothing touched, what the loop draws once the launch has
+// settled.
+int firstFrame(bool idle) {
+  const ScratchFolder data;
+  const auto start = Clock::now();
+  WatchedWindow window(openDesktopWindow("Quorrel Escape"), kSettling, kSettling + kAtRest);
+  const auto platform = makeDesktopPlatform({data.path(), contentFolderOfProgram(), Settings()});
+  Game game(*platform);
+  game.catchUp();
+  if (!idle) {
+    game.stage().draw(window.canvas());
+    std::cout << "drawn " << millisecondsSince(start) << std::endl;
+    return 0;
+  }
+  MainLoop(game, window).run();
+  std::cout << window.frames << " " << window.asleep / kAtRest << std::endl;
+  return 0;
+}
+
+// Plays every walkthrough, drawing each view it comes to, twice over; the peak after each round.
+int rounds() {
+  double first = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (const Level& level : levels()) {
+      const ScratchFolder data;
+      install(data.path(), level);
+      Driver game({data.path(), contentFolderOfProgram()});
+      forEachCommand(readScript(level.walkthrough), [&](std::string_view command) {
+        const std::string before = game.view();
+        game.run(command);
+        if (game.view() != before) game.draw();
+      });
+    }
+    if (round == 0) first = peakMiB();
+  }
+  std::cout << first << " " << peakMiB() << std::endl;
+  return 0;
+}
+
+struct Ratio {
+  std::string what;
+  double value, limit;
+};
+
+int measure(const char* self) {
+  std::vector<Ratio> ratios;
+  const double decoding = backdropDecoding();
+  const Copy bare = runCopy(self, "--bare");
+  const Copy start = runCopy(self, "--first-frame");
+  std::printf("floors: a backdrop decodes in %.1f ms; a bare window shows in %.0f ms and takes %.0f MiB\n", decoding,
+              bare.milliseconds, bare.peakMiB);
+  std::printf("the game's first frame: %.0f ms, %.0f MiB\n", start.milliseconds, start.peakMiB);
+  ratios.push_back({"start to the first frame / the bare window", start.milliseconds / bare.milliseconds, 2});
+
+  std::vector<double> touches, openings;
+  double played = 0, spent = 0;
+  for (const Level& level : levels()) {
+    const ScratchFolder data;
+    install(data.path(), level);
+    Driver game({data.path(), contentFolderOfProgram()});
+    const auto opening = Clock::now();
+    game.open(level.number);
+    game.draw();
+    openings.push_back(millisecondsSince(opening));
+    const std::string script = readScript(level.walkthrough);
+    forEachCommand(script, [&](std::string_view command) {
+      const std::string before = game.view();
+      const bool tap = command.starts_with("tap ");
+      const auto start = Clock::now();
+      game.run(command);
+      if (tap && game.view() != before && !game.view().empty()) {
+        game.draw();
+        touches.push_back(millisecondsSince(start));
+      }
+    });
+    // The same again, drawing nothing, against the time that it plays for.
+    const ScratchFolder again;
+    install(again.path(), level);
+    Driver quiet({again.path(), contentFolderOfProgram()});
+    const auto walking = Clock::now();
+    quiet.runScript(script);
+    spent += millisecondsSince(walking);
+    played += static_cast<double>(quiet.timePlayed());
+  }
+  std::printf("%zu touches that led to another view, %zu level files opened, %.0f s of play\n", touches.size(),
+              openings.size(), played / 1000);
+  ratios.push_back({"touch to the next view drawn, median / a backdrop", median(touches) / decoding, 2});
+  ratios.push_back({"touch to the next view drawn, worst / a backdrop",
+                    touches.empty() ? 0 : *std::ranges::max_element(touches) / decoding, 4});
+  ratios.push_back(
+      {"level file to its title view drawn, worst / a backdrop", *std::ranges::max_element(openings) / decoding, 8});
+  ratios.push_back({"a walkthrough without drawing / its game time (x 500)", spent / played * 500, 1});
+
+  const Copy memory = runCopy(self, "--rounds");
+  double firstRound = 0, secondRound = 0;
+  std::sscanf(memory.line.c_str(), "%lf %lf", &firstRound, &secondRound);
+  ratios.push_back({"peak memory after every level / the bare window", firstRound / bare.peakMiB, 1.5});
+  ratios.push_back({"peak memory after a second round / after the first", secondRound / firstRound, 1});
+
+  const Copy idle = runCopy(self, "--idle");
+  int frames = 0;
+  double asleep = 0;
+  std::sscanf(idle.line.c_str(), "%d %lf", &frames, &asleep);
+  ratios.push_back({"frames drawn in 3 s at rest after the launch", static_cast<double>(frames), 0});
+  std::printf("the loop slept %.0f%% of that time\n", asleep * 100);
+
+  bool within = true;
+  for (const Ratio& ratio : ratios) {
+    const bool ok = ratio.value <= ratio.limit + 1e-9;
+    within = within && ok;
+    std::printf("%-58s %7.2f  at most %4.1f  %s\n", ratio.what.c_str(), ratio.value, ratio.limit, ok ? "" : "OVER");
+  }
+  return within ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace quorrel
+
+int main(int argc, char** argv) try {
+  using namespace quorrel;
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "--bare") return bareWindow();
+  if (mode == "--first-frame") return firstFrame(false);
+  if (mode == "--idle") return firstFrame(true);
+  if (mode == "--rounds") return rounds();
+  return measure(argv[0]);
+} catch (const std::exception& failure) {
+  std::cerr << "bench: " << failure.what() << '\n';
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,104 @@
+#include "fuzz/common/Fuzzing.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "drive/Locator.h"
+#include "explore/Player.h"
+
+namespace quorrel {
+namespace {
+
+// Answers from the queue, as a real transfer does, and never inside the call that asked.
+class ServedHttps : public Https {
+ public:
+  ServedHttps(EventQueue& events, const std::map<std::string, std::string>& bodies)
+      : events_(events), bodies_(bodies) {}
+
+  bool supported() const override { return true; }
+  std::unique_ptr<Transfer> get(HttpsRequest request) override {
+    auto transfer = std::make_unique<Answer>();
+    std::string name = request.url.substr(0, request.url.find('?'));
+    name = name.substr(name.rfind('/') + 1);
+    const auto body = bodies_.find(name);
+    events_.post([alive = transfer->alive, request = std::move(request),
+                  body = body == bodies_.end() ? std::optional<std::string>() : body->second] {
+      if (!*alive) return;
+      if (!body) return request.onError(404);
+      if (body->size() > request.maxBytes) return request.onError(kTooLarge);
+      request.onComplete(*body);
+    });
+    return transfer;
+  }
+
+ private:
+  struct Answer : Transfer {
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    ~Answer() override { *alive = false; }
+  };
+
+  EventQueue& events_;
+  const std::map<std::string, std::string>& bodies_;
+};
+
+}  // namespace
+
+std::string contentFolder() {
+  const char* chosen = std::getenv("QUORREL_CONTENT");
+  return chosen ? chosen : QUORREL_CONTENT_DIR;
+}
+
+std::string fixture(const std::string& name) {
+  const char* chosen = std::getenv("QUORREL_FIXTURES");
+  std::ifstream file(std::string(chosen ? chosen : QUORREL_FIXTURES_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+FuzzInstall::FuzzInstall() {
+  settings.set("script.games", "unsupported");
+  settings.set("script.consent", "not required");
+  settings.set("script.adverts", "fail");
+  put("Brelloc_08.conf",
+      R"({"tcoin": 50, "IEntered": true, "LangEnter": true, "SessionNumber": 5, "LastEntryLevel": 25})");
+}
+
+void FuzzInstall::put(const std::string& name, std::string_view bytes) {
+  std::ofstream(folder_ / name, std::ios::binary) << bytes;
+}
+
+void FuzzInstall::serve(std::map<std::string, std::string> bodies) {
+  served_ = std::move(bodies);
+  settings.set("server_path", "https://levels.example/");
+  settings.set("promotion_server", "https://promotion.example/");
+}
+
+Driver& FuzzInstall::launch() {
+  game_.reset();
+  DriverOptions options{folder_.path(), contentFolder(), settings};
+  options.prepare = [this](Platform& platform) {
+    platform.https = std::make_unique<ServedHttps>(platform.events, served_);
+  };
+  return game_.emplace(std::move(options));
+}
+
+void playAround(Driver& game, std::uint32_t seed, int moves) {
+  std::mt19937 random(seed);
+  try {
+    for (int move = 0; move < moves; ++move) {
+      const std::vector<Clip*> touchables = Player::touchables(game.stage().root());
+      if (touchables.empty()) return game.wait(1000);
+      const std::optional<Point> point = pointReaching(*touchables[random() % touchables.size()]);
+      if (point) game.tap(*point);
+      if (random() % 8 == 0) game.back();
+      if (random() % 16 == 0) game.restart();
+    }
+  } catch (const DriveError&) {
+  }
+}
+
+std::uint32_t seedOf(std::string_view bytes) {
+  return static_cast<std::uint32_t>(std::hash<std::string_view>()(bytes));
+}
+
+}  // namespace quorrel

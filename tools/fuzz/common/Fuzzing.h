@@ -1,0 +1,46 @@
+// What the fuzz targets share: a new install in a folder of its own, with whatever the input makes of its files and
+// its servers, and a few moves at random to play what the game accepted.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "drive/Driver.h"
+#include "support/ScratchFolder.h"
+
+namespace quorrel {
+
+// The packed content of the ordinary build, or that of $QUORREL_CONTENT.
+std::string contentFolder();
+std::string fixture(const std::string& name);
+
+// A player who has been here before, past the first launch's questions.
+class FuzzInstall {
+ public:
+  FuzzInstall();
+
+  void put(const std::string& name, std::string_view bytes);
+  // Every address answers with the body of its last path segment, as listed, or else with 404.
+  void serve(std::map<std::string, std::string> bodies);
+  // Launches the game on the folder, as it stands.
+  Driver& launch();
+  const ScratchFolder& folder() const { return folder_; }
+  Settings settings;
+
+ private:
+  ScratchFolder folder_;
+  std::map<std::string, std::string> served_;
+  std::optional<Driver> game_;
+};
+
+// Touches what can be touched, at random, and lets each touch settle. What a player cannot do ends it; a crash, a
+// hang or a sanitizer's report is what is looked for.
+void playAround(Driver& game, std::uint32_t seed, int moves);
+
+// A number to choose moves by, from the input.
+std::uint32_t seedOf(std::string_view bytes);
+
+}  // namespace quorrel
