@@ -37,6 +37,20 @@ class World : public ScratchProject {
     Bakery bakery(project.build);
     return slice(LevelArt(document).view(document.doc["views"][name]), bakery);
   }
+  // Packs the sample level with these lines added, and expects a mistake that matches the pattern.
+  void expectMistake(const std::string& lines, const std::string& pattern) {
+    project.root = QUORREL_SOURCE_DIR;
+    std::filesystem::create_directories(project.build);
+    std::filesystem::create_directory_symlink(Path(QUORREL_CONTENT_DIR) / "../sounds", project.build / "sounds");
+    writeFile(folder / "level.yaml", "include: [" QUORREL_SOURCE_DIR "/tests/fixtures/sample/level.yaml]\n" + lines);
+    EXPECT_THAT(
+        [&] {
+          Package package(project, folder / "level.yaml");
+          package.bake();
+          package.bytes();
+        },
+        testing::ThrowsMessage<PackError>(testing::ContainsRegex(pattern)));
+  }
 };
 
 }  // namespace
@@ -91,20 +105,22 @@ views:
 }
 
 TEST_F(World, AMistakeThatTheRuntimeFindsIsTracedToItsLine) {
-  project.root = QUORREL_SOURCE_DIR;
-  std::filesystem::create_directories(project.build);
-  std::filesystem::create_directory_symlink(Path(QUORREL_CONTENT_DIR) / "../sounds", project.build / "sounds");
-  writeFile(folder / "level.yaml", "include: [" QUORREL_SOURCE_DIR R"(/tests/fixtures/sample/level.yaml]
-views:
+  expectMistake(R"(views:
   zoom1:
     objects:
       box:
         flag: opne1
-)");
-  Package package(project, folder / "level.yaml");
-  package.bake();
-  EXPECT_THAT([&] { package.bytes(); },
-              testing::ThrowsMessage<PackError>(testing::ContainsRegex("level.yaml:6: .*opne1")));
+)",
+                "level.yaml:6: .*opne1");
+}
+
+// A clue is drawn from its lock's answer, so a clue of something that has none would show the part's own example.
+TEST_F(World, AClueOfWhatHasNoAnswerIsAMistake) {
+  expectMistake(R"(views:
+  iner1:
+    scene: [{part: clues/paper, clue: zoom2.A}]
+)",
+                "level.yaml:4: .*'zoom2.A' has no answer");
 }
 
 }  // namespace quorrel::pack

@@ -39,6 +39,7 @@ Doc symbolsOf(const Doc& object) {
 
 void rewriteClue(const Doc& views, Doc& node) {
   const Doc& object = objectNamed(views, node["clue"]).object;
+  if (!object["answer"]) node["clue"].fail("'" + node["clue"].text + "' has no answer to give");
   // Its answer counts the faces that its part would otherwise choose, which the clue cannot know.
   if (object["kind"].text == "CodeLock" && !object["faces"]) node["clue"].fail("a clue needs its lock's faces");
   for (const char* key : {"faces", "answer", "start"}) offer(node, key, object[key]);
