@@ -50,6 +50,17 @@ TEST_F(Castle, EachPointOfTheGameGivesItsMeterHintAndWayBack) {
          {{"main5", kBlackWay + " blackmirror blackmirror_hit magicwand", {11}}, "47", "item 11", "1369"}});
 }
 
+TEST_F(Castle, InTheBlackMirrorsViewTheGlassIsDraggedAndTheClothOnlyGlows) {
+  continueAt(kCastle, {"zoom18", "puzzlesolved21..25 puzzlesolved40 markglouse cloth scissor", {10, 18, 17}});
+  game->tap("hint_btn");
+  EXPECT_EQ(game->state()["hint"],
+            Json({{"kind", "item"}, {"target", "MC1.gameMc.mcContent.window.mcContainer.i1"}, {"item", 10}}));
+
+  continueAt(kCastle, {"zoom18", kBlackWay + " blackmirror", {15}});
+  game->tap("hint_btn");
+  EXPECT_EQ(game->state()["hint"], Json({{"kind", "item"}, {"target", "MC1.gameMc.manim.hit"}, {"item", 15}}));
+}
+
 TEST_F(Castle, APaidHintIsFreeInEveryViewThatOffersItAgain) {
   continueAt(kCastle, {"zoom7", "puzzlesolved1..5"});
   game->tap("hint_btn");

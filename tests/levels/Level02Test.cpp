@@ -101,17 +101,19 @@ TEST_F(House, TheOpenedTelephoneBoxLeavesOnceThePhoneIsTaken) {
   EXPECT_EQ(game->level().items(), std::vector{16});
 }
 
-TEST_F(House, TheMeterEndsAtOneHundredAndOneAndAGameLeftAtTheKeyEnds) {
+TEST_F(House, TheMeterEndsAtOneHundredAndOneAndAGameLeftInItsEndingEnds) {
   const std::string all = kKeyTaken +
                           " screwdriver giftbox greensymbol1 scissor greensymbol2 greensymbol3 remote tape magnifier "
                           "puzzlesolved2 puzzlesolved15 goldkey_hit";
   continueAt(kHouse, {"main1", all});
   EXPECT_EQ(game->text("Txt"), "101");
 
-  continueAt(kHouse, {"zoom19", kKeyTaken + " goldkey_hit"});
-  game->settle();
-  EXPECT_EQ(game->view(), "cong");
-  EXPECT_EQ(record(), Json::object());
+  for (const char* view : {"zoom19", "main3"}) {
+    continueAt(kHouse, {view, kKeyTaken + " goldkey_hit"});
+    game->settle();
+    EXPECT_EQ(game->view(), "cong") << view;
+    EXPECT_EQ(record(), Json::object());
+  }
 }
 
 }  // namespace

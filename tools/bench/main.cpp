@@ -164,7 +164,8 @@ class WatchedWindow : public Window {
   Clock::time_point start_ = Clock::now();
 };
 
-constexpr double kSettling = 2000, kAtRest = 3000;
+// The launch shows its loading bar and then the first questions, which wait for an answer.
+constexpr double kSettling = 12000, kAtRest = 3000;
 
 // The game's own start, as far as its first frame; or, with nothing touched, what the loop draws once the launch has
 // settled.
@@ -269,7 +270,7 @@ int measure(const char* self) {
   int frames = 0;
   double asleep = 0;
   std::sscanf(idle.line.c_str(), "%d %lf", &frames, &asleep);
-  ratios.push_back({"frames drawn in 3 s at rest after the launch", static_cast<double>(frames), 0});
+  ratios.push_back({"frames drawn in 3 s while the first question waits", static_cast<double>(frames), 0});
   std::printf("the loop slept %.0f%% of that time\n", asleep * 100);
 
   bool within = true;
