@@ -94,6 +94,11 @@ TEST_F(Castle, TheSanctumOpensOnlyToTheTurnedKeyAndLeadsBack) {
   EXPECT_FALSE(game->visible("zoom35"));
   game->tap("main5");
   EXPECT_EQ(game->view(), "main5");
+
+  // A game left while the key was turning goes on through the door by itself.
+  continueAt(kCastle, {"zoom35", "finkey finkey_hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "main5");
 }
 
 TEST_F(Castle, TheFourthKeyOpensThePanelThatHeldTheOthers) {
