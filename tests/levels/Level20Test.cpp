@@ -39,6 +39,35 @@ TEST_F(Level20, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
         });
 }
 
+// An inner view is never resumed in, so these are opened from the view that a record continues at.
+TEST_F(Level20, AnExaminedItemsHintLeadsOnAndGivesTheItemBack) {
+  struct Examined {
+    Position position;
+    int item;
+    std::string hint, charged, view;
+  };
+  const std::string study = "clue5_saw paper_taken2 brush_taken1 puzzlesolved3 tin_taken1";
+  const Examined cases[] = {
+      {{"main1", "book_taken1", {4}}, 4, "go-to zoom7", "209", "main1"},
+      {{"main4", "paper_taken2", {13}}, 13, "pointer folder", "", "iner5"},
+      // The tin is still to be worked: the hint goes back to the study and shows it in the strip.
+      {{"main4", study, {13, 9, 7}}, 13, "item 9", "2015", "main4"},
+      {{"main6", "paper_taken3 key_hit3", {21}}, 21, "go-to zoom29", "2033", "main6"},
+  };
+  for (const Examined& examined : cases) {
+    SCOPED_TRACE(examined.position.view + ": item " + std::to_string(examined.item));
+    continueAt(kLevel, examined.position);
+    game->examine(examined.item);
+    game->tap("hint_btn");
+    EXPECT_EQ(hintShowing(), examined.hint);
+    EXPECT_EQ(game->view(), examined.view);
+    EXPECT_EQ(coins(), examined.charged.empty() ? 50 : 45);
+    if (examined.view != "iner5") {
+      EXPECT_TRUE(game->level().slotOf(examined.item)->visible());
+    }
+  }
+}
+
 // Items that look alike still belong to one place each, and the exit door waits for its bolt.
 TEST_F(Level20, EachItemWorksOnlyInItsOwnPlace) {
   struct Drop {
