@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "display/DocumentValue.h"
+#include "display/Languages.h"
 
 namespace quorrel {
 namespace {
@@ -46,13 +47,15 @@ Json toJson(const Keyframe& key) {
 
 Json toJson(const TextDefinition& text) {
   const Colour c = text.colour;
-  return {{"text", text.text},
-          {"localised", text.localised},
-          {"box", toJson(text.box)},
-          {"size", text.size},
-          {"colour", Json::array({c.r, c.g, c.b, c.a})},
-          {"align", kAlignments[static_cast<int>(text.align)]},
-          {"bold", text.bold}};
+  Json json{{"text", text.text},
+            {"localised", text.localised},
+            {"box", toJson(text.box)},
+            {"size", text.size},
+            {"colour", Json::array({c.r, c.g, c.b, c.a})},
+            {"align", kAlignments[static_cast<int>(text.align)]},
+            {"bold", text.bold}};
+  if (!text.language.empty()) json["language"] = text.language;
+  return json;
 }
 
 template <typename Enum, std::size_t Count>
@@ -101,6 +104,8 @@ TextDefinition readText(const DocumentValue& value) {
   if (const auto found = value.find("colour")) text.colour = readColour(*found);
   if (const auto found = value.find("align")) text.align = readWord<TextDefinition::Align>(*found, kAlignments);
   if (const auto found = value.find("bold")) text.bold = found->flag();
+  if (const auto found = value.find("language")) text.language = found->text();
+  if (!text.language.empty() && languageIndex(text.language) == 0) value.fail("unknown language");
   if (text.size < 1 || text.size > kMaxTextSize) value.fail("a text's size must be from 1 to 400");
   return text;
 }

@@ -42,6 +42,7 @@ struct TextDefinition {
   Colour colour{245, 235, 215};
   Align align = Align::Centre;
   bool bold = false;
+  std::string language;  // a label whose letter forms and line breaks it keeps in every language; empty for none
 };
 
 struct ClipDefinition {

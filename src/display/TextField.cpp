@@ -37,7 +37,7 @@ std::string TextField::text(std::string_view language) const {
 
 const std::shared_ptr<const TextImage>& TextField::image(std::string_view language) {
   if (!image_ || imageLanguage_ != language) {
-    image_ = std::make_shared<TextImage>(text(language), style_, language);
+    image_ = std::make_shared<TextImage>(text(language), style_, style_.language.empty() ? language : style_.language);
     imageLanguage_ = language;
   }
   return image_;

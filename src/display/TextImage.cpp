@@ -60,8 +60,16 @@ class Layout {
     g_free(valid);
     constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(get(), kAlignments[static_cast<int>(style.align)]);
-    pango_layout_set_width(get(), static_cast<int>(std::clamp(style.box.w, 1.0, kMaxSide) * kPangoPerUnit));
+    setWidth(style.box.w);
   }
+
+  // Of the lines; the box's by default.
+  void setWidth(double width) {
+    width_ = std::clamp(width, 1.0, kMaxSide);
+    pango_layout_set_width(get(), static_cast<int>(width_ * kPangoPerUnit));
+  }
+  double width() const { return width_; }
+  int lines() const { return pango_layout_get_line_count(get()); }
 
   PangoLayout* get() const { return layout_.get(); }
 
@@ -89,10 +97,11 @@ class Layout {
     return lines.w <= style_.box.w + 0.5 && lines.h - leading <= style_.box.h + 0.5;
   }
 
-  // Of the layout's upper left corner, on a whole pixel.
+  // Of the layout's upper left corner, on a whole pixel. Narrower lines keep the box's alignment.
   Point origin() const {
     const auto snapped = [](double value) { return std::round(value * kPixelsPerUnit) / kPixelsPerUnit; };
-    return {snapped(style_.box.x), snapped(style_.box.centre().y - extents().second.centre().y)};
+    const double x = style_.box.x + (style_.box.w - width_) * static_cast<int>(style_.align) / 2;
+    return {snapped(x), snapped(style_.box.centre().y - extents().second.centre().y)};
   }
 
   Rect ink() const {
@@ -117,8 +126,26 @@ class Layout {
   const TextDefinition& style_;
   std::string locale_;
   std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_;
-  double size_ = 0;
+  double size_ = 0, width_ = 0;
 };
+
+bool breaksAnywhere(std::string_view locale) {
+  return locale == "ja" || locale.starts_with("zh");
+}
+
+// Japanese and Chinese break between any two characters, so that a last line may hold a single one. Their lines are
+// made as narrow as they can be without adding one, which evens them out.
+void evenLines(Layout& layout) {
+  const int lines = layout.lines();
+  if (lines < 2) return;
+  double narrowest = layout.width() / 2, widest = layout.width();
+  while (widest - narrowest > 1) {
+    const double width = (narrowest + widest) / 2;
+    layout.setWidth(width);
+    (layout.lines() == lines && layout.fits() ? widest : narrowest) = width;
+  }
+  layout.setWidth(widest);
+}
 
 }  // namespace
 
@@ -133,8 +160,9 @@ TextMetrics measureText(std::string_view text, const TextDefinition& style, std:
   }
   const bool overflows = !layout.fits();
   if (overflows) layout.cutLongWords();
-  return {size, pango_layout_get_line_count(layout.get()), layout.ink(), overflows,
-          pango_layout_get_unknown_glyphs_count(layout.get())};
+  if (!overflows && breaksAnywhere(localeOf(language))) evenLines(layout);
+  return {size,          layout.lines(), layout.ink(), overflows, pango_layout_get_unknown_glyphs_count(layout.get()),
+          layout.width()};
 }
 
 TextImage::TextImage(std::string text, TextDefinition style, std::string_view language)
@@ -155,6 +183,7 @@ Bitmap TextImage::render() const {
   if (area.empty()) return {};
   Layout layout(text_, style_, language_);
   layout.setSize(metrics_.size);
+  layout.setWidth(metrics_.width);
   if (metrics_.overflows) layout.cutLongWords();
 
   Bitmap bitmap(static_cast<int>(area.w * kPixelsPerUnit), static_cast<int>(area.h * kPixelsPerUnit));

@@ -15,6 +15,7 @@ struct TextMetrics {
   Rect ink;                // what the letters cover, in the units of the box
   bool overflows = false;  // even at the smallest size it is too tall, or a word had to be cut
   int missingGlyphs = 0;   // characters that no installed font has
+  double width = 0;        // of the lines, at most the box's
 };
 
 // `style.text` is not read. `language` is one of the twenty labels.

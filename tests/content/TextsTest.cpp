@@ -76,7 +76,7 @@ class Texts : public testing::TestWithParam<fs::path> {
     for (const Language& language : kLanguages) {
       const std::string shown = filledIn(localised ? file_->text(text, language.label) : text);
       for (const TextDefinition* box : boxes) {
-        const TextMetrics metrics = measureText(shown, *box, language.label);
+        const TextMetrics metrics = measureText(shown, *box, box->language.empty() ? language.label : box->language);
         const auto about = [&] { return name_ + ", " + where + ", " + std::string(language.label) + ": \"" + shown; };
         EXPECT_FALSE(metrics.overflows) << about() << "\" overflows its box of " << box->box.w << " x " << box->box.h;
         EXPECT_EQ(metrics.missingGlyphs, 0) << about() << "\" has letters that no font has";

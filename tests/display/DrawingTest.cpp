@@ -89,6 +89,15 @@ TEST(Text, EveryScriptWrapsAndHasItsGlyphs) {
   EXPECT_EQ(measureText("\U000F0123", style, "english").missingGlyphs, 1);
 }
 
+TEST(Text, JapaneseAndChineseLinesAreEvenedButOtherLanguagesFillTheirBox) {
+  const TextDefinition style{.box = {0, 0, 200, 80}, .size = 20};
+  const TextMetrics japanese = measureText("スツールをタップすると、近くで見られます。", style, "japanese");
+  EXPECT_EQ(japanese.lines, 3);
+  EXPECT_LT(japanese.width, 160);
+  EXPECT_NEAR(japanese.ink.centre().x, 100, 3);
+  EXPECT_EQ(measureText("Tap the stool to look at it more closely.", style, "english").width, 200);
+}
+
 TEST(Text, ShrinksToFitAndReportsWhatCannot) {
   const TextDefinition style{.box = {0, 0, 120, 30}, .size = 24};
   const TextMetrics shrunk = measureText("Einstellungen", style, "german");

@@ -39,5 +39,84 @@ TEST_F(Level20, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
         });
 }
 
+// An inner view is never resumed in, so these are opened from the view that a record continues at.
+TEST_F(Level20, AnExaminedItemsHintLeadsOnAndGivesTheItemBack) {
+  struct Examined {
+    Position position;
+    int item;
+    std::string hint, charged, view;
+  };
+  const std::string study = "clue5_saw paper_taken2 brush_taken1 puzzlesolved3 tin_taken1";
+  const Examined cases[] = {
+      {{"main1", "book_taken1", {4}}, 4, "go-to zoom7", "209", "main1"},
+      {{"main4", "paper_taken2", {13}}, 13, "pointer folder", "", "iner5"},
+      // The tin is still to be worked: the hint goes back to the study and shows it in the strip.
+      {{"main4", study, {13, 9, 7}}, 13, "item 9", "2015", "main4"},
+      {{"main6", "paper_taken3 key_hit3", {21}}, 21, "go-to zoom29", "2033", "main6"},
+  };
+  for (const Examined& examined : cases) {
+    SCOPED_TRACE(examined.position.view + ": item " + std::to_string(examined.item));
+    continueAt(kLevel, examined.position);
+    game->examine(examined.item);
+    game->tap("hint_btn");
+    EXPECT_EQ(hintShowing(), examined.hint);
+    EXPECT_EQ(game->view(), examined.view);
+    EXPECT_EQ(coins(), examined.charged.empty() ? 50 : 45);
+    if (examined.view != "iner5") {
+      EXPECT_TRUE(game->level().slotOf(examined.item)->visible());
+    }
+  }
+}
+
+// Items that look alike still belong to one place each, and the exit door waits for its bolt.
+TEST_F(Level20, EachItemWorksOnlyInItsOwnPlace) {
+  struct Drop {
+    Position position;
+    int item;
+    const char* target;
+    const char* then;
+  };
+  const Drop drops[] = {
+      {{"zoom7", "dimond_taken1 dimond_taken2", {2, 3}}, 3, "d1", "held 3 and not dimond_hit2"},
+      {{"zoom7", "dimond_taken1 dimond_taken2 dimond_hit2", {2}}, 2, "d1", "dimond_hit1 and dimond_hit and not held 2"},
+      {{"zoom12", "mask_taken1 mask_taken2", {5, 6}}, 6, "m1", "held 6 and not mask_hit2"},
+      {{"zoom38", "clue_taken1..4", {23, 24, 25, 26}}, 24, "c1", "held 24 and not clue_hit2"},
+      {{"zoom18", "key_taken2", {14}}, 14, "locker.mc.hit", "held 14 and not key_hit1"},
+      {{"zoom40", "key_taken4", {22}}, 22, "enddoor.mc.hit", "held 22 and not key_hit4"},
+      // The fourth compass opens the door beside it, even from its close-up.
+      {{"zoom38", "clue_taken1..4 clue_hit1..3", {26}}, 26, "c4", "view zoom37 and clue_hit and open9"},
+      {{"zoom40", "key_taken4 open14", {22}}, 22, "enddoor.mc.hit", "view cong"},
+  };
+  for (const Drop& drop : drops) {
+    SCOPED_TRACE(drop.position.view + ": item " + std::to_string(drop.item) + " on " + drop.target);
+    continueAt(kLevel, drop.position);
+    game->use(drop.item, drop.target);
+    game->expect(drop.then);
+  }
+}
+
+TEST_F(Level20, TheMeterCountsItsMilestonesToNinetyNine) {
+  const std::string all =
+      "book_taken1 brush_taken1 paper_taken1 net_taken1 dimond_taken1 dimond_taken2 mask_taken1 mask_taken2 clue3_saw "
+      "clue4_saw lighter_taken1 key_hit3 glass_taken1 paper_taken3 clue_taken1..4 clue8_saw puzzlesolved3 tin_taken1 "
+      "key_taken1 sealed_taken1 paper_taken2 sealed_taken2 ball_taken1 key_taken4 puzzlesolved13 key_taken2 "
+      "card_taken1 card_taken2 key_taken3 open9 open14";
+  continueAt(kLevel, {"main7", all});
+  EXPECT_EQ(game->text("Txt"), "96");
+  continueAt(kLevel, {"main7", all + " key_hit4"});
+  EXPECT_EQ(game->text("Txt"), "99");
+}
+
+TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {
+  continueAt(kLevel, {"zoom36", ""});
+  EXPECT_FALSE(game->visible("skip"));
+  game->tap("downbtn");
+  game->tap("zoom35");
+  game->tap("downbtn");
+  game->tap("zoom36");
+  game->expect("clue8_saw");
+  EXPECT_TRUE(game->visible("skip") && game->visible("video"));
+}
+
 }  // namespace
 }  // namespace quorrel

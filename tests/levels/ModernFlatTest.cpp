@@ -71,6 +71,16 @@ TEST_F(ModernFlat, EachItemWorksOnlyOnItsOwnTarget) {
   EXPECT_EQ(record()["inven1"], Json({true, true, 4, "i4"}));
 }
 
+TEST_F(ModernFlat, DecliningTheTourWakesTheHintButtonAtOnce) {
+  game->open(kFlat, Driver::Opening::New);
+  game->expect("tutorial shown and not tutorialskip shown");
+  game->tap("tutorial.nobtn");
+  game->expect("starttuto and tutovar and not tutorial shown and not tutorialskip shown");
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "scene zoom3");
+  EXPECT_EQ(coins(), 45);
+}
+
 TEST_F(ModernFlat, AContinuedTourPointsAgainAndKeepsTheBackButtonUntilItPointsThere) {
   continueAt(kFlat, {"zoom10", kTouring});
   game->expect("tutorialskip shown");

@@ -1,5 +1,6 @@
 // The guided tutorial in the study, continued from records written by hand for points of its game.
 #include "display/LvxFile.h"
+#include "drive/Script.h"
 #include "levelflow/CataloguePages.h"
 #include "support/SavedGame.h"
 
@@ -143,6 +144,22 @@ TEST_F(Study, TheGuideLetsTouchesThroughItsBubbles) {
   ASSERT_EQ(step(), 4);
   game->tap(Point{300, 260});  // the desk, below the bubble
   EXPECT_EQ(game->view(), "zoom3");
+}
+
+// The name of an item that has just come into the strip is still to be read while the guide speaks of it.
+TEST_F(Study, TheGuideNeverCoversTheNameOfAnItem) {
+  start();
+  std::istringstream script(readScript(QUORREL_SOURCE_DIR "/levels/tutorial1002/guided.txt"));
+  int named = 0;
+  for (std::string line; std::getline(script, line) && game->view() != "cong";) {
+    if (line.empty() || line.starts_with('#')) continue;
+    game->run(line);
+    const Clip *name = game->find("itemName"), *bubble = game->find("bgtutor.speech");
+    if (!name || !bubble) continue;
+    ++named;
+    EXPECT_FALSE(bubble->hitTest(*name)) << line << ": " << game->text("bgtutor.speech");
+  }
+  EXPECT_GT(named, 5);
 }
 
 TEST_F(Study, OnlyTheStepsThatTheMomentsChooseAreShown) {

@@ -19,6 +19,8 @@ TEST_F(Panel, AMistakeIsReportedWithItsFileLineAndWord) {
       {"include: [shared/base.yaml]", "base.yaml:2: unknown part 'blok'"},
       {"include: [test.yaml]", "test.yaml:1: a document includes itself"},
       {"\n\nsounds: {tap: clik}", "test.yaml:3: unknown sound recipe 'clik'"},
+      {"classes:\n  A: {literal: Deutsch, box: [90, 20], language: deutsch}",
+       "test.yaml:2: unknown language 'deutsch'"},
   };
   for (const auto& each : cases) {
     EXPECT_THAT([&] { packPanel(each.first); }, ThrowsMessage<PackError>(HasSubstr(each.second)));

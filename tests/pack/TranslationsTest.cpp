@@ -30,7 +30,8 @@ msgstr ""
   EXPECT_THAT(report.str(), HasSubstr("po/fr.po lacks 3 texts (or has them fuzzy):\n"
                                       "  \"Lamp\" (test)\n  \"Shut\" (test)\n  \"Wait\" (test)\n"
                                       "  `build/pack --untranslated fr`"));
-  EXPECT_THAT(report.str(), HasSubstr("po/de.po lacks 4 texts"));
+  EXPECT_THAT(report.str(), HasSubstr("po/da.po, po/de.po, po/el.po"));
+  EXPECT_THAT(report.str(), HasSubstr("po/zh_TW.po each lack 4 texts (or have them fuzzy):\n  \"Lamp\" (test)\n"));
 
   std::ostringstream french;
   EXPECT_TRUE(writeUntranslated(project, "fr", french));

@@ -28,6 +28,9 @@ views:
     camera: crate
     objects:
       crate: {prop: crate, states: 20, stages: [{done: true, to: 10}, {done: true, offers: 1}]}
+  guide:
+    over: true
+    scene: [{part: block, at: [770, 100]}]
 )";
 
 class World : public ScratchProject {
@@ -77,6 +80,12 @@ TEST_F(World, ACameraCentresItsPropButStaysWithinTheRoom) {
   EXPECT_EQ((Point{box.pose.x, box.pose.y}), kViewRect.centre());
   EXPECT_GT(box.area->w, 500);
   EXPECT_EQ(view("zoom3").picture->rect.x, 0) << "the shelf stands against the room's edge";
+}
+
+TEST_F(World, AViewOverTheOthersReachesOverTheStrip) {
+  const ClipDefinition guide = view("guide");
+  ASSERT_TRUE(guide.picture);
+  EXPECT_GT(guide.picture->rect.right(), kViewRect.right());
 }
 
 TEST_F(World, HotspotsAreFingerSizedAndTheSmallerWins) {

@@ -84,6 +84,16 @@ TEST_F(SampleLevel, LeavingBeforeALockOpensLosesNothingAndTakesNoMoreCoins) {
   game->expect("A at a2 and A.pt1 shown and not held 1");
 }
 
+TEST_F(SampleLevel, TheNoteOfAWheelAtItsEndGoesAtThePressOfAnother) {
+  continueAt(kSample, kAtTheLock);
+  tap({"N1", "N1"});
+  EXPECT_FALSE(game->visible("resetNote"));
+  game->tap("N1");
+  EXPECT_TRUE(game->visible("resetNote"));
+  game->tap("N2");
+  EXPECT_FALSE(game->visible("resetNote"));
+}
+
 TEST_F(SampleLevel, HintsFollowTheRows) {
   check(kSample, {{{"main1", ""}, "0", "scene zoom1", "251"},
                   {{"main1", "paper_taken1", {1}}, "25", "scene zoom2", "252"},

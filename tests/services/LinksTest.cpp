@@ -7,6 +7,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -25,6 +26,27 @@ TEST_F(LinksTest, TheSupportMailIsFilledInWithoutAVisitToTheLanguagePanel) {
                           settings.text("facebook_link"), settings.text("instagram_link"),
                           settings.text("twitter_link"), settings.text("whatsapp_link")));
   EXPECT_FALSE(game->visible("contactPage"));
+}
+
+TEST_F(LinksTest, TheSupportMailSpeaksTheLanguageOfThePlayer) {
+  const auto decoded = [](const std::string& link) {
+    std::string text;
+    for (std::size_t i = 0; i < link.size(); ++i) {
+      text += link[i] == '%' ? static_cast<char>(std::stoi(link.substr(i + 1, 2), nullptr, 16)) : link[i];
+      i += link[i] == '%' ? 2 : 0;
+    }
+    return text;
+  };
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"korean", {"subject=문제 또는 피드백 관련&", "\r\n안녕하십니까?,\r\n"}},
+      {"turkish", {"subject=konu ile ilgili veya geribildirim&", "\r\nWrite Your Issue : \r\nBölüm İçin: "}},
+      {"danish", {"subject=vedrørende spørgsmål eller feedback&", "\r\nHello Orvane,\r\n", "\r\nApi : \r\n"}},
+  };
+  for (const auto& [language, parts] : cases) {
+    launch({{"languge", language}});
+    tap({"support", "mailOrvane"});
+    for (const std::string& part : parts) EXPECT_THAT(decoded(links().back()), HasSubstr(part)) << language;
+  }
 }
 
 TEST_F(LinksTest, TheNewsBarsStepThroughEveryTitleAndThenStop) {

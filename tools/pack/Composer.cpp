@@ -15,7 +15,7 @@ constexpr int kMaxClassDepth = 16;
 const Names kSceneKeys = {"part",  "class", "svg",      "at",       "scale", "rotate", "flip",
                           "alpha", "fit",   "children", "repeat",   "var",   "index",  "with",
                           "id",    "in",    "palette",  "x-offers", "x-tag"};
-const Names kLabelKeys = {"text", "literal", "box", "size", "colour", "align", "bold"};
+const Names kLabelKeys = {"text", "literal", "box", "size", "colour", "align", "bold", "language"};
 
 Values valuesOf(const Doc& node, const Scope& scope, const std::function<bool(const std::string&)>& wanted) {
   Values values;

@@ -181,11 +181,18 @@ bool reportUntranslated(const Project& project, std::ostream& out) {
     for (const std::string& file : files) line += (file == *files.begin() ? "" : ", ") + file;
     for (const std::string& locale : lacksInAny(translations, text, files)) lacking[locale].push_back(line + ")");
   }
-  for (const auto& [locale, lines] : lacking) {
-    out << "po/" << locale << ".po lacks " << lines.size() << (lines.size() == 1 ? " text" : " texts")
-        << " (or has them fuzzy):\n";
+  // Catalogues that lack the same texts are reported together.
+  std::map<std::vector<std::string>, std::vector<std::string>> catalogues;
+  for (const auto& [locale, lines] : lacking) catalogues[lines].push_back(locale);
+  for (const auto& [lines, locales] : catalogues) {
+    const bool one = locales.size() == 1, oneText = lines.size() == 1;
+    for (const std::string& locale : locales)
+      out << (locale == locales.front() ? "" : ", ") << "po/" << locale << ".po";
+    out << (one ? " lacks " : " each lack ") << lines.size() << (oneText ? " text" : " texts") << " (or "
+        << (one ? "has " : "have ") << (oneText ? "it" : "them") << " fuzzy):\n";
     for (const std::string& line : lines) out << line << "\n";
-    out << "  `build/pack --untranslated " << locale << "` writes them as a template to fill in and add to it.\n";
+    out << "  `build/pack --untranslated " << (one ? locales.front() : "LOCALE")
+        << "` writes them as a template to fill in and add to the catalogue.\n";
   }
   return lacking.empty();
 }

@@ -69,8 +69,10 @@ class Casting {
   std::string view_;
 };
 
+// A view that lies over the others lies over the strip too, so nothing of it is cut at the scene's edge.
 Rect screenOf(const Doc& view) {
-  const bool wide = view["wide"].isTrue() || view.key == "start" || view.key == "inst" || view.key == "cong";
+  const bool wide =
+      view["wide"].isTrue() || view["over"].isTrue() || view.key == "start" || view.key == "inst" || view.key == "cong";
   return wide ? kStageRect : kViewRect;
 }
 
@@ -106,7 +108,7 @@ ClassDrawing LevelArt::view(const Doc& view) const {
 
   Node root{.place = view.place};
   root.children.push_back(std::move(world));
-  if (!view["vignette"].isFalse() && (view["scene"] || view["camera"] || view["of"])) {
+  if (!view["vignette"].isFalse() && !view["over"].isTrue() && (view["scene"] || view["camera"] || view["of"])) {
     root.children.push_back(vignette_);
     root.children.back().transform = scaling(stretch, 1);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "display/Languages.h"
 #include "pack/Paint.h"
 #include "pack/SvgGeometry.h"
 
@@ -143,6 +144,10 @@ TextDefinition makeLabel(const Values& settings, const Rect& box) {
   label.size = numberOr(settings, "size", label.size);
   label.bold = settings.contains("bold") && (text("bold").empty() || settings.at("bold").truth());
   if (settings.contains("colour")) label.colour = Rgba::parse(text("colour")).bytes();
+  label.language = text("language");
+  if (!label.language.empty() && languageIndex(label.language) == 0) {
+    throw Mistake("unknown language '" + label.language + "'");
+  }
   if (settings.contains("align")) {
     if (!kAligns.contains(text("align"))) throw Mistake("unknown alignment '" + text("align") + "'");
     label.align = kAligns.at(text("align"));

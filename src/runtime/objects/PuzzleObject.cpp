@@ -53,7 +53,8 @@ void PuzzleObject::reset() {
 
 void PuzzleObject::press(int control) {
   if (level_.stage.now() < pausedUntil_) return;
-  if (puzzle_->jammed(control)) level_.controls.showResetNote();
+  // The note answers the press that met the end; any other press puts it away.
+  puzzle_->jammed(control) ? level_.controls.showResetNote() : level_.controls.hideResetNote();
   const bool moved = puzzle_->press(control);
   show(true);
   level_.run(spec_->pressed);
@@ -72,7 +73,10 @@ void PuzzleObject::show(bool animated) {
   for (int i = 0; i < std::ssize(pieces_); ++i) {
     if (!pieces_[i]) continue;
     if (faces[i] != faces_[i]) showPiece(*pieces_[i], faces[i], animated);
-    pieces_[i]->setGlow(puzzle_->selected() == i ? std::optional(kSelection) : std::nullopt);
+    const bool selected = puzzle_->selected() == i;
+    pieces_[i]->setGlow(selected ? std::optional(kSelection) : std::nullopt);
+    // Above its neighbours, which would otherwise cover the edges of the glow.
+    if (selected) pieces_[i]->bringToFront();
   }
   faces_ = faces;
   if (Clip* display = spec_->display.empty() ? nullptr : child(spec_->display)) display->setText(puzzle_->entry());
