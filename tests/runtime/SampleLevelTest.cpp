@@ -84,6 +84,18 @@ TEST_F(SampleLevel, LeavingBeforeALockOpensLosesNothingAndTakesNoMoreCoins) {
   game->expect("A at a2 and A.pt1 shown and not held 1");
 }
 
+// Before its clue is read the lock stays as it is, and a touch on it shows a padlock for a moment.
+TEST_F(SampleLevel, ALockThatWaitsForItsClueAnswersWithAPadlock) {
+  continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
+  tapWithoutWaiting("lock.N1");
+  EXPECT_TRUE(game->level().holds("notYet shown and lock.N1 at 1"));
+  game->wait(1000);
+  EXPECT_FALSE(game->level().holds("notYet shown"));
+  continueAt(kSample, kAtTheLock);
+  tapWithoutWaiting("lock.N1");
+  EXPECT_TRUE(game->level().holds("not notYet shown"));
+}
+
 TEST_F(SampleLevel, TheNoteOfAWheelAtItsEndGoesAtThePressOfAnother) {
   continueAt(kSample, kAtTheLock);
   tap({"N1", "N1"});

@@ -5,7 +5,7 @@
 namespace quorrel {
 namespace {
 
-constexpr std::string_view kKey = "puzzle";
+constexpr std::string_view kKey = "puzzle", kNotYetKey = "not yet";
 constexpr Colour kSelection{255, 60, 40};
 constexpr double kDormantAlpha = 0.4;
 constexpr int kRelaxTime = 450;
@@ -38,12 +38,19 @@ void PuzzleObject::refresh() {
   for (int i = 0; i < std::ssize(controls_); ++i) {
     if (!controls_[i]) continue;
     controls_[i]->setAlpha(dormant ? kDormantAlpha : 1);
+    // A dead control answers only with a padlock, which tells that the lock waits for something.
+    if (dormant != dormant_ && live()) {
+      dormant ? onTouch(*controls_[i], Touch::Click, kNotYetKey,
+                        [this](const TouchEvent& touch) { level_.controls.showNotYet(touch.position); })
+              : controls_[i]->off(Touch::Click, kNotYetKey);
+    }
     if (working == working_) continue;
     const Touch kind = spec_->layout.onPress ? Touch::Press : Touch::Click;
     working ? onTouch(*controls_[i], kind, kKey, [this, i](const TouchEvent&) { press(i); })
             : controls_[i]->off(kind, kKey);
   }
   working_ = working;
+  dormant_ = dormant;
 }
 
 void PuzzleObject::reset() {
