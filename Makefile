@@ -46,7 +46,7 @@ bench: all
 
 FUZZERS = level_file saved_files cloud_copy level_list offer promotion
 
-# Each fuzzer at once, for FUZZ_TIME seconds, from its kept inputs; what it finds goes to $(SAN)/fuzz/NAME/.
+# Each fuzzer at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to $(SAN)/fuzz/NAME/.
 fuzz: all $(SAN)/build.ninja
 	@cmake --build $(SAN) --target $(addprefix fuzz_,$(FUZZERS))
 	@tools/fuzz/run $(SAN) $(BUILD) $(FUZZ_TIME) $(FUZZERS)

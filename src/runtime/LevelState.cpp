@@ -24,6 +24,10 @@ std::string slotKey(int slot) {
   return "inven" + std::to_string(slot + 1);
 }
 
+std::string piecesKey(const std::string& flag) {
+  return "pieces:" + flag;
+}
+
 }  // namespace
 
 LevelState::LevelState(const LevelDocument& document) : document_(document) {
@@ -89,6 +93,18 @@ void LevelState::countSecond() {
 void LevelState::recordProgress(int value) {
   (*record_)["pcount"] = value;
   (*record_)["incval"] = document_.factor;
+}
+
+std::vector<int> LevelState::solvedPieces(const std::string& flag) const {
+  const Json& entry = member(*record_, piecesKey(flag));
+  std::vector<int> pieces;
+  if (!entry.is_array()) return pieces;
+  for (const Json& piece : entry) pieces.push_back(numberIn(piece, -kLargestCount, kLargestCount));
+  return pieces;
+}
+
+void LevelState::recordSolvedPieces(const std::string& flag, const std::vector<int>& pieces) {
+  (*record_)[piecesKey(flag)] = pieces;
 }
 
 std::vector<int> LevelState::recordedItems() const {

@@ -37,6 +37,10 @@ class LevelState {
   void countSecond();
   void recordProgress(int value);
 
+  // The pieces of a puzzle as the player left them when it was solved, by its flag; empty if none are recorded.
+  std::vector<int> solvedPieces(const std::string& flag) const;
+  void recordSolvedPieces(const std::string& flag, const std::vector<int>& pieces);
+
   // In slot order, without whatever is no item of this level.
   std::vector<int> recordedItems() const;
   void recordItems(const std::vector<int>& items);

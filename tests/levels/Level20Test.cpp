@@ -107,6 +107,27 @@ TEST_F(Level20, TheMeterCountsItsMilestonesToNinetyNine) {
   EXPECT_EQ(game->text("Txt"), "99");
 }
 
+// Many layouts give the right sums; the board shows the one that the player made, in this game and the next.
+TEST_F(Level20, TheSumBoardStaysAsItWasSolved) {
+  continueAt(kLevel, {"zoom32", "key_hit3"});
+  const int swaps[] = {8, 9, 19, 20, 7,  21, 16, 23, 15, 23, 4,  21, 10, 22, 1,
+                       2, 4, 5,  10, 22, 10, 22, 10, 22, 17, 18, 7,  21, 16, 23};
+  for (const int cell : swaps) {
+    if (!game->level().holds("puzzlesolved10")) game->tap("board32.i" + std::to_string(cell));
+  }
+  game->settle();
+  const Json record = game->state()["record"];
+  const int made[] = {1, 5, 2, 4, 3, 3, 1, 2, 5, 1, 4, 2, 5, 3, 1, 2, 3, 5, 1, 4, 6, 6, 6};
+  for (int pass = 0; pass < 2; ++pass) {
+    game->expect("view zoom32 and puzzlesolved10");
+    for (int cell = 1; cell <= std::ssize(made); ++cell) {
+      SCOPED_TRACE("pass " + std::to_string(pass) + ", cell " + std::to_string(cell));
+      EXPECT_TRUE(game->level().holds("board32.i" + std::to_string(cell) + " at " + std::to_string(made[cell - 1])));
+    }
+    continueFrom(kLevel, record);
+  }
+}
+
 TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {
   continueAt(kLevel, {"zoom36", ""});
   EXPECT_FALSE(game->visible("skip"));

@@ -275,6 +275,7 @@ int measure(const char* self) {
   ratios.push_back({"start to the first frame / the bare window", start.milliseconds / bare.milliseconds, 2});
 
   std::vector<double> touches, openings;
+  std::string slowest, slowestFile;
   double played = 0, spent = 0;
   for (const Level& level : levels()) {
     const ScratchFolder data;
@@ -288,6 +289,7 @@ int measure(const char* self) {
     game.open(level.number);
     game.draw();
     openings.push_back(millisecondsSince(opening));
+    if (openings.back() >= *std::ranges::max_element(openings)) slowestFile = levelFileName(level.number);
     game.run("back");
     game.run("tap exit_btn");
     const std::string script = readScript(level.walkthrough);
@@ -296,9 +298,13 @@ int measure(const char* self) {
       const bool tap = command.starts_with("tap ");
       const auto start = Clock::now();
       game.run(command);
-      if (tap && game.view() != before && !game.view().empty()) {
+      // The escape itself leads out of the level's views, to the end panels.
+      if (tap && game.view() != before && !game.view().empty() && game.view() != "cong") {
         game.draw();
         touches.push_back(millisecondsSince(start));
+        if (touches.back() >= *std::ranges::max_element(touches)) {
+          slowest = "level " + std::to_string(level.number) + ", " + std::string(command) + " to " + game.view();
+        }
       }
     });
     // The same again, drawing nothing, against the time that it plays for.
@@ -312,6 +318,8 @@ int measure(const char* self) {
   }
   std::printf("%zu touches that led to another view, %zu level files opened, %.0f s of play\n", touches.size(),
               openings.size(), played / 1000);
+  if (!slowest.empty()) std::printf("the slowest touch: %s\n", slowest.c_str());
+  std::printf("the slowest level file: %s\n", slowestFile.c_str());
   ratios.push_back({"touch to the next view drawn, median / a backdrop", median(touches) / decoding, 2});
   ratios.push_back({"touch to the next view drawn, worst / a backdrop",
                     touches.empty() ? 0 : *std::ranges::max_element(touches) / decoding, 4});

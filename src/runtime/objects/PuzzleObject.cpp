@@ -29,7 +29,7 @@ void PuzzleObject::enter() {
 void PuzzleObject::refresh() {
   if (solved() && !puzzle_->solved()) {
     puzzle_ = spec_->layout.make();
-    puzzle_->solve();
+    if (!puzzle_->resume(level_.state.solvedPieces(spec_->terms.solved))) puzzle_->solve();
     show(false);
   }
   const bool dormant = !solved() && !spec_->terms.live(level_);
@@ -63,6 +63,7 @@ void PuzzleObject::press(int control) {
     level_.run(spec_->moved);
   }
   if (!puzzle_->solved() || !spec_->terms.needs(level_)) return;
+  level_.state.recordSolvedPieces(spec_->terms.solved, puzzle_->pieces());
   level_.state.set(spec_->terms.solved, 1);
   level_.run(spec_->terms.then);
 }

@@ -1,6 +1,8 @@
 // What the puzzles share whose faces travel between fixed cells, until each cell shows the face of the answer.
 #pragma once
 
+#include <algorithm>
+
 #include "runtime/puzzles/Puzzle.h"
 
 namespace quorrel {
@@ -17,6 +19,12 @@ class Board : public Puzzle {
   }
   bool solved() const override { return faces_ == answer_; }
   void solve() override { faces_ = answer_; }
+  bool resume(const std::vector<int>& pieces) override {
+    if (pieces.size() != faces_.size() || !std::ranges::is_permutation(pieces, faces_)) return false;
+    faces_ = pieces;
+    if (!solved()) faces_ = answer_;
+    return faces_ == pieces;
+  }
   std::vector<int> pieces() const override { return faces_; }
   std::optional<int> selected() const override { return selected_; }
   std::vector<std::pair<int, int>> carried() const override { return carried_; }

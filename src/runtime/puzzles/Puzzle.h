@@ -23,6 +23,8 @@ class Puzzle {
   virtual bool solved() const = 0;
   // Goes straight to the solved position.
   virtual void solve() = 0;
+  // Takes up a solved position that was reached before, where several are; false if these pieces show none.
+  virtual bool resume(const std::vector<int>& /*pieces*/) { return false; }
   // Presses that solve it from here; none if that has become impossible.
   virtual std::vector<int> solution() const = 0;
 
