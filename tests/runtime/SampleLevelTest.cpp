@@ -67,11 +67,11 @@ TEST_F(SampleLevel, ADraggedItemGoesHomeWhenThePointerOrTheAppLeaves) {
 TEST_F(SampleLevel, AnExaminedItemIsBackInItsSlotWhenAHintLeadsAway) {
   continueAt(kSample, {"main1", "open1 paper_taken1", {1}});
   game->examine(1);
-  EXPECT_FALSE(game->visible("i1"));
+  EXPECT_FALSE(game->level().slotOf(1)->inputEnabled()) << "it is out of the strip";
   EXPECT_EQ(record()["labelname"], "main1");
   game->tap("hint_btn");
   EXPECT_EQ(game->view(), "main1");
-  EXPECT_TRUE(game->visible("i1"));
+  EXPECT_TRUE(game->visible("i1") && game->level().slotOf(1)->inputEnabled());
 }
 
 TEST_F(SampleLevel, LeavingBeforeALockOpensLosesNothingAndTakesNoMoreCoins) {

@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view kKey = "puzzle";
 constexpr Colour kSelection{255, 60, 40};
 constexpr double kDormantAlpha = 0.4;
+constexpr int kRelaxTime = 450;
 
 }  // namespace
 
@@ -57,6 +58,10 @@ void PuzzleObject::press(int control) {
   puzzle_->jammed(control) ? level_.controls.showResetNote() : level_.controls.hideResetNote();
   const bool moved = puzzle_->press(control);
   show(true);
+  relaxing_.renew();
+  level_.stage.after(kRelaxTime, relaxing_, event([this] {
+                       if (puzzle_->relax()) show(true);
+                     }));
   level_.run(spec_->pressed);
   if (moved) {
     pausedUntil_ = level_.stage.now() + spec_->pause;

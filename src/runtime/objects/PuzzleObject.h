@@ -49,6 +49,7 @@ class PuzzleObject : public SceneObject {
   bool working_ = false;
   int lighting_ = 0;
   std::int64_t pausedUntil_ = 0;
+  Lifetime relaxing_;  // until the puzzle lets go of a pose that lasts a moment
 };
 
 }  // namespace quorrel
