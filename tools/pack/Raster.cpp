@@ -14,7 +14,7 @@ namespace quorrel::pack {
 
 namespace {
 
-constexpr int kLargestLosslessPixels = 200 * 200;
+constexpr int kLargestLosslessPixels = 32 * 32;
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
@@ -100,10 +100,11 @@ std::string Raster::webp(const Rect& pixels) const {
                            unpremultiplied);
   }
   picture.argb = argb.data();
-  // Halved colour resolution shows on icons and symbols, which are cheap to store exactly.
+  // Halved colour resolution shows on the smallest symbols, which are cheap to store exactly. Everything else is
+  // drawn at twice the stage's resolution, where a slower, more thorough lossy encoding keeps it sharp in fewer bytes.
   config.lossless = picture.width * picture.height <= kLargestLosslessPixels;
-  config.quality = config.lossless ? 20 : 86;
-  config.method = 2;
+  config.quality = config.lossless ? 60 : 74;
+  config.method = 4;
   std::string bytes;
   picture.custom_ptr = &bytes;
   picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* self) {
