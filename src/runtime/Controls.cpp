@@ -6,6 +6,8 @@ namespace quorrel {
 namespace {
 
 constexpr int kIdle = 1, kPaused = 2;
+constexpr int kNotYetTime = 800;
+constexpr double kNotYetRise = 34;
 
 }  // namespace
 
@@ -43,6 +45,8 @@ void Controls::startPlay() {
   pauseMc_.goTo(kIdle);
   level_.interface["walkthrough.jk.txt"].setText(std::to_string(level_.host().prices().walkthrough));
   hideResetNote();
+  notYet_.renew();
+  level_.interface["notYet"].hide();
   showSoundButtons();
   updateCoins();
 }
@@ -75,6 +79,14 @@ void Controls::showResetNote() const {
 }
 void Controls::hideResetNote() const {
   level_.interface["resetNote"].hide();
+}
+
+void Controls::showNotYet(Point at) {
+  Clip& mark = level_.interface["notYet"];
+  mark.setPosition({at.x, at.y - kNotYetRise});
+  mark.show();
+  notYet_.renew();
+  level_.stage.after(kNotYetTime, notYet_, [&mark] { mark.hide(); });
 }
 
 }  // namespace quorrel

@@ -19,6 +19,8 @@ class Controls {
   // Tells how to start a puzzle again whose wheel has come to its end.
   void showResetNote() const;
   void hideResetNote() const;
+  // A padlock for a moment above a touch on a lock that cannot be worked yet.
+  void showNotYet(Point at);
 
  private:
   void pauseGame() const;
@@ -26,6 +28,7 @@ class Controls {
 
   LevelClip& level_;
   Clip& pauseMc_;
+  Lifetime notYet_;
 };
 
 }  // namespace quorrel

@@ -83,10 +83,16 @@ void Inventory::sendHome(Clip& slot) const {
   slot.setPosition(homeOf(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin()));
 }
 
+// The item that an inner view shows is out of the strip: its slot keeps its place, faint and dead, so that no hole
+// opens between the others.
 void Inventory::layOut() {
+  constexpr double kOutAlpha = 0.25;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const bool out = i < items_.size() && hidden_.contains(items_[i]);
     if (i < items_.size()) slots_[i]->goTo(items_[i]);
-    slots_[i]->setVisible(i < items_.size() && !hidden_.contains(items_[i]));
+    slots_[i]->setVisible(i < items_.size());
+    slots_[i]->setAlpha(out ? kOutAlpha : 1);
+    slots_[i]->setInputEnabled(!out);
   }
   showName(0, nullptr);
   scrollTo(offset_);

@@ -35,7 +35,7 @@ class Inventory {
 
   void remove(int item);
   void removeSpent();
-  // A hidden item keeps its slot, and is shown again at the latest when the view is left.
+  // A hidden item keeps its slot, faint and dead, and is shown again at the latest when the view is left.
   void hide(int item);
   void show(int item);
   void showAll();

@@ -5,6 +5,16 @@ namespace {
 
 constexpr int kLevel = 20;
 
+// The first clip of that name at or below `clip`, not looking inside one named `besides`.
+const Clip* named(const Clip& clip, std::string_view name, std::string_view besides = {}) {
+  if (clip.name() == name) return &clip;
+  for (const ClipPtr& child : clip.children()) {
+    if (!besides.empty() && child->name() == besides) continue;
+    if (const Clip* found = named(*child, name, besides)) return found;
+  }
+  return nullptr;
+}
+
 class Level20 : public SavedGame {};
 
 // Records written by hand for points of the collector's house; each continues where it was left, and the hint
@@ -65,6 +75,32 @@ TEST_F(Level20, AnExaminedItemsHintLeadsOnAndGivesTheItemBack) {
     if (examined.view != "iner5") {
       EXPECT_TRUE(game->level().slotOf(examined.item)->visible());
     }
+  }
+}
+
+// The paper is out being read: its slot stays in its place, faint and dead, with the mask below it.
+TEST_F(Level20, AnExaminedItemLeavesNoHoleInTheStrip) {
+  continueAt(kLevel, {"main1", "brush_taken1 paper_taken1 mask_taken1", {7, 8, 5}});
+  game->examine(8);
+  game->expect("view iner2");
+  EXPECT_TRUE(game->visible("mcContainer.i2") && game->visible("mcContainer.i3"));
+  EXPECT_FALSE(game->level().slotOf(8)->inputEnabled());
+  game->tap("closeBtn");
+  EXPECT_TRUE(game->level().slotOf(8)->inputEnabled());
+}
+
+// The study shows the desk's drawer as it was left, without the tin once that is taken; the candle on the desk holds an
+// item of its own, which must not stand in for the drawer's.
+TEST_F(Level20, TheOpenDeskDrawerInTheRoomIsEmptyOnceTheTinIsTaken) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken" : "in the drawer");
+    continueAt(kLevel, {"main4", taken ? "open13 tin_taken1" : "open13", {}});
+    game->expect("view main4");
+    const Clip* desk = named(game->stage().root(), "~drawer14");
+    ASSERT_TRUE(desk);
+    const Clip* tin = named(*desk, "~pt1", "~candle");
+    ASSERT_TRUE(tin);
+    EXPECT_EQ(tin->visible(), !taken);
   }
 }
 

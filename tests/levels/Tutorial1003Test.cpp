@@ -45,10 +45,10 @@ TEST_F(Office, HintsFollowTheChainAndAreFree) {
 TEST_F(Office, TheHintInThePaperPutsItBackAndLeadsToTheDoor) {
   continueAt(kOffice, {"zoom6", kPaperTaken, {5}});
   game->examine(5);
-  EXPECT_FALSE(game->visible("i1"));
+  EXPECT_FALSE(game->level().slotOf(5)->inputEnabled()) << "it is out of the strip";
   game->tap("hint_btn");
   EXPECT_EQ(game->view(), "main1");
-  EXPECT_TRUE(game->visible("i1"));
+  EXPECT_TRUE(game->visible("i1") && game->level().slotOf(5)->inputEnabled());
   EXPECT_EQ(hintShowing(), "go-to zoom7");
 }
 

@@ -32,12 +32,17 @@ TEST(CodeLock, AWheelStaysOnItsLastFaceAndAnOvershotLockHasNoSolution) {
   EXPECT_TRUE(lock.solution().empty());
 }
 
-TEST(SequenceLock, AWrongPressCountsForNothing) {
+TEST(SequenceLock, AWrongPressCountsForNothingButIsSeenForAMoment) {
   SequenceLock lock({2, 0, 1}, 3, true);
   lock.press(2);
   EXPECT_EQ(lock.pieces(), Faces({1, 1, 2, 1, 1, Puzzle::kLit}));
+  EXPECT_FALSE(lock.relax()) << "a right press stays down";
   press(lock, {2, 0, 1});
+  EXPECT_EQ(lock.pieces(), Faces({1, 2, 1, 1, 1, 1})) << "only the wrong button is down, and no lamp is lit";
+  EXPECT_TRUE(lock.relax());
   EXPECT_EQ(lock.pieces(), Faces(6, 1));
+  press(lock, {2, 0});
+  EXPECT_EQ(lock.pieces(), Faces({2, 1, 2, Puzzle::kLit, 1, Puzzle::kLit}));
 }
 
 TEST(KeypadLock, TheCodeCountsOnlyAsTheFirstPressesOfAnAttempt) {

@@ -67,11 +67,11 @@ TEST_F(SampleLevel, ADraggedItemGoesHomeWhenThePointerOrTheAppLeaves) {
 TEST_F(SampleLevel, AnExaminedItemIsBackInItsSlotWhenAHintLeadsAway) {
   continueAt(kSample, {"main1", "open1 paper_taken1", {1}});
   game->examine(1);
-  EXPECT_FALSE(game->visible("i1"));
+  EXPECT_FALSE(game->level().slotOf(1)->inputEnabled()) << "it is out of the strip";
   EXPECT_EQ(record()["labelname"], "main1");
   game->tap("hint_btn");
   EXPECT_EQ(game->view(), "main1");
-  EXPECT_TRUE(game->visible("i1"));
+  EXPECT_TRUE(game->visible("i1") && game->level().slotOf(1)->inputEnabled());
 }
 
 TEST_F(SampleLevel, LeavingBeforeALockOpensLosesNothingAndTakesNoMoreCoins) {
@@ -82,6 +82,18 @@ TEST_F(SampleLevel, LeavingBeforeALockOpensLosesNothingAndTakesNoMoreCoins) {
   game->tap("downbtn");
   game->tap("zoom2");
   game->expect("A at a2 and A.pt1 shown and not held 1");
+}
+
+// Before its clue is read the lock stays as it is, and a touch on it shows a padlock for a moment.
+TEST_F(SampleLevel, ALockThatWaitsForItsClueAnswersWithAPadlock) {
+  continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
+  tapWithoutWaiting("lock.N1");
+  EXPECT_TRUE(game->level().holds("notYet shown and lock.N1 at 1"));
+  game->wait(1000);
+  EXPECT_FALSE(game->level().holds("notYet shown"));
+  continueAt(kSample, kAtTheLock);
+  tapWithoutWaiting("lock.N1");
+  EXPECT_TRUE(game->level().holds("not notYet shown"));
 }
 
 TEST_F(SampleLevel, TheNoteOfAWheelAtItsEndGoesAtThePressOfAnother) {

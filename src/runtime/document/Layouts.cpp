@@ -31,6 +31,7 @@ const Layout kLayouts[] = {
       "downbtn",
       "closeBtn",
       "resetNote",
+      "notYet",
       "itemName.txtObject",
       "mcContent.window",
       "mcContent.mcContainer",

@@ -111,7 +111,7 @@ void HintEngine::showItem(const Hint& hint) {
   clear();
   awaitingScroll_.reset();
   Clip* slot = level_.inventory.slotOf(hint.item);
-  if (!slot || !slot->visible()) return;
+  if (!slot || !slot->visible() || !slot->inputEnabled()) return;
   if (const int side = level_.inventory.sideOf(*slot); side != 0) {
     awaitingScroll_ = hint;
     return mark(hint, &level_.interface[side < 0 ? "mcUpLeft" : "mcDownRight"], &HintMarks::glow);

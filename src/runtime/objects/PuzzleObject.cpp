@@ -5,9 +5,10 @@
 namespace quorrel {
 namespace {
 
-constexpr std::string_view kKey = "puzzle";
+constexpr std::string_view kKey = "puzzle", kNotYetKey = "not yet";
 constexpr Colour kSelection{255, 60, 40};
 constexpr double kDormantAlpha = 0.4;
+constexpr int kRelaxTime = 450;
 
 }  // namespace
 
@@ -37,12 +38,19 @@ void PuzzleObject::refresh() {
   for (int i = 0; i < std::ssize(controls_); ++i) {
     if (!controls_[i]) continue;
     controls_[i]->setAlpha(dormant ? kDormantAlpha : 1);
+    // A dead control answers only with a padlock, which tells that the lock waits for something.
+    if (dormant != dormant_ && live()) {
+      dormant ? onTouch(*controls_[i], Touch::Click, kNotYetKey,
+                        [this](const TouchEvent& touch) { level_.controls.showNotYet(touch.position); })
+              : controls_[i]->off(Touch::Click, kNotYetKey);
+    }
     if (working == working_) continue;
     const Touch kind = spec_->layout.onPress ? Touch::Press : Touch::Click;
     working ? onTouch(*controls_[i], kind, kKey, [this, i](const TouchEvent&) { press(i); })
             : controls_[i]->off(kind, kKey);
   }
   working_ = working;
+  dormant_ = dormant;
 }
 
 void PuzzleObject::reset() {
@@ -57,6 +65,10 @@ void PuzzleObject::press(int control) {
   puzzle_->jammed(control) ? level_.controls.showResetNote() : level_.controls.hideResetNote();
   const bool moved = puzzle_->press(control);
   show(true);
+  relaxing_.renew();
+  level_.stage.after(kRelaxTime, relaxing_, event([this] {
+                       if (puzzle_->relax()) show(true);
+                     }));
   level_.run(spec_->pressed);
   if (moved) {
     pausedUntil_ = level_.stage.now() + spec_->pause;

@@ -47,8 +47,10 @@ class PuzzleObject : public SceneObject {
   std::vector<Clip*> controls_, pieces_;
   std::vector<int> faces_;  // as shown
   bool working_ = false;
+  bool dormant_ = false;
   int lighting_ = 0;
   std::int64_t pausedUntil_ = 0;
+  Lifetime relaxing_;  // until the puzzle lets go of a pose that lasts a moment
 };
 
 }  // namespace quorrel

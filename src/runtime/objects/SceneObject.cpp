@@ -8,12 +8,15 @@ namespace {
 // In a copy, pack has put this before every name.
 constexpr char kCopyMark = '~';
 
-Clip* nearest(Clip& root, std::string_view name) {
+// Another object inside this one keeps its own parts: in a copy, where every name is marked alike, the candle on a
+// desk would otherwise answer for the desk's own "pt1".
+Clip* nearest(Clip& root, std::string_view name, const std::string& own, const LevelDocument& document) {
   std::vector<Clip*> queue{&root};
   for (std::size_t i = 0; i < queue.size(); ++i) {
     for (const ClipPtr& child : queue[i]->children()) {
       if (child->name() == name) return child.get();
-      queue.push_back(child.get());
+      const std::string& tag = child->definition().tag;
+      if (tag == own || !document.objectTagged(tag)) queue.push_back(child.get());
     }
   }
   return nullptr;
@@ -45,7 +48,7 @@ Clip* SceneObject::child(std::string_view path) const {
   Clip* clip = clip_.get();
   while (clip && !path.empty()) {
     const std::string name(path.substr(0, path.find('.')));
-    clip = nearest(*clip, live() ? name : kCopyMark + name);
+    clip = nearest(*clip, live() ? name : kCopyMark + name, clip_->definition().tag, level_.document);
     path.remove_prefix(std::min(path.size(), name.size() + 1));
   }
   return clip;

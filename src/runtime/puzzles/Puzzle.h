@@ -23,6 +23,8 @@ class Puzzle {
   virtual bool solved() const = 0;
   // Goes straight to the solved position.
   virtual void solve() = 0;
+  // Lets go of a pose that lasts only a moment, such as a wrong button held down; whether anything changed.
+  virtual bool relax() { return false; }
   // Takes up a solved position that was reached before, where several are; false if these pieces show none.
   virtual bool resume(const std::vector<int>& /*pieces*/) { return false; }
   // Presses that solve it from here; none if that has become impossible.

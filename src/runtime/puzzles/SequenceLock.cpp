@@ -4,7 +4,9 @@ namespace quorrel {
 
 bool SequenceLock::press(int control) {
   if (solved()) return false;
-  correct_ = order_[correct_] == control ? correct_ + 1 : 0;
+  const bool right = order_[correct_] == control;
+  correct_ = right ? correct_ + 1 : 0;
+  slip_ = right ? std::nullopt : std::optional(control);
   return true;
 }
 
@@ -14,6 +16,7 @@ std::vector<int> SequenceLock::pieces() const {
     faces[order_[i]] = 2;
     if (lights_) faces[buttons_ + order_[i]] = kLit;
   }
+  if (slip_) faces[*slip_] = 2;
   return faces;
 }
 

@@ -1,5 +1,5 @@
-// Buttons that must be pressed in one order. A wrong press clears all progress.
-// The pieces are the buttons (1 up, 2 down), then their lights if it has any.
+// Buttons that must be pressed in one order. A wrong press clears all progress, and its button stays down only until
+// the lock relaxes, so that the press is seen. The pieces are the buttons (1 up, 2 down), then their lights if any.
 #pragma once
 
 #include "runtime/puzzles/Puzzle.h"
@@ -16,12 +16,14 @@ class SequenceLock : public Puzzle {
   void solve() override { correct_ = order_.size(); }
   std::vector<int> solution() const override { return {order_.begin() + correct_, order_.end()}; }
   std::vector<int> pieces() const override;
+  bool relax() override { return std::exchange(slip_, std::nullopt).has_value(); }
 
  private:
   std::vector<int> order_;
   int buttons_;
   bool lights_;
   std::size_t correct_ = 0;
+  std::optional<int> slip_;  // the wrong button, while it is down
 };
 
 }  // namespace quorrel
