@@ -1,5 +1,6 @@
 #include "display/DocumentValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -83,13 +84,16 @@ DocumentValue DocumentValue::operator[](std::string_view key) const {
 
 DocumentValue DocumentValue::member(std::string_view key, const Json& value) const {
   if (key.size() > kLongestText) fail("a key is too long");
-  std::string pointer = pointer_ + '/';
-  for (const char c : key) {
-    if (c == '~' || c == '/') {
-      pointer += c == '~' ? "~0" : "~1";
-    } else {
-      pointer += c;
-    }
+  std::string pointer;
+  pointer.reserve(pointer_.size() + 1 + key.size());
+  pointer += pointer_;
+  pointer += '/';
+  // Whole runs at a time: a document has tens of thousands of keys, and hardly any holds '~' or '/'.
+  for (std::size_t start = 0; start < key.size();) {
+    const std::size_t special = std::min(key.find_first_of("~/", start), key.size());
+    pointer.append(key, start, special - start);
+    if (special < key.size()) pointer += key[special] == '~' ? "~0" : "~1";
+    start = special + 1;
   }
   return {value, std::move(pointer)};
 }
