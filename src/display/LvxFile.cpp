@@ -43,7 +43,7 @@ LvxFilePtr LvxFile::load(std::string bytes) {
   return fromParts(parseDocument(document.mapped()), std::move(entries));
 }
 
-LvxFilePtr LvxFile::fromParts(Json document, std::map<std::string, std::string> entries) {
+LvxFilePtr LvxFile::fromParts(const Json& document, std::map<std::string, std::string> entries) {
   std::shared_ptr<LvxFile> file(new LvxFile);
   entries.erase(kDocumentEntry);
   for (auto& [name, bytes] : entries) file->takeEntry(name, std::move(bytes));
@@ -62,7 +62,7 @@ void LvxFile::takeEntry(const std::string& name, std::string bytes) {
   }
 }
 
-void LvxFile::readDocument(Json& document) {
+void LvxFile::readDocument(const Json& document) {
   const DocumentValue root(document, "");
   if (root["format"].number() != kFormat) root["format"].fail("unknown format");
   const auto rate = root.find("rate");
@@ -78,9 +78,8 @@ void LvxFile::readDocument(Json& document) {
       checkReferences(classes_[name] = readClipDefinition(clip.json(), clip.pointer()), clip.pointer());
     }
   }
-  // Taken over rather than copied: it is most of a level's document.
-  const auto level = document.find("level");
-  level_ = std::make_shared<Json>(level == document.end() ? Json() : std::move(*level));
+  const auto level = root.find("level");
+  level_ = std::make_shared<Json>(level ? level->json() : Json());
 }
 
 void LvxFile::checkReferences(const ClipDefinition& clip, const std::string& pointer) const {

@@ -33,7 +33,7 @@ class LvxFile {
   // Throws LoadError.
   static std::shared_ptr<const LvxFile> load(std::string bytes);
   // A file of the given document and entries, checked in the same way.
-  static std::shared_ptr<const LvxFile> fromParts(Json document, std::map<std::string, std::string> entries);
+  static std::shared_ptr<const LvxFile> fromParts(const Json& document, std::map<std::string, std::string> entries);
 
   int rate() const;
   const std::map<std::string, ClipDefinition, std::less<>>& classes() const;
@@ -58,7 +58,7 @@ class LvxFile {
 
   LvxFile() = default;
   void takeEntry(const std::string& name, std::string bytes);
-  void readDocument(Json& document);
+  void readDocument(const Json& document);
   void checkReferences(const ClipDefinition& clip, const std::string& pointer) const;
 
   int rate_ = 0;
