@@ -89,7 +89,7 @@ void Inventory::layOut() {
   constexpr double kOutAlpha = 0.25;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const bool out = i < items_.size() && hidden_.contains(items_[i]);
-    if (i < items_.size()) slots_[i]->goTo(items_[i]);
+    if (i < items_.size()) slots_[i]->goTo(pictureOf(items_[i]));
     slots_[i]->setVisible(i < items_.size());
     slots_[i]->setAlpha(out ? kOutAlpha : 1);
     slots_[i]->setInputEnabled(!out);
@@ -114,7 +114,7 @@ void Inventory::pickUp(int item, Point from) {
   scrollTo(std::max(offset_, home.y + kPitch / 2 - kWindowHeight));
 
   Clip& flyer = level_.interface.add(level_.make("ItemFlyer"));
-  flyer.goTo(item);
+  flyer.goTo(pictureOf(item));
   flyer.setPosition(from);
   flyer.setScale(kFlyerScale);
   const Point end =
@@ -165,6 +165,18 @@ void Inventory::show(int item) {
 
 void Inventory::showAll() {
   if (!std::exchange(hidden_, {}).empty()) layOut();
+}
+
+void Inventory::refreshPictures() {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const int picture = pictureOf(items_[i]);
+    if (slots_[i]->state() != picture) slots_[i]->goTo(picture);
+  }
+}
+
+int Inventory::pictureOf(int item) const {
+  const ItemSpec& spec = level_.document.items.at(item);
+  return spec.becomesPicture && spec.becomes(level_) ? spec.becomesPicture : item;
 }
 
 // The strip is as long as what it holds, so that the bar does not travel over dozens of empty slots.
