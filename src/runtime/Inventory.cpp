@@ -80,6 +80,7 @@ int Inventory::sideOf(const Clip& slot) const {
 }
 
 void Inventory::sendHome(Clip& slot) const {
+  level_.stage.stopTween(slot);
   slot.setPosition(homeOf(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin()));
 }
 
@@ -145,8 +146,22 @@ void Inventory::remove(int item) {
   if (!holds(item)) return;
   level_.itemUse.cancel();
   level_.hints.cancel();
+  const auto gap = static_cast<std::size_t>(std::ranges::find(items_, item) - items_.begin());
   std::erase(items_, item);
+  closeGap(gap);
   layOut();
+}
+
+// Each slot from the gap on takes over the picture of the one below it, so it starts where that one was shown and
+// glides home as the strip scrolls. No item jumps: they rise into the gap, or at the end of a strip scrolled as far as
+// it goes they stand still while the strip brings those above them down. A slot that grows into place is left to it.
+void Inventory::closeGap(std::size_t gap) {
+  if (busy_) return;
+  for (std::size_t i = gap; i < items_.size(); ++i) {
+    slots_[i]->setPosition(slots_[i + 1]->position());
+    level_.stage.tween(*slots_[i], {.y = homeOf(i).y}, kScrollTime, {}, Easing::ExpoOut);
+  }
+  sendHome(*slots_[items_.size()]);
 }
 
 void Inventory::removeSpent() {

@@ -46,6 +46,7 @@ class Inventory {
   int pictureOf(int item) const;
   void makeSlot(int index);
   void land(int item);
+  void closeGap(std::size_t gap);
   void layOut();
   double range() const;
   void scrollTo(double offset, bool gliding = true);
