@@ -80,6 +80,7 @@ int Inventory::sideOf(const Clip& slot) const {
 }
 
 void Inventory::sendHome(Clip& slot) const {
+  level_.stage.stopTween(slot);
   slot.setPosition(homeOf(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin()));
 }
 
@@ -89,7 +90,7 @@ void Inventory::layOut() {
   constexpr double kOutAlpha = 0.25;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const bool out = i < items_.size() && hidden_.contains(items_[i]);
-    if (i < items_.size()) slots_[i]->goTo(items_[i]);
+    if (i < items_.size()) slots_[i]->goTo(pictureOf(items_[i]));
     slots_[i]->setVisible(i < items_.size());
     slots_[i]->setAlpha(out ? kOutAlpha : 1);
     slots_[i]->setInputEnabled(!out);
@@ -114,7 +115,7 @@ void Inventory::pickUp(int item, Point from) {
   scrollTo(std::max(offset_, home.y + kPitch / 2 - kWindowHeight));
 
   Clip& flyer = level_.interface.add(level_.make("ItemFlyer"));
-  flyer.goTo(item);
+  flyer.goTo(pictureOf(item));
   flyer.setPosition(from);
   flyer.setScale(kFlyerScale);
   const Point end =
@@ -145,8 +146,22 @@ void Inventory::remove(int item) {
   if (!holds(item)) return;
   level_.itemUse.cancel();
   level_.hints.cancel();
+  const auto gap = static_cast<std::size_t>(std::ranges::find(items_, item) - items_.begin());
   std::erase(items_, item);
+  closeGap(gap);
   layOut();
+}
+
+// Each slot from the gap on takes over the picture of the one below it, so it starts where that one was shown and
+// glides home as the strip scrolls. No item jumps: they rise into the gap, or at the end of a strip scrolled as far as
+// it goes they stand still while the strip brings those above them down. A slot that grows into place is left to it.
+void Inventory::closeGap(std::size_t gap) {
+  if (busy_) return;
+  for (std::size_t i = gap; i < items_.size(); ++i) {
+    slots_[i]->setPosition(slots_[i + 1]->position());
+    level_.stage.tween(*slots_[i], {.y = homeOf(i).y}, kScrollTime, {}, Easing::ExpoOut);
+  }
+  sendHome(*slots_[items_.size()]);
 }
 
 void Inventory::removeSpent() {
@@ -165,6 +180,18 @@ void Inventory::show(int item) {
 
 void Inventory::showAll() {
   if (!std::exchange(hidden_, {}).empty()) layOut();
+}
+
+void Inventory::refreshPictures() {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const int picture = pictureOf(items_[i]);
+    if (slots_[i]->state() != picture) slots_[i]->goTo(picture);
+  }
+}
+
+int Inventory::pictureOf(int item) const {
+  const ItemSpec& spec = level_.document.items.at(item);
+  return spec.becomesPicture && spec.becomes(level_) ? spec.becomesPicture : item;
 }
 
 // The strip is as long as what it holds, so that the bar does not travel over dozens of empty slots.

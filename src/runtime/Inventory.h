@@ -39,10 +39,14 @@ class Inventory {
   void hide(int item);
   void show(int item);
   void showAll();
+  // Brings each slot's picture in line with the flags that choose it.
+  void refreshPictures();
 
  private:
+  int pictureOf(int item) const;
   void makeSlot(int index);
   void land(int item);
+  void closeGap(std::size_t gap);
   void layOut();
   double range() const;
   void scrollTo(double offset, bool gliding = true);

@@ -12,6 +12,8 @@ void ItemUse::press(int item) {
   if (!slot) return;
   if (!level_.document.items.at(item).view.empty()) return level_.views.examine(item);
   item_ = item;
+  // The slot may still be gliding into a gap; from here on it follows the finger.
+  level_.stage.stopTween(*slot);
   slot->startDrag();
 }
 

@@ -126,6 +126,7 @@ void LevelClip::settle() {
     views.refresh();
     if (state.revision() == revision) break;
   }
+  inventory.refreshPictures();
   const bool on = !started() || (inputSwitch_ && !views.busy() && !inventory.busy() && !hints.busy());
   if (!on) itemUse.cancel();
   clip.setInputEnabled(on);

@@ -101,6 +101,21 @@ TEST_F(House, TheOpenedTelephoneBoxLeavesOnceThePhoneIsTaken) {
   EXPECT_EQ(game->level().items(), std::vector{16});
 }
 
+TEST_F(House, TheOpenedGiftShowsItsCardInTheStrip) {
+  const auto picture = [&] { return game->level().inventory.slotOf(8)->state(); };
+  continueAt(kHouse, {"main1", kLivingRoom, {6, 8}});
+  const int wrapped = picture();
+  game->examine(8);
+  game->tap("manim");
+  game->tap("closeBtn");
+  const int opened = picture();
+  EXPECT_NE(opened, wrapped);
+  EXPECT_EQ(game->level().inventory.slotOf(6)->state(), 6) << "the other items keep their pictures";
+
+  continueAt(kHouse, {"main1", kLivingRoom + " puzzlesolved13", {6, 8}});
+  EXPECT_EQ(picture(), opened) << "a continued game shows the opened gift at once";
+}
+
 TEST_F(House, TheMeterEndsAtOneHundredAndOneAndAGameLeftInItsEndingEnds) {
   const std::string all = kKeyTaken +
                           " screwdriver giftbox greensymbol1 scissor greensymbol2 greensymbol3 remote tape magnifier "

@@ -139,6 +139,41 @@ TEST_F(ModernFlat, AGameStoredAsTheCluePaperLandedEndsTheTourThere) {
   EXPECT_EQ(record()["tutoend"], true);
 }
 
+// A dollar leaves the strip from its middle: no other item jumps, and the gap closes by the end.
+TEST_F(ModernFlat, TheStripClosesTheGapOfAUsedItemWithoutAJump) {
+  const struct {
+    std::vector<int> items;
+    bool scrolled;  // to the end
+    std::vector<int> still, rising, falling;
+  } cases[] = {
+      {{14, 13, 12, 2}, false, {14}, {12, 2}, {}},
+      {{4, 5, 2, 14, 13, 12}, true, {12}, {}, {4, 5, 2, 14}},
+  };
+  for (const auto& strip : cases) {
+    SCOPED_TRACE(strip.scrolled ? "scrolled to the end" : "not scrolled");
+    continueAt(kFlat, {"zoom16", kAlone + "coin_taken1..3 handle_taken1 book_taken1 magnifier_taken1", strip.items});
+    if (strip.scrolled) game->tap("mcDownRight");
+    const auto shownAt = [&](int item) { return game->level().inventory.slotOf(item)->bounds().centre().y; };
+    std::map<int, double> before;
+    for (const int item : strip.items) before[item] = shownAt(item);
+    const double pitch = before[strip.items[1]] - before[strip.items[0]];
+
+    game->press(game->level().inventory.slotOf(13)->bounds().centre());
+    game->move(game->find("pinkAnim")->bounds().centre());
+    game->release(game->find("pinkAnim")->bounds().centre());
+    ASSERT_FALSE(game->level().inventory.holds(13));
+    game->wait(16);
+    for (const int item : strip.items) {
+      if (item == 13) continue;
+      EXPECT_NEAR(shownAt(item), before[item], pitch / 3) << "item " << item << " at once";
+    }
+    game->settle();
+    for (const int item : strip.still) EXPECT_NEAR(shownAt(item), before[item], 0.5) << "item " << item;
+    for (const int item : strip.rising) EXPECT_NEAR(shownAt(item), before[item] - pitch, 0.5) << "item " << item;
+    for (const int item : strip.falling) EXPECT_NEAR(shownAt(item), before[item] + pitch, 0.5) << "item " << item;
+  }
+}
+
 TEST_F(ModernFlat, AGameStoredAfterTheThirdKeyOpensTheDoorWhenContinued) {
   continueAt(kFlat, {"zoom22", kAlone + "key_taken1..3 kinkhit1..3 kinksolved1"});
   game->settle();

@@ -44,7 +44,9 @@ class World : public ScratchProject {
   void expectMistake(const std::string& lines, const std::string& pattern) {
     project.root = QUORREL_SOURCE_DIR;
     std::filesystem::create_directories(project.build);
-    std::filesystem::create_directory_symlink(Path(QUORREL_CONTENT_DIR) / "../sounds", project.build / "sounds");
+    if (!std::filesystem::exists(project.build / "sounds")) {
+      std::filesystem::create_directory_symlink(Path(QUORREL_CONTENT_DIR) / "../sounds", project.build / "sounds");
+    }
     writeFile(folder / "level.yaml", "include: [" QUORREL_SOURCE_DIR "/tests/fixtures/sample/level.yaml]\n" + lines);
     EXPECT_THAT(
         [&] {
@@ -121,6 +123,11 @@ TEST_F(World, AMistakeThatTheRuntimeFindsIsTracedToItsLine) {
         flag: opne1
 )",
                 "level.yaml:6: .*opne1");
+}
+
+TEST_F(World, AnItemsOtherPictureNeedsItsCondition) {
+  expectMistake("items: {2: {becomes: {part: items/coin}}}\n", "level.yaml:2: .*needs \"if\"");
+  expectMistake("items:\n  2:\n    becomes: {if: kye_hit1, style: modern}\n", "level.yaml:4: .*kye_hit1");
 }
 
 // A clue is drawn from its lock's answer, so a clue of something that has none would show the part's own example.

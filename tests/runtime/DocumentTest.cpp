@@ -39,6 +39,7 @@ TEST_F(SpoiltLevel, EveryMistakeIsRefusedAtItsPlace) {
       {"/level/views/zoom2/objects/1/answer", "[1, 4, 1]", "N2 has too few faces"},
       {"/level/title", R"("Untranslated")", "unknown text"},
       {"/level/slots", "1000000", "no number from 1 to"},
+      {"/level/items/2/becomes", R"({"if": "key_hit1"})", "the strip has no picture for it"},
   };
   for (const auto& mistake : mistakes) {
     try {

@@ -116,18 +116,29 @@ ClassDrawing LevelArt::view(const Doc& view) const {
   return {view.key, std::move(root), screen};
 }
 
+// State N shows item N. The pictures that `becomes` gives follow the last item's, each labelled "becomes N".
 ClassDrawing LevelArt::itemFlyer() {
   Node flyer{.place = document_.doc.place};
   flyer.behaviour.states = 1;
   flyer.behaviour.area = Rect{}.grown(kItemSize / 2);
-  for (const Doc& item : document_.doc["items"].members()) {
-    locating(item.place, [&] {
-      Node picture = document_.kit.place("item/" + item.key, {}, document_.palette);
-      freeze(picture);
-      picture.transform = fitting(picture.frame(), kItemSize, kItemSize);
-      picture.behaviour.during = Span::parse(item.key);
-      flyer.behaviour.states = std::max(flyer.behaviour.states, Value(item.key).integer());
-      flyer.children.push_back(std::move(picture));
+  const auto add = [&](const std::string& part, int state) {
+    Node picture = document_.kit.place(part, {}, document_.palette);
+    freeze(picture);
+    picture.transform = fitting(picture.frame(), kItemSize, kItemSize);
+    picture.behaviour.during = Span::parse(std::to_string(state));
+    flyer.behaviour.states = std::max(flyer.behaviour.states, state);
+    flyer.children.push_back(std::move(picture));
+  };
+  const Doc& items = document_.doc["items"];
+  for (const Doc& item : items.members()) {
+    locating(item.place, [&] { add("item/" + item.key, Value(item.key).integer()); });
+  }
+  for (const Doc& item : items.members()) {
+    if (!item["becomes"]) continue;
+    locating(item["becomes"].place, [&] {
+      const int state = flyer.behaviour.states + 1;
+      add("item/" + item.key + "/becomes", state);
+      flyer.behaviour.labels["becomes " + item.key] = state;
     });
   }
   return {"ItemFlyer", std::move(flyer), std::nullopt, 2 * kPixelsPerUnit};

@@ -76,6 +76,10 @@ LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
   if (Doc* items = doc.find("items")) {
     for (Doc& item : items->children) {
       std::erase_if(item.children, [](const Doc& member) { return !isItemRule(member.key); });
+      // The runtime learns only when the other picture shows; the strip's class draws it.
+      if (Doc* becomes = item.find("becomes")) {
+        std::erase_if(becomes->children, [](const Doc& member) { return member.key != "if"; });
+      }
       if (item["name"]) texts.emplace(item["name"].text, item.place);
     }
   }

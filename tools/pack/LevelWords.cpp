@@ -82,12 +82,23 @@ void rewriteItem(Doc& node) {
 
 }  // namespace
 
+// item/N/becomes is the picture that `becomes` gives: its own part, or the item's with the item's parameters changed by
+// those it gives.
 void teachLevelWords(Document& document) {
   for (const Doc& item : document.doc["items"].members()) {
     if (!item["part"]) item.fail("the item " + item.key + " has no part");
     Values arguments;
     for (const Doc& member : item.children) {
       if (!isItemRule(member.key) && member.key != "part") arguments[member.key] = valueOf(member, {&document.palette});
+    }
+    if (const Doc& becomes = item["becomes"]) {
+      if (!becomes.isMap() || !becomes["if"]) becomes.fail("\"becomes\" needs \"if\", the condition for its picture");
+      Values changed = becomes["part"] ? Values() : arguments;
+      for (const Doc& member : becomes.children) {
+        if (member.key != "if" && member.key != "part") changed[member.key] = valueOf(member, {&document.palette});
+      }
+      const std::string& part = becomes["part"] ? becomes["part"].text : item["part"].text;
+      document.kit.addAlias("item/" + item.key + "/becomes", part, std::move(changed));
     }
     document.kit.addAlias("item/" + item.key, item["part"].text, std::move(arguments));
   }
@@ -99,7 +110,8 @@ void teachLevelWords(Document& document) {
 }
 
 bool isItemRule(std::string_view key) {
-  return key == "name" || key == "flag" || key == "view" || key == "if" || key == "steps" || key == "spent";
+  return key == "name" || key == "flag" || key == "view" || key == "if" || key == "steps" || key == "spent" ||
+         key == "becomes";
 }
 
 Doc drawingOf(const Doc& object) {

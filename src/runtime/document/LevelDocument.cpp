@@ -149,6 +149,7 @@ class Reader {
     for (const auto& [number, field] : root_["items"].numbered(kMostItems)) {
       document_.items[number].flag = names_.one(field["flag"], &Names::flag);
       document_.items[number].spent = readCondition(field["spent"], names_, false);
+      if (field["becomes"]) readBecomes(document_.items[number], number, field["becomes"]);
     }
     for (const auto& [name, field] : root_["derived"].entries()) document_.derived[name] = readCondition(field, names_);
     for (const auto& [name, field] : root_["lists"].entries()) document_.lists[name] = readSteps(field, names_);
@@ -159,6 +160,14 @@ class Reader {
     for (const Field& field : root_["meter"]["milestones"].list()) {
       document_.milestones.push_back(readCondition(field, names_));
     }
+  }
+
+  void readBecomes(ItemSpec& item, int number, const Field& field) const {
+    const ClipDefinition* strip = file_.findClass("ItemFlyer");
+    const std::string label = "becomes " + std::to_string(number);
+    if (!strip || !strip->labels.contains(label)) field.fail("the strip has no picture for it");
+    item.becomes = readCondition(field["if"], names_);
+    item.becomesPicture = strip->labels.at(label);
   }
 
   void readUses() {

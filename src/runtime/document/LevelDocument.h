@@ -32,6 +32,9 @@ struct ItemSpec {
   std::string name, flag;
   std::string view;  // its inner view, if it is examined rather than dragged
   Condition spent;
+  // While `becomes` holds, the strip shows it in that state of its picture rather than in the item's own; 0 if never.
+  Condition becomes;
+  int becomesPicture = 0;
 };
 
 struct ItemUseRule {
