@@ -10,8 +10,8 @@ namespace quorrel::pack {
 
 namespace {
 
-// To be changed with the way pictures are encoded, so that the cache starts afresh.
-constexpr const char* kCacheFolder = "pictures-2";
+// To be changed with the way pictures are drawn or encoded, so that the cache starts afresh.
+constexpr const char* kCacheFolder = "pictures-3";
 constexpr double kLargestSide = 4096;
 
 Rect onPixelGrid(const Rect& extent, double pixelsPerUnit) {

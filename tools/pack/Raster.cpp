@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pack/Paint.h"
+#include "pack/Tiling.h"
 #include "pack/Value.h"
 
 namespace quorrel::pack {
@@ -55,9 +56,9 @@ Raster::Raster(int width, int height)
 
 Raster::Raster(const std::string& svgDocument) {
   GError* error = nullptr;
+  const std::string tiled = withTiledPatterns(svgDocument);
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgDocument.data()), svgDocument.size(), &error),
-      g_object_unref);
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(tiled.data()), tiled.size(), &error), g_object_unref);
   if (!handle) failWith(error);
   RsvgRectangle viewport{};
   rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &viewport.width, &viewport.height);
