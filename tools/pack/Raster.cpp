@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "pack/Opacity.h"
 #include "pack/Paint.h"
 #include "pack/Tiling.h"
 #include "pack/Value.h"
@@ -56,7 +57,7 @@ Raster::Raster(int width, int height)
 
 Raster::Raster(const std::string& svgDocument) {
   GError* error = nullptr;
-  const std::string tiled = withTiledPatterns(svgDocument);
+  const std::string tiled = withShapeOpacity(withTiledPatterns(svgDocument));
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(tiled.data()), tiled.size(), &error), g_object_unref);
   if (!handle) failWith(error);
