@@ -1,7 +1,6 @@
 #include "pack/Raster.h"
 
 #include <librsvg/rsvg.h>
-#include <webp/encode.h>
 
 #include <cmath>
 #include <span>
@@ -11,6 +10,7 @@
 #include "pack/Paint.h"
 #include "pack/Tiling.h"
 #include "pack/Value.h"
+#include "pack/Webp.h"
 
 namespace quorrel::pack {
 
@@ -89,34 +89,18 @@ void Raster::paste(const Raster& other, Point at) {
 }
 
 std::string Raster::webp(const Rect& pixels) const {
-  WebPPicture picture;
-  WebPConfig config;
-  if (!WebPPictureInit(&picture) || !WebPConfigInit(&config)) throw PackError({}, "libwebp is of another version");
-  picture.use_argb = 1;
-  picture.width = picture.argb_stride = static_cast<int>(pixels.w);
-  picture.height = static_cast<int>(pixels.h);
+  const int width = static_cast<int>(pixels.w), height = static_cast<int>(pixels.h);
   std::vector<std::uint32_t> argb;
-  for (int y = 0; y < picture.height; ++y) {
+  argb.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
     const auto row = rowOf(surface_.get(), y + static_cast<int>(pixels.y));
-    std::ranges::transform(row.subspan(static_cast<std::size_t>(pixels.x), picture.width), std::back_inserter(argb),
+    std::ranges::transform(row.subspan(static_cast<std::size_t>(pixels.x), width), std::back_inserter(argb),
                            unpremultiplied);
   }
-  picture.argb = argb.data();
   // Halved colour resolution shows on the smallest symbols, which are cheap to store exactly. Everything else is
-  // drawn at twice the stage's resolution, where a slower, more thorough lossy encoding keeps it sharp in fewer bytes.
-  config.lossless = picture.width * picture.height <= kLargestLosslessPixels;
-  config.quality = config.lossless ? 60 : 74;
-  config.method = 4;
-  std::string bytes;
-  picture.custom_ptr = &bytes;
-  picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* self) {
-    static_cast<std::string*>(self->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
-    return 1;
-  };
-  const bool encoded = WebPEncode(&config, &picture);
-  WebPPictureFree(&picture);
-  if (!encoded) throw PackError({}, "a picture cannot be encoded");
-  return bytes;
+  // drawn at twice the stage's resolution, which keeps it sharp when encoded lossily.
+  return width * height <= kLargestLosslessPixels ? losslessWebp(argb, width, height, 60)
+                                                  : lossyWebp(argb, width, height, 74);
 }
 
 void Raster::writePng(const Path& file) const {
