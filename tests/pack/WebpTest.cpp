@@ -27,14 +27,20 @@ Decoded decoded(const std::string& file) {
   return picture;
 }
 
-// A disc that fades out towards its rim, on nothing, over colours that change across; or, opaque, only the colours.
-std::vector<std::uint32_t> picture(int width, int height, bool opaque) {
+enum class Edge { soft, hard, none };
+
+// A disc on nothing, over colours that change across: fading out towards its rim, or with a hard rim, or the colours
+// alone.
+std::vector<std::uint32_t> picture(int width, int height, Edge edge) {
   std::vector<std::uint32_t> argb;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const double dx = x - width / 2.0, dy = y - height / 2.0, reach = std::min(width, height) / 2.0;
+      const double dx = x - width / 4.0, dy = y - height / 2.0, reach = std::min(width, height) / 2.0;
       const double fade = std::max(0.0, 1 - (dx * dx + dy * dy) / (reach * reach));
-      const std::uint32_t alpha = opaque ? 255 : static_cast<std::uint32_t>(std::lround(255 * std::min(1.0, 2 * fade)));
+      const std::uint32_t alpha = edge == Edge::none ? 255
+                                  : edge == Edge::hard
+                                      ? (fade > 0.5 ? 255 : 0)
+                                      : static_cast<std::uint32_t>(std::lround(255 * std::min(1.0, 2 * fade)));
       argb.push_back(alpha << 24 | static_cast<std::uint32_t>(x * 255 / width) << 16 | 0x80 << 8 |
                      static_cast<std::uint32_t>(y * 255 / height));
     }
@@ -44,12 +50,14 @@ std::vector<std::uint32_t> picture(int width, int height, bool opaque) {
 
 }  // namespace
 
-// The transparency is kept exactly, and what shows of the colour nearly so, in files of either parity of length.
+// The transparency is kept exactly, and what shows of the colour nearly so, with transparency chunks of either parity
+// of length.
 TEST(Webp, KeepsTheTransparencyExactlyAndTheColourClosely) {
-  for (const auto& [width, height, opaque] : {std::tuple{121, 67, false}, {33, 120, false}, {97, 50, true}}) {
-    const std::vector<std::uint32_t> argb = picture(width, height, opaque);
+  for (const auto& [width, height, edge] :
+       {std::tuple{121, 67, Edge::soft}, {33, 120, Edge::soft}, {90, 71, Edge::hard}, {97, 50, Edge::none}}) {
+    const std::vector<std::uint32_t> argb = picture(width, height, edge);
     const std::string file = lossyWebp(argb, width, height, 74);
-    EXPECT_EQ(file.find("ALPH") != std::string::npos, !opaque);
+    EXPECT_EQ(file.find("ALPH") != std::string::npos, edge != Edge::none);
     const Decoded back = decoded(file);
     ASSERT_EQ(back.width, width);
     ASSERT_EQ(back.height, height);

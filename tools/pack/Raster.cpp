@@ -90,12 +90,11 @@ void Raster::paste(const Raster& other, Point at) {
 
 std::string Raster::webp(const Rect& pixels) const {
   const int width = static_cast<int>(pixels.w), height = static_cast<int>(pixels.h);
-  std::vector<std::uint32_t> argb;
-  argb.reserve(static_cast<std::size_t>(width) * height);
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
-    const auto row = rowOf(surface_.get(), y + static_cast<int>(pixels.y));
-    std::ranges::transform(row.subspan(static_cast<std::size_t>(pixels.x), width), std::back_inserter(argb),
-                           unpremultiplied);
+    const auto row = rowOf(surface_.get(), y + static_cast<int>(pixels.y)).subspan(static_cast<std::size_t>(pixels.x));
+    std::uint32_t* out = argb.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width; ++x) out[x] = unpremultiplied(row[x]);
   }
   // Halved colour resolution shows on the smallest symbols, which are cheap to store exactly. Everything else is
   // drawn at twice the stage's resolution, which keeps it sharp when encoded lossily.

@@ -18,8 +18,12 @@ constexpr int kColourMethod = 2;
 constexpr int kAlphaMethod = 4;
 constexpr float kAlphaEffort = 32;
 constexpr int kLosslessMethod = 4;
-// The first byte of a transparency chunk: compressed losslessly, neither filtered nor reduced.
-constexpr char kAlphaLossless = 1;
+// The first byte of a transparency chunk: compressed losslessly, not reduced, and perhaps filtered from the left.
+constexpr char kAlphaLossless = 1, kFilteredFromTheLeft = 1 << 2;
+// Soft transparency, such as shadows and glows, has many pixels that are partly transparent. Stored as the difference
+// from the pixel on its left it takes the lossless encoder much less time, for a few percent more bytes; hard edges
+// are best left as they are.
+constexpr double kSoftShare = 0.05;
 // A lossless stream starts with a signature byte and four bytes of size and flags, which a transparency chunk omits.
 constexpr std::size_t kLosslessHeader = 5;
 constexpr std::size_t kFileHeader = 12, kChunkHeader = 8;
@@ -91,16 +95,31 @@ WebPConfig configured(bool lossless, int method, float quality) {
   return config;
 }
 
-// The transparency as a lossless stream without its header: each pixel's alpha in its green.
-std::string alphaStream(std::span<const std::uint32_t> argb, int width, int height) {
+bool isSoft(std::span<const std::uint32_t> argb) {
+  const auto partly = std::ranges::count_if(argb, [](std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    return alpha != 0 && alpha != 255;
+  });
+  return static_cast<double>(partly) > kSoftShare * static_cast<double>(argb.size());
+}
+
+// The contents of a transparency chunk: its first byte, and a lossless stream without its header that holds each
+// pixel's alpha, or its difference from the pixel on its left (above, in the first column), in its green.
+std::string alphaChunk(std::span<const std::uint32_t> argb, int width, int height) {
+  const bool filtered = isSoft(argb);
+  const auto columns = static_cast<std::size_t>(width);
   std::vector<std::uint32_t> green(argb.size());
-  std::ranges::transform(argb, green.begin(), [](std::uint32_t pixel) { return 0xff000000u | (pixel >> 24) << 8; });
+  for (std::size_t i = 0; i < argb.size(); ++i) {
+    const std::uint32_t predicted = filtered && i > 0 ? argb[i % columns > 0 ? i - 1 : i - columns] >> 24 : 0;
+    green[i] = 0xff000000u | (((argb[i] >> 24) - predicted) & 255) << 8;
+  }
   const std::string file = encoded(configured(true, kAlphaMethod, kAlphaEffort), green, width, height);
   const std::vector<Chunk> chunks = chunksOf(file);
   if (chunks.size() != 1 || chunks[0].tag != "VP8L" || chunks[0].payload.size() < kLosslessHeader) {
     throw PackError({}, "a picture's transparency was encoded badly");
   }
-  return std::string(chunks[0].payload.substr(kLosslessHeader));
+  return static_cast<char>(kAlphaLossless | (filtered ? kFilteredFromTheLeft : 0)) +
+         std::string(chunks[0].payload.substr(kLosslessHeader));
 }
 
 }  // namespace
@@ -113,7 +132,7 @@ std::string lossyWebp(std::span<const std::uint32_t> argb, int width, int height
   const auto alpha = std::ranges::find(chunks, std::string_view("ALPH"), &Chunk::tag);
   // Without one the picture is opaque.
   if (alpha == chunks.end()) return file;
-  const std::string stream = kAlphaLossless + alphaStream(argb, width, height);
+  const std::string stream = alphaChunk(argb, width, height);
   alpha->payload = stream;
   return fileOf(chunks);
 }
