@@ -41,6 +41,8 @@ class Inventory {
   void showAll();
   // Brings each slot's picture in line with the flags that choose it.
   void refreshPictures();
+  // The name of an item stands beside its slot only in the view where it was shown.
+  void hideName() { showName(0, nullptr); }
 
  private:
   int pictureOf(int item) const;
