@@ -39,6 +39,16 @@ TEST_F(SampleLevel, APickUpIsRecordedWhenItLandsAndInputIsOffUntilThen) {
   EXPECT_EQ(record()["inven30"], Json::array());
 }
 
+TEST_F(SampleLevel, OnlyAnItemThatOpensWhenPressedBearsABadge) {
+  continueAt(kSample, kAtTheLock);
+  EXPECT_TRUE(game->visible("i1.badge"));
+  // The spent paper leaves the strip, and the key that takes its slot is only dragged.
+  tap({"N1", "N3", "N3", "A.pt1"});
+  EXPECT_EQ(game->level().items(), std::vector{2});
+  EXPECT_TRUE(game->visible("i1"));
+  EXPECT_FALSE(game->visible("i1.badge"));
+}
+
 // The name is read for a few seconds, but never left standing over the scene of another view.
 TEST_F(SampleLevel, TheNameOfAnItemThatLandsGoesWhenTheViewChanges) {
   continueAt(kSample, {"zoom1", "open1"});
