@@ -51,8 +51,9 @@ void Inventory::makeSlot(int index) {
   level_.on(*slot, Touch::Out, [this] { showName(0, nullptr); });
   level_.on(*slot, Touch::End, [this] { level_.itemUse.drop(); });
   level_.on(*slot, Touch::Leave, [this] { level_.itemUse.cancel(); });
-  badges_.push_back(level_.make("ItemBadge", "badge"));
-  slot->add(badges_.back());
+  // Files packed before the badge was drawn have no class for it, and show none.
+  badges_.push_back(level_.file->findClass("ItemBadge") ? level_.make("ItemBadge", "badge") : nullptr);
+  if (badges_.back()) slot->add(badges_.back());
   strip_.add(slot);
   slots_.push_back(slot);
 }
@@ -94,7 +95,7 @@ void Inventory::layOut() {
     const bool out = i < items_.size() && hidden_.contains(items_[i]);
     if (i < items_.size()) slots_[i]->goTo(pictureOf(items_[i]));
     slots_[i]->setVisible(i < items_.size());
-    badges_[i]->setVisible(i < items_.size() && opens(items_[i]));
+    if (badges_[i]) badges_[i]->setVisible(i < items_.size() && opens(items_[i]));
     slots_[i]->setAlpha(out ? kOutAlpha : 1);
     slots_[i]->setInputEnabled(!out);
   }
@@ -189,7 +190,7 @@ void Inventory::refreshPictures() {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const int picture = pictureOf(items_[i]);
     if (slots_[i]->state() != picture) slots_[i]->goTo(picture);
-    badges_[i]->setVisible(opens(items_[i]));
+    if (badges_[i]) badges_[i]->setVisible(opens(items_[i]));
   }
 }
 

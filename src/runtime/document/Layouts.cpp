@@ -44,7 +44,6 @@ const Layout kLayouts[] = {
       "mcHintContainer.card"}},
     {"ItemFlyer", {}},
     {"SlotFrame", {}},
-    {"ItemBadge", {}},
     {"NoteCard", {"picture", "caption", "txt"}},
     {"HintRoll", {"reduced.txt", "card", "icon", "sheet"}},
     {"SkipButton", {"jk.txt"}},
