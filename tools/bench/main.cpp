@@ -299,10 +299,12 @@ int measure(const char* self) {
     const ScratchFolder data;
     install(data.path(), level);
     Driver game({data.path(), contentFolderOfProgram()});
-    // From the catalogue, once the launch is over: the touch on the level's cell, and what follows up to its title.
+    // From the catalogue, once the launch is over and it is shown: the touch on the level's cell, and what follows up
+    // to its title.
     game.open(level.number);
     game.run("back");
     game.run("tap exit_btn");
+    game.draw();
     const auto opening = Clock::now();
     game.open(level.number);
     game.draw();
