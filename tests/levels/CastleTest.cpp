@@ -142,6 +142,16 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   continueAt(kCastle, {"zoom9", "puzzlesolved11..15 puzzlesolved38"});
   game->wait(1000);
   EXPECT_LT(game->find("player")->bounds().centre().y, start.y);
+
+  // An arrow shows that it is held for as long as it is, and the figure drifts its way meanwhile.
+  const Point rest = game->find("player")->bounds().centre();
+  const Point arrow = game->find("S2")->bounds().centre();
+  game->press(arrow);
+  game->wait(200);
+  game->expect("S2 at 2 and S1 at 1");
+  EXPECT_GT(game->find("player")->bounds().centre().x, rest.x);
+  game->release(arrow);
+  game->expect("S2 at 1");
 }
 
 }  // namespace
