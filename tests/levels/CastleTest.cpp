@@ -113,13 +113,21 @@ TEST_F(Castle, TheFourthKeyOpensThePanelThatHeldTheOthers) {
 
 TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   continueAt(kCastle, {"main7", "cloth markglouse scissor", {10, 18, 17}});
+  // The cloth's picture in the strip shows each stage of the work: plain, marked, cut.
+  const auto cloth = [&] { return game->find("mcContainer.i1")->state(); };
+  const int plain = cloth();
   game->examine(10);
   game->tap("hint_btn");
   EXPECT_EQ(hintShowing(), "item 18");
   game->use(17, "ganim.hit");
   EXPECT_EQ(record().value("scissor_hit", false), false);
   game->use(18, "ganim.hit");
+  const int marked = cloth();
   game->use(17, "ganim.hit");
+  game->settle();
+  EXPECT_NE(marked, plain);
+  EXPECT_NE(cloth(), marked);
+  EXPECT_NE(cloth(), plain);
   game->tap("ganim.l1");
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{10, 19}));
