@@ -128,7 +128,9 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   EXPECT_NE(marked, plain);
   EXPECT_NE(cloth(), marked);
   EXPECT_NE(cloth(), plain);
-  game->tap("ganim.l1");
+  // A touch in the gap between the gloves takes the nearer one.
+  const Rect left = game->find("ganim.l1")->bounds();
+  game->tap(Point{left.x + left.w - 2, left.y + left.h / 2});
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{10, 19}));
 
