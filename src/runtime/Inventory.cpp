@@ -196,7 +196,10 @@ void Inventory::refreshPictures() {
 
 int Inventory::pictureOf(int item) const {
   const ItemSpec& spec = level_.document.items.at(item);
-  return spec.becomesPicture && spec.becomes(level_) ? spec.becomesPicture : item;
+  for (const ItemLook& look : spec.becomes) {
+    if (look.holds(level_)) return look.picture;
+  }
+  return item;
 }
 
 // A press on the item opens its inner view, and it has more to show there: once it is spent, it leaves the strip when
