@@ -38,16 +38,29 @@ std::optional<std::string> stem(const std::string& name, std::string_view folder
 LvxFilePtr LvxFile::load(std::string bytes) {
   if (bytes.size() > kMaxBytes) throw LoadError("the file is too large");
   auto entries = unzip(bytes, kMaxBytes);
-  const auto document = entries.extract(kDocumentEntry);
-  if (!document) throw LoadError("the file holds no document");
-  return fromParts(parseDocument(document.mapped()), std::move(entries));
+  const auto text = entries.extract(kDocumentEntry);
+  if (!text) throw LoadError("the file holds no document");
+  const auto document = std::make_shared<const Json>(parseDocument(text.mapped()));
+  const auto file = fromEntries(std::move(entries));
+  file->readDocument(*document);
+  // A level's document stays with the file, and its section for the runtime is shared rather than copied: taking
+  // apart so large a tree takes time, while the player waits for the title.
+  const auto level = document->find("level");
+  if (level != document->end()) file->level_ = std::shared_ptr<const Json>(document, &*level);
+  return file;
 }
 
 LvxFilePtr LvxFile::fromParts(const Json& document, std::map<std::string, std::string> entries) {
+  const auto file = fromEntries(std::move(entries));
+  file->readDocument(document);
+  if (const auto level = document.find("level"); level != document.end()) file->level_ = std::make_shared<Json>(*level);
+  return file;
+}
+
+std::shared_ptr<LvxFile> LvxFile::fromEntries(std::map<std::string, std::string> entries) {
   std::shared_ptr<LvxFile> file(new LvxFile);
   entries.erase(kDocumentEntry);
   for (auto& [name, bytes] : entries) file->takeEntry(name, std::move(bytes));
-  file->readDocument(document);
   return file;
 }
 
@@ -78,8 +91,6 @@ void LvxFile::readDocument(const Json& document) {
       checkReferences(classes_[name] = readClipDefinition(clip.json(), clip.pointer()), clip.pointer());
     }
   }
-  const auto level = root.find("level");
-  level_ = std::make_shared<Json>(level ? level->json() : Json());
 }
 
 void LvxFile::checkReferences(const ClipDefinition& clip, const std::string& pointer) const {
@@ -108,7 +119,8 @@ const ClipDefinition* LvxFile::findClass(std::string_view name) const {
 }
 
 const Json& LvxFile::level() const {
-  return *level_;
+  static const Json kNone;
+  return level_ ? *level_ : kNone;
 }
 
 bool LvxFile::hasText(std::string_view key) const {

@@ -57,6 +57,7 @@ class LvxFile {
   using Table = std::map<std::string, Value, std::less<>>;
 
   LvxFile() = default;
+  static std::shared_ptr<LvxFile> fromEntries(std::map<std::string, std::string> entries);
   void takeEntry(const std::string& name, std::string bytes);
   void readDocument(const Json& document);
   void checkReferences(const ClipDefinition& clip, const std::string& pointer) const;

@@ -19,6 +19,52 @@ std::optional<Placement> placementOf(const Clip& clip, Placement placement) {
   return placement;
 }
 
+// Opaque pictures that cover less of the stage than this hide too little to be worth keeping track of.
+constexpr double kSmallestCover = kStageWidth * kStageHeight / 16;
+constexpr std::size_t kMostCovers = 6;
+
+// How far the blended pixels at an image's edge, and the rounding of clips to whole pixels, may reach, on a canvas
+// of at least half a pixel a unit.
+constexpr double kEdge = 2;
+
+// Where a placed image may leave a mark on the stage.
+Rect reach(const Placement& placement) {
+  const Rect box = placement.toStage.apply(placement.rect).intersected(placement.clip);
+  if (box.empty()) return box;
+  return box.grown(kEdge).intersected(kStageRect);
+}
+
+// What an opaque image surely paints over: its box within its clip, less the edges, but for those at the stage's own
+// edges, where the canvas ends.
+std::optional<Rect> cover(const Image& image, const Placement& p) {
+  const Transform& t = p.toStage;
+  if (p.alpha < 1 || t.b != 0 || t.c != 0 || !image.opaque()) return std::nullopt;
+  const Rect box = t.apply(p.rect).intersected(p.clip).intersected(kStageRect);
+  const auto inward = [](double edge, double stageEdge, double by) { return edge == stageEdge ? edge : edge + by; };
+  const double left = inward(box.x, 0, kEdge), top = inward(box.y, 0, kEdge);
+  const double right = inward(box.right(), kStageWidth, -kEdge), bottom = inward(box.bottom(), kStageHeight, -kEdge);
+  if (right <= left || bottom <= top || (right - left) * (bottom - top) < kSmallestCover) return std::nullopt;
+  return Rect{left, top, right - left, bottom - top};
+}
+
+// Whether the covers from `first` on leave nothing of `area`.
+bool hidden(const Rect& area, const std::vector<Rect>& covers, std::size_t first = 0) {
+  for (std::size_t i = first; i < covers.size(); ++i) {
+    const Rect& c = covers[i];
+    if (!area.overlaps(c)) continue;
+    if (c.x <= area.x && c.y <= area.y && c.right() >= area.right() && c.bottom() >= area.bottom()) return true;
+    // The parts of the area beside the cover, each of which the other covers must hide.
+    const double top = std::max(area.y, c.y), bottom = std::min(area.bottom(), c.bottom());
+    const Rect rest[] = {{area.x, area.y, area.w, top - area.y},
+                         {area.x, bottom, area.w, area.bottom() - bottom},
+                         {area.x, top, c.x - area.x, bottom - top},
+                         {c.right(), top, area.right() - c.right(), bottom - top}};
+    return std::ranges::all_of(
+        rest, [&](const Rect& part) { return part.w <= 0 || part.h <= 0 || hidden(part, covers, i + 1); });
+  }
+  return false;
+}
+
 // Calls `visit` with the clip's own picture and text. A text that is out of sight is not even laid out.
 template <typename Visit>
 void forOwnImages(const Clip& clip, const Placement& placement, Visit visit) {
@@ -33,14 +79,29 @@ void forOwnImages(const Clip& clip, const Placement& placement, Visit visit) {
 }  // namespace
 
 void Painter::paint(Canvas& canvas, const Clip& root, const Clip* dragged) {
-  canvas_ = &canvas;
   dragged_ = dragged;
   formerGlows_ = std::exchange(glows_, {});
-  canvas.begin();
   paintClip(root, {});
   if (dragged && dragged->parent() && dragged->shown()) paintClip(*dragged, {.toStage = dragged->parent()->toStage()});
   formerGlows_.clear();
+  leaveOutCovered();
+  canvas.begin();
+  for (const Draw& draw : draws_) {
+    if (draw.image) canvas.draw(draw.image, draw.placement);
+  }
+  draws_.clear();
   canvas.end();
+}
+
+void Painter::leaveOutCovered() {
+  std::vector<Rect> covers;
+  for (auto draw = draws_.rbegin(); draw != draws_.rend(); ++draw) {
+    if (!covers.empty() && hidden(reach(draw->placement), covers)) {
+      draw->image = nullptr;
+    } else if (const auto area = cover(*draw->image, draw->placement); area && covers.size() < kMostCovers) {
+      covers.push_back(*area);
+    }
+  }
 }
 
 void Painter::paintClip(const Clip& clip, const Placement& parent) {
@@ -82,7 +143,7 @@ std::shared_ptr<const Glow> Painter::glowOf(const ImagePtr& shape, const Rect& r
 
 void Painter::place(const ImagePtr& image, const Rect& rect, Placement placement) {
   placement.rect = rect;
-  if (!rect.empty() && placement.toStage.apply(rect).overlaps(placement.clip)) canvas_->draw(image, placement);
+  if (!rect.empty() && placement.toStage.apply(rect).overlaps(placement.clip)) draws_.push_back({image, placement});
 }
 
 }  // namespace quorrel

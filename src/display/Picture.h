@@ -16,6 +16,7 @@ class Picture : public Image {
   Picture(const std::string& name, std::string webp);
 
   Bitmap render() const override;
+  bool opaque() const override { return !hasAlpha_; }
   // x and y run from 0 to 1 over the picture.
   bool opaqueAt(Point fraction) const;
 

@@ -15,6 +15,8 @@ class Image {
   virtual ~Image() = default;
   // Empty if it cannot be made.
   virtual Bitmap render() const = 0;
+  // Whether every pixel that it renders is known to be opaque, without rendering it.
+  virtual bool opaque() const { return false; }
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -9,8 +9,9 @@
 
 namespace quorrel {
 
-// Four backdrops and the interface over them.
-inline constexpr std::size_t kTextureBudget = std::size_t{26} << 20;
+// Eight backdrops: enough for the view shown and the one that it was opened from, with the interface over them, so
+// that going back is drawn at once.
+inline constexpr std::size_t kTextureBudget = std::size_t{8} * 1600 * 960 * 4;
 
 template <typename Texture>
 class TextureCache {

@@ -51,6 +51,9 @@ void Inventory::makeSlot(int index) {
   level_.on(*slot, Touch::Out, [this] { showName(0, nullptr); });
   level_.on(*slot, Touch::End, [this] { level_.itemUse.drop(); });
   level_.on(*slot, Touch::Leave, [this] { level_.itemUse.cancel(); });
+  // Files packed before the badge was drawn have no class for it, and show none.
+  badges_.push_back(level_.file->findClass("ItemBadge") ? level_.make("ItemBadge", "badge") : nullptr);
+  if (badges_.back()) slot->add(badges_.back());
   strip_.add(slot);
   slots_.push_back(slot);
 }
@@ -92,6 +95,7 @@ void Inventory::layOut() {
     const bool out = i < items_.size() && hidden_.contains(items_[i]);
     if (i < items_.size()) slots_[i]->goTo(pictureOf(items_[i]));
     slots_[i]->setVisible(i < items_.size());
+    if (badges_[i]) badges_[i]->setVisible(i < items_.size() && opens(items_[i]));
     slots_[i]->setAlpha(out ? kOutAlpha : 1);
     slots_[i]->setInputEnabled(!out);
   }
@@ -186,12 +190,23 @@ void Inventory::refreshPictures() {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const int picture = pictureOf(items_[i]);
     if (slots_[i]->state() != picture) slots_[i]->goTo(picture);
+    if (badges_[i]) badges_[i]->setVisible(opens(items_[i]));
   }
 }
 
 int Inventory::pictureOf(int item) const {
   const ItemSpec& spec = level_.document.items.at(item);
-  return spec.becomesPicture && spec.becomes(level_) ? spec.becomesPicture : item;
+  for (const ItemLook& look : spec.becomes) {
+    if (look.holds(level_)) return look.picture;
+  }
+  return item;
+}
+
+// A press on the item opens its inner view, and it has more to show there: once it is spent, it leaves the strip when
+// that view closes.
+bool Inventory::opens(int item) const {
+  const ItemSpec& spec = level_.document.items.at(item);
+  return !spec.view.empty() && !spec.spent(level_);
 }
 
 // The strip is as long as what it holds, so that the bar does not travel over dozens of empty slots.

@@ -39,11 +39,14 @@ class Inventory {
   void hide(int item);
   void show(int item);
   void showAll();
-  // Brings each slot's picture in line with the flags that choose it.
+  // Brings each slot's picture in line with the flags that choose it, and its badge with what the item still shows.
   void refreshPictures();
+  // The name of an item stands beside its slot only in the view where it was shown.
+  void hideName() { showName(0, nullptr); }
 
  private:
   int pictureOf(int item) const;
+  bool opens(int item) const;
   void makeSlot(int index);
   void land(int item);
   void closeGap(std::size_t gap);
@@ -56,7 +59,7 @@ class Inventory {
   Clip& strip_;
   Clip& window_;
   ScrollBar scrollBar_;
-  std::vector<ClipPtr> slots_;
+  std::vector<ClipPtr> slots_, badges_;
   std::vector<int> items_;
   std::set<int> hidden_;
   double offset_ = 0;  // how far the strip is scrolled, or is on its way to be

@@ -50,6 +50,7 @@ void Views::leave() {
   level_.itemUse.cancel();
   level_.switchInput(true);
   level_.inventory.showAll();
+  level_.inventory.hideName();
   level_.controls.hideResetNote();
   if (inner) level_.inventory.removeSpent();
 }

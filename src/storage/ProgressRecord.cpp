@@ -89,8 +89,11 @@ void ProgressRecord::load() {
   storage_.write(kFileName, "");
 }
 
+// Each write is flushed to the disk, and the record is stored on many a step that changes nothing in it.
 void ProgressRecord::MainStorage() {
-  if (loaded_) storage_.write(kFileName, jsonText(toJson()));
+  if (!loaded_) return;
+  std::string text = jsonText(toJson());
+  if (text != written_ && storage_.write(kFileName, text)) written_ = std::move(text);
 }
 
 void ProgressRecord::replace(const Json& record) {

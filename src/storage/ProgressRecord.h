@@ -87,6 +87,7 @@ class ProgressRecord {
   std::map<std::string, std::function<Json()>> followed_;
   std::vector<std::function<void()>> listeners_;
   bool loaded_ = false;
+  std::string written_;  // what the file was last given
 };
 
 }  // namespace quorrel

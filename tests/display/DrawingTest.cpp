@@ -1,4 +1,5 @@
 #include "display/OffscreenCanvas.h"
+#include "display/Picture.h"
 #include "display/TextImage.h"
 #include "support/StageTest.h"
 
@@ -52,6 +53,63 @@ TEST_F(Drawing, OnlyWhatCanBeSeenIsAChange) {
   stage.setLanguage("german");
   EXPECT_TRUE(stage.changed());
   EXPECT_EQ(top["label"].text(), "5 Münzen");
+}
+
+// A backdrop under a picture of the whole stage, or under two that overlap to fill it, or under a see-through one.
+TEST(Painter, LeavesOutWhatOpaquePicturesWhollyCover) {
+  struct Recorder : Canvas {
+    void begin() override { drawn.clear(); }
+    void draw(const ImagePtr& image, const Placement&) override { drawn.push_back(image.get()); }
+    void end() override {}
+    std::vector<const Image*> drawn;
+  };
+  Bitmap solid(40, 40), clear(40, 40);
+  std::ranges::fill(solid.pixels, 0xff2040c0);
+  std::ranges::fill(clear.pixels, 0x80102060);
+  const auto file = lvxOf(R"({"classes": {"C": {"children": [
+      {"name": "backdrop", "picture": {"file": "pictures/under.webp", "rect": [0, 0, 800, 480]}},
+      {"name": "whole", "picture": {"file": "pictures/over.webp", "rect": [0, 0, 800, 480]}},
+      {"name": "left", "picture": {"file": "pictures/over.webp", "rect": [0, 0, 410, 480]}},
+      {"name": "right", "picture": {"file": "pictures/over.webp", "rect": [390, 0, 410, 480]}},
+      {"name": "glass", "picture": {"file": "pictures/see-through.webp", "rect": [0, 0, 800, 480]}}]}}})",
+                          {{"pictures/under.webp", webpOf(solid)},
+                           {"pictures/over.webp", webpOf(solid)},
+                           {"pictures/see-through.webp", webpOf(clear)}});
+  struct Case {
+    std::vector<std::string> shown;
+    std::function<void(Clip&)> change;
+    bool backdropDrawn;
+  };
+  const std::vector<Case> cases = {
+      {{"whole"}, {}, false},
+      {{"left", "right"}, {}, false},
+      {{"left"}, {}, true},
+      {{"glass"}, {}, true},
+      {{"whole"}, [](Clip& c) { c["whole"].setAlpha(0.9); }, true},
+      {{"whole"},
+       [](Clip& c) {
+         c["whole"].setPosition({3, 0});
+       },
+       true},
+      {{"whole"},
+       [](Clip& c) {
+         c["whole"].setMask(Rect{0, 0, 600, 480});
+       },
+       true},
+      {{"whole", "glass"}, {}, false},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Stage stage;
+    Clip& top = stage.root().add(stage.make(file, "C"));
+    for (const char* name : {"whole", "left", "right", "glass"})
+      top[name].setVisible(std::ranges::count(cases[i].shown, name) > 0);
+    if (cases[i].change) cases[i].change(top);
+    Recorder canvas;
+    stage.draw(canvas);
+    EXPECT_EQ(std::ranges::count(canvas.drawn, top["backdrop"].picture().get()) > 0, cases[i].backdropDrawn)
+        << "case " << i;
+    EXPECT_EQ(canvas.drawn.back(), top[cases[i].shown.back()].picture().get()) << "case " << i;
+  }
 }
 
 TEST(TextureCache, StaysInItsBudgetButKeepsTheFrameShown) {

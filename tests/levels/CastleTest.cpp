@@ -113,14 +113,24 @@ TEST_F(Castle, TheFourthKeyOpensThePanelThatHeldTheOthers) {
 
 TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   continueAt(kCastle, {"main7", "cloth markglouse scissor", {10, 18, 17}});
+  // The cloth's picture in the strip shows each stage of the work: plain, marked, cut.
+  const auto cloth = [&] { return game->find("mcContainer.i1")->state(); };
+  const int plain = cloth();
   game->examine(10);
   game->tap("hint_btn");
   EXPECT_EQ(hintShowing(), "item 18");
   game->use(17, "ganim.hit");
   EXPECT_EQ(record().value("scissor_hit", false), false);
   game->use(18, "ganim.hit");
+  const int marked = cloth();
   game->use(17, "ganim.hit");
-  game->tap("ganim.l1");
+  game->settle();
+  EXPECT_NE(marked, plain);
+  EXPECT_NE(cloth(), marked);
+  EXPECT_NE(cloth(), plain);
+  // A touch in the gap between the gloves takes the nearer one.
+  const Rect left = game->find("ganim.l1")->bounds();
+  game->tap(Point{left.x + left.w - 2, left.y + left.h / 2});
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{10, 19}));
 
@@ -142,6 +152,16 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   continueAt(kCastle, {"zoom9", "puzzlesolved11..15 puzzlesolved38"});
   game->wait(1000);
   EXPECT_LT(game->find("player")->bounds().centre().y, start.y);
+
+  // An arrow shows that it is held for as long as it is, and the figure drifts its way meanwhile.
+  const Point rest = game->find("player")->bounds().centre();
+  const Point arrow = game->find("S2")->bounds().centre();
+  game->press(arrow);
+  game->wait(200);
+  game->expect("S2 at 2 and S1 at 1");
+  EXPECT_GT(game->find("player")->bounds().centre().x, rest.x);
+  game->release(arrow);
+  game->expect("S2 at 1");
 }
 
 }  // namespace

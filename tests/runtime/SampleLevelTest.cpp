@@ -39,6 +39,26 @@ TEST_F(SampleLevel, APickUpIsRecordedWhenItLandsAndInputIsOffUntilThen) {
   EXPECT_EQ(record()["inven30"], Json::array());
 }
 
+TEST_F(SampleLevel, OnlyAnItemThatOpensWhenPressedBearsABadge) {
+  continueAt(kSample, kAtTheLock);
+  EXPECT_TRUE(game->visible("i1.badge"));
+  // The spent paper leaves the strip, and the key that takes its slot is only dragged.
+  tap({"N1", "N3", "N3", "A.pt1"});
+  EXPECT_EQ(game->level().items(), std::vector{2});
+  EXPECT_TRUE(game->visible("i1"));
+  EXPECT_FALSE(game->visible("i1.badge"));
+}
+
+// The name is read for a few seconds, but never left standing over the scene of another view.
+TEST_F(SampleLevel, TheNameOfAnItemThatLandsGoesWhenTheViewChanges) {
+  continueAt(kSample, {"zoom1", "open1"});
+  game->tap("pt1");
+  game->wait(1000);
+  EXPECT_EQ(game->text("itemName.txtObject"), "paper");
+  game->tap("downbtn");
+  EXPECT_FALSE(game->visible("itemName"));
+}
+
 TEST_F(SampleLevel, ARecordOfNonsenseStartsInTheFirstViewWithWhatIsSoundOfIt) {
   continueFrom(kSample, Json::parse(R"({"saved": "saved", "labelname": "cong", "timeCount": "long", "open1": [],
       "inven1": [true, true, 99, "i99"], "inven2": [true, true, 2, "i2"], "inven3": [true, true, 2, "i2"],

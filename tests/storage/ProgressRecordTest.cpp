@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "SavedFiles.h"
+#include "platform/desktop/Folder.h"
 #include "storage/EventFiles.h"
+#include "support/ScratchFolder.h"
 
 namespace quorrel {
 namespace {
@@ -23,6 +25,33 @@ TEST_F(ProgressRecordTest, NothingIsWrittenOverAFileThatHasNotBeenRead) {
   storage.write(kMainFile, R"({"tcoin":7})");
   ProgressRecord(storage).MainStorage();
   EXPECT_EQ(stored()["tcoin"], 7);
+}
+
+TEST(ProgressRecord, IsWrittenOnlyWhenItHasChanged) {
+  struct Counted : Folder {
+    using Folder::Folder;
+    bool write(const std::string& name, std::string_view bytes) override {
+      ++writes;
+      return Folder::write(name, bytes);
+    }
+    int writes = 0;
+  };
+  const ScratchFolder folder;
+  Counted storage(folder.path());
+  ProgressRecord record(storage);
+  record.load();
+  const int loading = storage.writes;
+  record.setInteger("tcoin", 50);
+  record.MainStorage();
+  record.MainStorage();
+  EXPECT_EQ(storage.writes, loading + 1);
+  record.setInteger("tcoin", 50);
+  record.MainStorage();
+  EXPECT_EQ(storage.writes, loading + 1);
+  record.setInteger("tcoin", 49);
+  record.MainStorage();
+  EXPECT_EQ(storage.writes, loading + 2);
+  EXPECT_EQ(parseJson(storage.read("Brelloc_08.conf").value_or(""))["tcoin"], 49);
 }
 
 TEST_F(ProgressRecordTest, AnEmptyPurseCountsAndUnknownKeysSurvive) {

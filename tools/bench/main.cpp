@@ -78,21 +78,38 @@ void install(const std::string& folder, const Level& level) {
   }
 }
 
-// The biggest picture of the sample, which is a room's backdrop, decoded as a draw decodes it.
-double backdropDecoding() {
-  std::ifstream file(QUORREL_FIXTURES_DIR "/Game25.lvx", std::ios::binary);
-  const auto entries = unzip(std::string(std::istreambuf_iterator<char>(file), {}), LvxFile::kMaxBytes);
-  const auto biggest = std::ranges::max_element(
-      entries, {}, [](const auto& entry) { return entry.first.ends_with(".webp") ? entry.second.size() : 0; });
-  const Picture picture(biggest->first, biggest->second);
-  std::vector<double> times;
-  for (int round = 0; round < 15; ++round) {
-    const auto start = Clock::now();
-    const Bitmap pixels = picture.render();
-    times.push_back(millisecondsSince(start));
+// The biggest picture of the sample, which is a room's backdrop, decoded as a draw decodes it. The machine's load
+// changes over a run, so decodings are taken at several moments of it, each just before what is measured against
+// them, and the floor is their median.
+class BackdropDecoding {
+ public:
+  BackdropDecoding() {
+    std::ifstream file(QUORREL_FIXTURES_DIR "/Game25.lvx", std::ios::binary);
+    const auto entries = unzip(std::string(std::istreambuf_iterator<char>(file), {}), LvxFile::kMaxBytes);
+    const auto biggest = std::ranges::max_element(
+        entries, {}, [](const auto& entry) { return entry.first.ends_with(".webp") ? entry.second.size() : 0; });
+    picture_ = std::make_unique<Picture>(biggest->first, biggest->second);
+    // The first decoding of all also warms the caches; it is not counted.
+    const Bitmap pixels = picture_->render();
   }
-  return median(times);
-}
+
+  void sample(int decodings) {
+    for (int i = 0; i < decodings; ++i) {
+      const auto start = Clock::now();
+      const Bitmap pixels = picture_->render();
+      times_.push_back(millisecondsSince(start));
+    }
+  }
+
+  double milliseconds() const { return median(times_); }
+  std::size_t count() const { return times_.size(); }
+  double fastest() const { return times_.empty() ? 0 : *std::ranges::min_element(times_); }
+  double slowest() const { return times_.empty() ? 0 : *std::ranges::max_element(times_); }
+
+ private:
+  std::unique_ptr<Picture> picture_;
+  std::vector<double> times_;
+};
 
 // Runs this program again with one argument, and waits for it to write a line: how long that took, the line, and
 // the peak memory of the copy.
@@ -266,11 +283,11 @@ struct Ratio {
 
 int measure(const char* self) {
   std::vector<Ratio> ratios;
-  const double decoding = backdropDecoding();
+  BackdropDecoding decodings;
+  decodings.sample(9);
   const Copy bare = runCopy(self, "--bare");
   const Copy start = runCopy(self, "--first-frame");
-  std::printf("floors: a backdrop decodes in %.1f ms; a bare window shows in %.0f ms and takes %.0f MiB\n", decoding,
-              bare.milliseconds, bare.peakMiB);
+  std::printf("floor: a bare window shows in %.0f ms and takes %.0f MiB\n", bare.milliseconds, bare.peakMiB);
   std::printf("the game's first frame: %.0f ms, %.0f MiB\n", start.milliseconds, start.peakMiB);
   ratios.push_back({"start to the first frame / the bare window", start.milliseconds / bare.milliseconds, 2});
 
@@ -278,13 +295,16 @@ int measure(const char* self) {
   std::string slowest, slowestFile;
   double played = 0, spent = 0;
   for (const Level& level : levels()) {
+    decodings.sample(3);
     const ScratchFolder data;
     install(data.path(), level);
     Driver game({data.path(), contentFolderOfProgram()});
-    // From the catalogue, once the launch is over: the touch on the level's cell, and what follows up to its title.
+    // From the catalogue, once the launch is over and it is shown: the touch on the level's cell, and what follows up
+    // to its title.
     game.open(level.number);
     game.run("back");
     game.run("tap exit_btn");
+    game.draw();
     const auto opening = Clock::now();
     game.open(level.number);
     game.draw();
@@ -316,6 +336,10 @@ int measure(const char* self) {
     spent += millisecondsSince(walking);
     played += static_cast<double>(quiet.timePlayed());
   }
+  decodings.sample(9);
+  const double decoding = decodings.milliseconds();
+  std::printf("floor: a backdrop decodes in %.1f ms, the median of %zu decodings over the run (%.1f to %.1f ms)\n",
+              decoding, decodings.count(), decodings.fastest(), decodings.slowest());
   std::printf("%zu touches that led to another view, %zu level files opened, %.0f s of play\n", touches.size(),
               openings.size(), played / 1000);
   if (!slowest.empty()) std::printf("the slowest touch: %s\n", slowest.c_str());

@@ -19,6 +19,9 @@ constexpr int kPatience = 2500;
 constexpr int kTriesAVisit = 3, kMostTriesAVisit = 12;
 // In percent: of an interruption after a move, and of the moves that are not needed to get on.
 constexpr int kInterruptions = 3, kHints = 10, kPurchases = 15, kWrongDrops = 5, kMuddles = 20;
+// Just after a flag is first set, as after a pick-up or a solved lock, while what follows it may still be playing:
+// of an interruption then, and of a hint at the next visit.
+constexpr int kInterruptionsAfterProgress = 12, kHintsAfterProgress = 40;
 
 class Explorer {
  public:
@@ -70,19 +73,32 @@ class Explorer {
 
   // After every move. False if it was interrupted.
   bool follow() {
-    const bool interrupted = chance(kInterruptions);
-    if (interrupted) interrupt();
+    const bool fresh = player_.inPlay() && freshFlags();
+    progressed_ = progressed_ || fresh;
+    const bool interrupted = chance(fresh ? kInterruptionsAfterProgress : kInterruptions);
+    if (interrupted) interrupt(fresh);
     settleAndCheck(player_);
     if (!escaped()) answerShell();
     purse_->check();
     return !interrupted && player_.inPlay();
   }
 
-  void interrupt() {
-    player_.wait(static_cast<int>(random_() % anyOf(std::vector{50, 400, 1200, 4000})));
+  // True if a flag is set that was not at the last move.
+  bool freshFlags() {
+    bool fresh = false;
+    for (const auto& [flag, kind] : level().document.flags) {
+      if (level().state.get(flag) && followed_.insert(flag).second) fresh = true;
+    }
+    return fresh;
+  }
+
+  // Soon after progress, half of the interruptions leave the game, so that it is continued from what was stored
+  // while the progress still plays out.
+  void interrupt(bool soon = false) {
+    player_.wait(static_cast<int>(random_() % (soon ? 1500 : anyOf(std::vector{50, 400, 1200, 4000}))));
     if (!player_.inPlay()) return;
     purse_->check();
-    switch (random_() % 6) {
+    switch (soon && chance(50) ? 4 + random_() % 2 : random_() % 6) {
       case 0: player_.touch("downbtn"); break;
       case 1:
         if (!level().items().empty()) player_.touch(level().slotOf(anyOf(level().items())));
@@ -145,7 +161,9 @@ class Explorer {
       if (!stillIn(view) || !level().views.current()->skip || !chance(kPurchases)) continue;
       if (player_.touch(button + level().views.current()->skip->suffix)) follow();
     }
-    if (stillIn(view) && chance(kHints) && player_.touch("hint_btn") && follow()) checkHintShown(player_);
+    if (!stillIn(view) || !chance(progressed_ ? kHintsAfterProgress : kHints)) return;
+    progressed_ = false;
+    if (player_.touch("hint_btn") && follow()) checkHintShown(player_);
   }
 
   void closeNotes() {
@@ -302,7 +320,8 @@ class Explorer {
   const int number_;
   std::mt19937 random_;
   std::optional<Purse> purse_;
-  std::set<std::string> everSet_;
+  std::set<std::string> everSet_, followed_;
+  bool progressed_ = false;
   std::map<std::string, int> lastVisit_, tries_;
   int visits_ = 0;
 };

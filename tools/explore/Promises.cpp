@@ -32,10 +32,17 @@ void settleAndCheck(Player& player) {
 
 void checkHintShown(Player& player) {
   LevelClip& level = player.level();
-  const Hint &given = level.hints.given(), showing = level.hints.showing();
+  const Hint &asked = level.hints.asked(), &given = level.hints.given(), showing = level.hints.showing();
+  // The game shows nothing for an item that is not held, where a later row would have helped.
+  require(asked.kind != HintKind::Item || level.inventory.holds(asked.item),
+          "the hint asks for item " + std::to_string(asked.item) + ", which is not held");
   if (given.kind == HintKind::None) return;
   require(showing.kind == given.kind, "the hint for \"" + given.path + "\" showed nothing");
   require(!showing.item || level.inventory.holds(showing.item), "the hint asks for an item that is not held");
+  // An item that only glows must open a view of its own when pressed; any other is used by dragging it somewhere.
+  require(given.kind != HintKind::Item || !level.document.items.at(given.item).view.empty() ||
+              level.itemUse.targetFor(given.item),
+          "the hint shows item " + std::to_string(given.item) + ", which has no use here");
   Clip* target = player.driver().find(showing.path);
   require(target && !boundsInSight(*target).empty(),
           "the hint points at " + showing.path + ", which is not to be seen");

@@ -7,6 +7,7 @@
 #include "pack/LevelWords.h"
 #include "pack/Scenery.h"
 #include "pack/SvgGeometry.h"
+#include "runtime/document/LevelDocument.h"
 
 namespace quorrel::pack {
 
@@ -116,7 +117,8 @@ ClassDrawing LevelArt::view(const Doc& view) const {
   return {view.key, std::move(root), screen};
 }
 
-// State N shows item N. The pictures that `becomes` gives follow the last item's, each labelled "becomes N".
+// State N shows item N. The pictures that `becomes` gives follow the last item's, each labelled "becomes N", and the
+// later ones of a list "becomes N.2" and so on.
 ClassDrawing LevelArt::itemFlyer() {
   Node flyer{.place = document_.doc.place};
   flyer.behaviour.states = 1;
@@ -134,12 +136,14 @@ ClassDrawing LevelArt::itemFlyer() {
     locating(item.place, [&] { add("item/" + item.key, Value(item.key).integer()); });
   }
   for (const Doc& item : items.members()) {
-    if (!item["becomes"]) continue;
-    locating(item["becomes"].place, [&] {
-      const int state = flyer.behaviour.states + 1;
-      add("item/" + item.key + "/becomes", state);
-      flyer.behaviour.labels["becomes " + item.key] = state;
-    });
+    int picture = 0;
+    for (const Doc* becomes : item["becomes"].oneOrMany()) {
+      locating(becomes->place, [&] {
+        const int state = flyer.behaviour.states + 1;
+        add(becomesName(item.key, ++picture), state);
+        flyer.behaviour.labels[becomesLabel(Value(item.key).integer(), picture)] = state;
+      });
+    }
   }
   return {"ItemFlyer", std::move(flyer), std::nullopt, 2 * kPixelsPerUnit};
 }

@@ -1,5 +1,6 @@
 #include "pack/LevelRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -76,9 +77,16 @@ LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
   if (Doc* items = doc.find("items")) {
     for (Doc& item : items->children) {
       std::erase_if(item.children, [](const Doc& member) { return !isItemRule(member.key); });
-      // The runtime learns only when the other picture shows; the strip's class draws it.
+      // The runtime learns only when each other picture shows; the strip's class draws them.
       if (Doc* becomes = item.find("becomes")) {
-        std::erase_if(becomes->children, [](const Doc& member) { return member.key != "if"; });
+        const auto keepCondition = [](Doc& look) {
+          std::erase_if(look.children, [](const Doc& member) { return member.key != "if"; });
+        };
+        if (becomes->isList()) {
+          std::ranges::for_each(becomes->children, keepCondition);
+        } else {
+          keepCondition(*becomes);
+        }
       }
       if (item["name"]) texts.emplace(item["name"].text, item.place);
     }

@@ -83,7 +83,7 @@ void rewriteItem(Doc& node) {
 }  // namespace
 
 // item/N/becomes is the picture that `becomes` gives: its own part, or the item's with the item's parameters changed by
-// those it gives.
+// those it gives. A list of them gives item/N/becomes, item/N/becomes/2 and so on.
 void teachLevelWords(Document& document) {
   for (const Doc& item : document.doc["items"].members()) {
     if (!item["part"]) item.fail("the item " + item.key + " has no part");
@@ -91,14 +91,16 @@ void teachLevelWords(Document& document) {
     for (const Doc& member : item.children) {
       if (!isItemRule(member.key) && member.key != "part") arguments[member.key] = valueOf(member, {&document.palette});
     }
-    if (const Doc& becomes = item["becomes"]) {
+    int picture = 0;
+    for (const Doc* each : item["becomes"].oneOrMany()) {
+      const Doc& becomes = *each;
       if (!becomes.isMap() || !becomes["if"]) becomes.fail("\"becomes\" needs \"if\", the condition for its picture");
       Values changed = becomes["part"] ? Values() : arguments;
       for (const Doc& member : becomes.children) {
         if (member.key != "if" && member.key != "part") changed[member.key] = valueOf(member, {&document.palette});
       }
       const std::string& part = becomes["part"] ? becomes["part"].text : item["part"].text;
-      document.kit.addAlias("item/" + item.key + "/becomes", part, std::move(changed));
+      document.kit.addAlias(becomesName(item.key, ++picture), part, std::move(changed));
     }
     document.kit.addAlias("item/" + item.key, item["part"].text, std::move(arguments));
   }
@@ -107,6 +109,10 @@ void teachLevelWords(Document& document) {
     if (node["solved"] && !node["part"]) rewriteSolved(views, node);
     if (node["item"] && !node["part"]) rewriteItem(node);
   });
+}
+
+std::string becomesName(const std::string& item, int picture) {
+  return "item/" + item + "/becomes" + (picture == 1 ? "" : "/" + std::to_string(picture));
 }
 
 bool isItemRule(std::string_view key) {

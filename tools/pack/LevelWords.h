@@ -9,6 +9,8 @@ namespace quorrel::pack {
 void teachLevelWords(Document& document);
 
 bool isItemRule(std::string_view key);
+// The part of an item's picture number `picture` (from 1) in its list of `becomes`.
+std::string becomesName(const std::string& item, int picture);
 // The scene node of an object; the part takes whichever of its kind's keys it declares.
 Doc drawingOf(const Doc& object);
 // The scene node with that id, anywhere in the document's views; null if there is none.

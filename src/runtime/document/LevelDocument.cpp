@@ -149,7 +149,7 @@ class Reader {
     for (const auto& [number, field] : root_["items"].numbered(kMostItems)) {
       document_.items[number].flag = names_.one(field["flag"], &Names::flag);
       document_.items[number].spent = readCondition(field["spent"], names_, false);
-      if (field["becomes"]) readBecomes(document_.items[number], number, field["becomes"]);
+      for (const Field& becomes : field["becomes"].list()) readBecomes(document_.items[number], number, becomes);
     }
     for (const auto& [name, field] : root_["derived"].entries()) document_.derived[name] = readCondition(field, names_);
     for (const auto& [name, field] : root_["lists"].entries()) document_.lists[name] = readSteps(field, names_);
@@ -164,10 +164,9 @@ class Reader {
 
   void readBecomes(ItemSpec& item, int number, const Field& field) const {
     const ClipDefinition* strip = file_.findClass("ItemFlyer");
-    const std::string label = "becomes " + std::to_string(number);
+    const std::string label = becomesLabel(number, static_cast<int>(item.becomes.size()) + 1);
     if (!strip || !strip->labels.contains(label)) field.fail("the strip has no picture for it");
-    item.becomes = readCondition(field["if"], names_);
-    item.becomesPicture = strip->labels.at(label);
+    item.becomes.push_back({readCondition(field["if"], names_), strip->labels.at(label)});
   }
 
   void readUses() {
@@ -231,6 +230,10 @@ class Reader {
 };
 
 }  // namespace
+
+std::string becomesLabel(int item, int picture) {
+  return "becomes " + std::to_string(item) + (picture == 1 ? "" : "." + std::to_string(picture));
+}
 
 LevelDocument::LevelDocument(const LvxFile& file) {
   Reader(file, *this).read();

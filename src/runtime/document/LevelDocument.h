@@ -28,14 +28,22 @@ enum class FlagKind {
   Kept,  // saved, and not cleared by a new game
 };
 
+// The strip shows an item in the state of its picture that the first of its `becomes` that holds names, or else in its
+// own.
+struct ItemLook {
+  Condition holds;
+  int picture;
+};
+
 struct ItemSpec {
   std::string name, flag;
   std::string view;  // its inner view, if it is examined rather than dragged
   Condition spent;
-  // While `becomes` holds, the strip shows it in that state of its picture rather than in the item's own; 0 if never.
-  Condition becomes;
-  int becomesPicture = 0;
+  std::vector<ItemLook> becomes;
 };
+
+// The label of the strip's state for an item's picture number `picture` (from 1) in its list of `becomes`.
+std::string becomesLabel(int item, int picture);
 
 struct ItemUseRule {
   int item;

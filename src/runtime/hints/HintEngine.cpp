@@ -40,7 +40,7 @@ void HintEngine::startPlay() {
 }
 
 void HintEngine::pressed() {
-  given_ = {};
+  asked_ = given_ = {};
   if (handMoving_ || !level_.document.guards.hint(level_)) return;
   level_.run(Hook::HintPress);
   level_.host().hintPressed();
@@ -54,6 +54,7 @@ void HintEngine::ask() {
   cancel();
   const std::optional<Hint> hint = firstAnswer(view->hints, level_);
   if (!hint || hint->kind == HintKind::None) return;
+  asked_ = *hint;
   if (hint->kind == HintKind::Item && !level_.inventory.holds(hint->item)) return;
   charge(*hint);
 }

@@ -27,6 +27,8 @@ class HintEngine {
   Hint showing() const { return marked_.kind == HintKind::None ? noted_ : marked_; }
   // The last hint that was free or paid for since the button was pressed, whether or not it could be shown.
   const Hint& given() const { return given_; }
+  // What the view's rows answered at the last press, also if it could not be given, as for an item not held.
+  const Hint& asked() const { return asked_; }
   bool busy() const { return coinFlying_; }
 
  private:
@@ -39,7 +41,7 @@ class HintEngine {
 
   LevelClip& level_;
   std::optional<HintMarks> marks_;
-  Hint given_, marked_, noted_;
+  Hint asked_, given_, marked_, noted_;
   std::optional<Hint> awaitingScroll_;
   bool coinFlying_ = false, handMoving_ = false;
 };

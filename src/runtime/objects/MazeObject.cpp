@@ -26,6 +26,7 @@ void MazeObject::enter() {
 void MazeObject::refresh() {
   const bool solved = level_.state.get(spec_->terms.solved);
   running_ = running_ && !solved;
+  if (!running_ && held_ != Maze::Up) hold(Maze::Up);
   if (Clip* player = child("player")) player->setVisible(!solved);
   if (Clip* goal = child("end")) goal->goTo(solved ? 2 : 1);
 }
@@ -35,10 +36,19 @@ void MazeObject::start() {
   for (const Maze::Direction direction : {Maze::Left, Maze::Right}) {
     Clip* button = child(buttonFor(direction));
     if (!button) continue;
-    onTouch(*button, Touch::Press, kKey, [this, direction](const TouchEvent&) { held_ = direction; });
-    onTouch(*button, Touch::End, kKey, [this](const TouchEvent&) { held_ = Maze::Up; });
+    onTouch(*button, Touch::Press, kKey, [this, direction](const TouchEvent&) { hold(direction); });
+    onTouch(*button, Touch::End, kKey, [this](const TouchEvent&) { hold(Maze::Up); });
   }
   level_.stage.every(kStepTime, lifetime_, [this] { step(); });
+}
+
+// A button drawn with a second state shows it while it is held, so that it reads as one to keep pressed.
+void MazeObject::hold(Maze::Direction direction) {
+  held_ = direction;
+  for (const Maze::Direction each : {Maze::Left, Maze::Right}) {
+    Clip* button = child(buttonFor(each));
+    if (button && button->stateCount() >= 2) button->goTo(each == held_ ? 2 : 1);
+  }
 }
 
 void MazeObject::step() {

@@ -22,6 +22,7 @@ class MazeObject : public SceneObject {
 
  private:
   void start();
+  void hold(Maze::Direction direction);
   void step();
   void placeFigure() const;
 
