@@ -23,7 +23,7 @@ constexpr char kAlphaLossless = 1, kFilteredFromTheLeft = 1 << 2;
 // Soft transparency, such as shadows and glows, has many pixels that are partly transparent. Stored as the difference
 // from the pixel on its left it takes the lossless encoder much less time, for a few percent more bytes; hard edges
 // are best left as they are.
-constexpr double kSoftShare = 0.05;
+constexpr double kSoftShare = 0.1;
 // A lossless stream starts with a signature byte and four bytes of size and flags, which a transparency chunk omits.
 constexpr std::size_t kLosslessHeader = 5;
 constexpr std::size_t kFileHeader = 12, kChunkHeader = 8;
