@@ -26,9 +26,9 @@ constexpr int kInterruptionsAfterProgress = 12, kHintsAfterProgress = 40;
 constexpr unsigned kGuidedEvery = 3;
 // So many hints followed in a row that bring no new flag and no new view lead nowhere.
 constexpr int kHintsWithoutProgress = 30;
-// In percent, while a followed guide leads and shows its hints by itself: of an interruption after a move that set
-// something playing.
-constexpr int kInterruptionsOnTour = 50;
+// In percent, by the hints: of an interruption after a move that set something playing, which leaves the game
+// within a second, and of one while a followed guide leads and shows its hints by itself.
+constexpr int kInterruptionsWhilePlaying = 20, kInterruptionsOnTour = 50;
 // In percent, by the hints: of a drag that is held for a while, as one begun while the hint's hand still moves. In
 // milliseconds: the longest wait after the bulb before the hint is followed.
 constexpr int kLateDrops = 50, kEagerness = 300;
@@ -97,9 +97,11 @@ class Explorer {
   bool follow() {
     const bool fresh = player_.inPlay() && freshFlags();
     progressed_ = progressed_ || fresh;
-    const bool tour = onTour() && !level().inputOn() && guideButtons().onward.empty();
-    const bool interrupted = chance(tour ? kInterruptionsOnTour : fresh ? kInterruptionsAfterProgress : kInterruptions);
-    if (interrupted) interrupt(fresh, tour);
+    const bool playing = guided_ && player_.inPlay() && !level().inputOn() && guideButtons().onward.empty();
+    const bool interrupted = chance(playing ? onTour() ? kInterruptionsOnTour : kInterruptionsWhilePlaying
+                                    : fresh ? kInterruptionsAfterProgress
+                                            : kInterruptions);
+    if (interrupted) interrupt(fresh, playing);
     settleAndCheck(player_);
     if (!escaped()) answerShell();
     purse_->check();
@@ -116,12 +118,14 @@ class Explorer {
   }
 
   // Soon after progress, half of the interruptions leave the game, so that it is continued from what was stored
-  // while the progress still plays out. On a tour, every one does, within a second of the move.
-  void interrupt(bool soon = false, bool tour = false) {
-    player_.wait(static_cast<int>(random_() % (tour ? 1000 : soon ? 1500 : anyOf(std::vector{50, 400, 1200, 4000}))));
+  // while the progress still plays out. While a move's effect plays, every one does, within a second of the move.
+  void interrupt(bool soon = false, bool playing = false) {
+    player_.wait(static_cast<int>(random_() % (playing ? 1000
+                                               : soon  ? 1500
+                                                       : anyOf(std::vector{50, 400, 1200, 4000}))));
     if (!player_.inPlay()) return;
     purse_->check();
-    switch (tour || (soon && chance(50)) ? 4 + random_() % 2 : random_() % 6) {
+    switch (playing || (soon && chance(50)) ? 4 + random_() % 2 : random_() % 6) {
       case 0: player_.touch("downbtn"); break;
       case 1:
         if (!level().items().empty()) player_.touch(level().slotOf(anyOf(level().items())));
@@ -263,8 +267,7 @@ class Explorer {
   }
 
   std::string describe(const Hint& hint) {
-    const auto name = std::ranges::find(kHintKindNames, hint.kind, &std::pair<HintKind, std::string_view>::first);
-    std::string text = std::string(name->second) + " hint";
+    std::string text = std::string(nameOf(hint.kind)) + " hint";
     if (hint.item) text += " for item " + std::to_string(hint.item);
     if (!hint.path.empty()) text += " at " + hint.path;
     return text + " in " + player_.driver().view();
