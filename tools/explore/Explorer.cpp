@@ -26,8 +26,8 @@ constexpr int kInterruptionsAfterProgress = 12, kHintsAfterProgress = 40;
 constexpr unsigned kGuidedEvery = 3;
 // So many hints followed in a row that bring no new flag and no new view lead nowhere.
 constexpr int kHintsWithoutProgress = 30;
-// In percent, by the hints: of an interruption after a move that brought progress or set something playing, which
-// leaves the game or the view within a second, and of one while a followed guide leads and shows its hints by itself.
+// In percent, by the hints: of an interruption after a move that set something playing, which leaves the game
+// within a second, and of one while a followed guide leads and shows its hints by itself.
 constexpr int kInterruptionsWhilePlaying = 20, kInterruptionsOnTour = 50;
 // In percent, by the hints: of a drag that is held for a while, as one begun while the hint's hand still moves. In
 // milliseconds: the longest wait after the bulb before the hint is followed.
@@ -97,7 +97,7 @@ class Explorer {
   bool follow() {
     const bool fresh = player_.inPlay() && freshFlags();
     progressed_ = progressed_ || fresh;
-    const bool playing = guided_ && player_.inPlay() && (fresh || !level().inputOn()) && guideButtons().onward.empty();
+    const bool playing = guided_ && player_.inPlay() && !level().inputOn() && guideButtons().onward.empty();
     const bool interrupted = chance(playing ? onTour() ? kInterruptionsOnTour : kInterruptionsWhilePlaying
                                     : fresh ? kInterruptionsAfterProgress
                                             : kInterruptions);
@@ -118,15 +118,14 @@ class Explorer {
   }
 
   // Soon after progress, half of the interruptions leave the game, so that it is continued from what was stored
-  // while the progress still plays out. While a move's effect plays, every one leaves the game or the view, within a
-  // second of the move.
+  // while the progress still plays out. While a move's effect plays, every one does, within a second of the move.
   void interrupt(bool soon = false, bool playing = false) {
     player_.wait(static_cast<int>(random_() % (playing ? 1000
                                                : soon  ? 1500
                                                        : anyOf(std::vector{50, 400, 1200, 4000}))));
     if (!player_.inPlay()) return;
     purse_->check();
-    switch (playing ? anyOf(std::vector{0, 4, 5}) : soon && chance(50) ? 4 + random_() % 2 : random_() % 6) {
+    switch (playing || (soon && chance(50)) ? 4 + random_() % 2 : random_() % 6) {
       case 0: player_.touch("downbtn"); break;
       case 1:
         if (!level().items().empty()) player_.touch(level().slotOf(anyOf(level().items())));
