@@ -22,18 +22,38 @@ constexpr int kInterruptions = 3, kHints = 10, kPurchases = 15, kWrongDrops = 5,
 // Just after a flag is first set, as after a pick-up or a solved lock, while what follows it may still be playing:
 // of an interruption then, and of a hint at the next visit.
 constexpr int kInterruptionsAfterProgress = 12, kHintsAfterProgress = 40;
+// One game in so many plays by the hints alone, and one in two of those follows the level's guide where it has one.
+constexpr unsigned kGuidedEvery = 3;
+// So many hints followed in a row that bring no new flag and no new view lead nowhere.
+constexpr int kHintsWithoutProgress = 30;
+// In percent, by the hints: of an interruption after a move that set something playing, which leaves the game
+// within a second, and of one while a followed guide leads and shows its hints by itself.
+constexpr int kInterruptionsWhilePlaying = 20, kInterruptionsOnTour = 50;
+// In percent, by the hints: of a drag that is held for a while, as one begun while the hint's hand still moves. In
+// milliseconds: the longest wait after the bulb before the hint is followed.
+constexpr int kLateDrops = 50, kEagerness = 300;
+// In seconds.
+constexpr int kLongestAdvert = 60;
 
 class Explorer {
  public:
-  Explorer(Player& player, int level, unsigned seed) : player_(player), number_(level), random_(seed) {}
+  Explorer(Player& player, int level, unsigned seed)
+      : player_(player),
+        number_(level),
+        random_(seed),
+        guided_(seed % kGuidedEvery == 0),
+        touring_(guided_ && seed / kGuidedEvery % 2 == 1) {}
 
   void play() {
     open(" new");
     purse_.emplace(player_);
     for (int idle = 0; !escaped(); ++idle) {
-      if (madeProgress()) idle = 0;
+      const bool progress = madeProgress();
+      if (progress) idle = 0;
+      if (sawNewView() || progress) inVain_ = 0;
       if (idle == kPatience) throw DriveError("no way on was found; the last view was " + player_.driver().view());
-      visit();
+      if (inVain_ == kHintsWithoutProgress) throw DriveError("the hints lead nowhere; the last " + lastHint_);
+      guided_ ? followHint() : visit();
     }
   }
 
@@ -57,6 +77,8 @@ class Explorer {
     return everSet_.size() > before;
   }
 
+  bool sawNewView() { return player_.inPlay() && seen_.insert(player_.driver().view()).second; }
+
   void visit() {
     const std::string view = player_.driver().view();
     lastVisit_[view] = ++visits_;
@@ -75,8 +97,11 @@ class Explorer {
   bool follow() {
     const bool fresh = player_.inPlay() && freshFlags();
     progressed_ = progressed_ || fresh;
-    const bool interrupted = chance(fresh ? kInterruptionsAfterProgress : kInterruptions);
-    if (interrupted) interrupt(fresh);
+    const bool playing = guided_ && player_.inPlay() && !level().inputOn() && guideButtons().onward.empty();
+    const bool interrupted = chance(playing ? onTour() ? kInterruptionsOnTour : kInterruptionsWhilePlaying
+                                    : fresh ? kInterruptionsAfterProgress
+                                            : kInterruptions);
+    if (interrupted) interrupt(fresh, playing);
     settleAndCheck(player_);
     if (!escaped()) answerShell();
     purse_->check();
@@ -93,19 +118,25 @@ class Explorer {
   }
 
   // Soon after progress, half of the interruptions leave the game, so that it is continued from what was stored
-  // while the progress still plays out.
-  void interrupt(bool soon = false) {
-    player_.wait(static_cast<int>(random_() % (soon ? 1500 : anyOf(std::vector{50, 400, 1200, 4000}))));
+  // while the progress still plays out. While a move's effect plays, every one does, within a second of the move.
+  void interrupt(bool soon = false, bool playing = false) {
+    player_.wait(static_cast<int>(random_() % (playing ? 1000
+                                               : soon  ? 1500
+                                                       : anyOf(std::vector{50, 400, 1200, 4000}))));
     if (!player_.inPlay()) return;
     purse_->check();
-    switch (soon && chance(50) ? 4 + random_() % 2 : random_() % 6) {
+    switch (playing || (soon && chance(50)) ? 4 + random_() % 2 : random_() % 6) {
       case 0: player_.touch("downbtn"); break;
       case 1:
         if (!level().items().empty()) player_.touch(level().slotOf(anyOf(level().items())));
         break;
       case 2:
         if (player_.touch("pausebut")) player_.wait(static_cast<int>(random_() % 2000));
-        player_.touch("pauseMc.MC");
+        // An opening that was about to start when the game was paused keeps the panel's button off while it plays.
+        if (!player_.touch("pauseMc.MC")) {
+          player_.run("settle");
+          player_.touch("pauseMc.MC");
+        }
         break;
       case 3:
         player_.run("background");
@@ -142,13 +173,28 @@ class Explorer {
         purse_.emplace(player_);
         continue;
       }
-      const Clip* front = player_.driver().stage().touchTarget({1, 1});
-      if (level().clip.parent()->contains(*front)) return;
-      const std::vector<Clip*> buttons = Player::touchables(player_.driver().stage().root());
-      buttons.empty() ? player_.wait(1000) : void(player_.touch(anyOf(buttons)));
+      if (inFront()) return;
+      if (!guided_ || !payForHelp()) {
+        const std::vector<Clip*> buttons = Player::touchables(player_.driver().stage().root());
+        buttons.empty() ? player_.wait(1000) : void(player_.touch(anyOf(buttons)));
+      }
       settleAndCheck(player_);
       purse_->check();
     }
+  }
+
+  // Whoever plays by the hints pays for them, and watches a video to the end for the coins when they are too few.
+  bool payForHelp() {
+    Driver& driver = player_.driver();
+    if (driver.visible("advert")) {
+      for (int second = 0; !driver.text("advert.seconds").empty(); ++second) {
+        if (second == kLongestAdvert) throw DriveError("an advert does not end");
+        player_.wait(1000);
+      }
+      return player_.touch("advert.ad_close");
+    }
+    return player_.touch("mcHint11Puzzle.btnConfirm") || player_.touch("mcHintPuzzle.btnConfirm") ||
+           player_.touch("mcEarnCoins.mcWatchVideo");
   }
 
   void seekHelp() {
@@ -164,6 +210,138 @@ class Explorer {
     if (!stillIn(view) || !chance(progressed_ ? kHintsAfterProgress : kHints)) return;
     progressed_ = false;
     if (player_.touch("hint_btn") && follow()) checkHintShown(player_);
+  }
+
+  // A followed guide may hold the hint button, as a tour does that shows its hints by itself.
+  bool onTour() { return touring_ && player_.inPlay() && !level().document.guards.hint(level()); }
+
+  // One move by the hints alone: goes on with the level's guide, or asks for a hint and does what it shows.
+  void followHint() {
+    lastVisit_[player_.driver().view()] = ++visits_;
+    const auto [onward, away] = guideButtons();
+    if (const std::vector<Clip*>& buttons = touring_ || away.empty() ? onward : away; !buttons.empty()) {
+      player_.touch(anyOf(buttons));
+      follow();
+      return;
+    }
+    ++inVain_;
+    const std::optional<Hint> hint = askHint();
+    if (!hint) return;
+    lastHint_ = "was " + describe(*hint);
+    Clip* marked = player_.driver().find(hint->path);
+    switch (hint->kind) {
+      // A guide that leads may show a puzzle's answer in a picture of its own.
+      case HintKind::None: return onTour() ? solvePuzzles() : stepBack();
+      case HintKind::Text: return solvePuzzles();
+      case HintKind::WayOut:
+        if (marked && level().views.current()->isRoom()) return leaveRoom(*marked);
+        break;
+      case HintKind::Item:
+        if (marked && marked != level().slotOf(hint->item) && !isStripArrow(*marked)) {
+          return drag(hint->item, requirePointOn(*marked));
+        }
+        break;
+      default: break;
+    }
+    if (marked) tapOn(*marked);
+  }
+
+  // The glow on a way out of a room says that the room holds nothing more for now, not which room does: of its ways
+  // to other rooms, the one to where the player has not been for longest.
+  void leaveRoom(Clip& marked) {
+    std::vector<Clip*> ways{&marked};
+    for (Clip* clip : thingsInView()) {
+      if (leadsAway(*clip) && level().document.views.at(clip->name()).isRoom()) ways.push_back(clip);
+    }
+    tapOn(*least(ways, [&](const Clip* way) { return lastVisit_[way->name()]; }));
+  }
+
+  // Where the mark is, whatever lies over it there.
+  void tapOn(Clip& marked) {
+    if (!player_.touch(&marked)) {
+      const Point point = requirePointOn(marked);
+      player_.pointer("press", point);
+      player_.pointer("release", point);
+    }
+    follow();
+  }
+
+  std::string describe(const Hint& hint) {
+    std::string text = std::string(nameOf(hint.kind)) + " hint";
+    if (hint.item) text += " for item " + std::to_string(hint.item);
+    if (!hint.path.empty()) text += " at " + hint.path;
+    return text + " in " + player_.driver().view();
+  }
+
+  bool isStripArrow(const Clip& clip) { return clip.name() == "mcUpLeft" || clip.name() == "mcDownRight"; }
+
+  // What the bulb shows, paid for as asked. Null if play was interrupted on the way.
+  std::optional<Hint> askHint() {
+    closeNotes();
+    if (!player_.touch("hint_btn")) {
+      player_.wait(1000);
+      return player_.inPlay() ? std::optional(level().hints.showing()) : std::nullopt;
+    }
+    // The hand that drags an item is followed while it moves, as an eager player would.
+    player_.wait(static_cast<int>(random_() % kEagerness));
+    if (player_.inPlay() && inFront() && level().hints.given().kind == HintKind::Item &&
+        level().hints.showing().kind == HintKind::Item) {
+      checkHintShown(player_);
+      purse_->check();
+      return level().hints.showing();
+    }
+    if (!follow()) return std::nullopt;
+    checkHintShown(player_);
+    // Nothing answered: the button may be asleep while a guide shows hints by itself.
+    if (level().hints.given().kind == HintKind::None) player_.wait(1000);
+    return player_.inPlay() ? std::optional(level().hints.showing()) : std::nullopt;
+  }
+
+  // The level takes touches, with no panel of the shell over it.
+  bool inFront() {
+    const Clip* front = player_.driver().stage().touchTarget({1, 1});
+    return front && level().clip.parent()->contains(*front);
+  }
+
+  // While the hints say nothing, the player steps back to look elsewhere.
+  void stepBack() {
+    for (const char* way : {"downbtn", "closeBtn"}) {
+      if (player_.touch(way)) return void(follow());
+    }
+    player_.wait(500);
+  }
+
+  // As a note shows how: every move of the puzzles in the view, none of them wrong.
+  void solvePuzzles() {
+    closeNotes();
+    const Lifetime::Watch view = level().views.lifetime().watch();
+    for (const auto& object : level().views.scenes().front()->objects.objects()) {
+      const std::vector<Move> moves = object->solution();
+      if (moves.empty()) continue;
+      for (const Move& move : moves) {
+        if (!make(move, view)) break;
+      }
+      follow();
+      return;
+    }
+  }
+
+  // The buttons of a guide that lies over the views: those that go on with it, and those that turn it down or skip it.
+  struct GuideButtons {
+    std::vector<Clip*> onward, away;
+  };
+  GuideButtons guideButtons() {
+    GuideButtons buttons;
+    if (!player_.inPlay()) return buttons;
+    for (const Scene* scene : level().views.scenes()) {
+      if (!scene->view.over) continue;
+      for (Clip* clip : Player::touchables(*scene->clip)) {
+        const std::string& name = clip->name();
+        (name.starts_with("no") || name.find("skip") != std::string::npos ? buttons.away : buttons.onward)
+            .push_back(clip);
+      }
+    }
+    return buttons;
   }
 
   void closeNotes() {
@@ -228,6 +406,8 @@ class Explorer {
     player_.pointer("press", *from);
     player_.pointer("move", to);
     if (chance(kInterruptions)) interrupt();
+    // A hint's hand may still be on its way.
+    if (guided_ && chance(kLateDrops)) player_.wait(static_cast<int>(random_() % 1500));
     player_.pointer("release", to);
     follow();
   }
@@ -320,8 +500,11 @@ class Explorer {
   const int number_;
   std::mt19937 random_;
   std::optional<Purse> purse_;
-  std::set<std::string> everSet_, followed_;
+  const bool guided_, touring_;
+  std::set<std::string> everSet_, followed_, seen_;
   bool progressed_ = false;
+  int inVain_ = 0;
+  std::string lastHint_;
   std::map<std::string, int> lastVisit_, tries_;
   int visits_ = 0;
 };

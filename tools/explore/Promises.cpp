@@ -30,6 +30,10 @@ void settleAndCheck(Player& player) {
   }
 }
 
+std::string_view nameOf(HintKind kind) {
+  return std::ranges::find(kHintKindNames, kind, &std::pair<HintKind, std::string_view>::first)->second;
+}
+
 void checkHintShown(Player& player) {
   LevelClip& level = player.level();
   const Hint &asked = level.hints.asked(), &given = level.hints.given(), showing = level.hints.showing();
@@ -37,7 +41,8 @@ void checkHintShown(Player& player) {
   require(asked.kind != HintKind::Item || level.inventory.holds(asked.item),
           "the hint asks for item " + std::to_string(asked.item) + ", which is not held");
   if (given.kind == HintKind::None) return;
-  require(showing.kind == given.kind, "the hint for \"" + given.path + "\" showed nothing");
+  require(showing.kind == given.kind, "the " + std::string(nameOf(given.kind)) + " hint for \"" + given.path +
+                                          "\" in " + player.driver().view() + " showed nothing");
   require(!showing.item || level.inventory.holds(showing.item), "the hint asks for an item that is not held");
   // An item that only glows must open a view of its own when pressed; any other is used by dragging it somewhere.
   require(given.kind != HintKind::Item || !level.document.items.at(given.item).view.empty() ||

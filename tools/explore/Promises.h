@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "explore/Player.h"
+#include "runtime/hints/Hint.h"
 
 namespace quorrel {
 
@@ -13,6 +15,7 @@ void settleAndCheck(Player& player);
 
 // The hint button has been pressed, and nothing has interrupted what followed.
 void checkHintShown(Player& player);
+std::string_view nameOf(HintKind kind);
 
 // A finger must be able to hit it.
 void checkSize(const Clip& touchable);
