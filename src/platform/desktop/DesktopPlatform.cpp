@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/LateAudio.h"
 #include "platform/desktop/CurlHttps.h"
 #include "platform/desktop/DesktopApplication.h"
 #include "platform/desktop/Folder.h"
@@ -60,8 +61,8 @@ std::string defaultDataFolder() {
 
 std::unique_ptr<Platform> makeDesktopPlatform(PlatformOptions options) {
   auto platform = makeCommon(std::move(options), EventQueue::Time::Real, std::random_device()());
-  platform->audio = openMixerAudio();
-  if (!platform->audio) platform->audio = std::make_unique<SilentAudio>();
+  // SDL's video, and with it its events, is up by now: the window opens first.
+  platform->audio = std::make_unique<LateAudio>(openMixerAudio);
   platform->links = makeLocalLinks(*platform, openWithSystem);
   platform->share = makeLocalShare(*platform, copyToClipboard);
   return platform;
