@@ -6,6 +6,7 @@
 #include "display/Picture.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/Memory.h"
 
 namespace quorrel {
 namespace {
@@ -38,6 +39,7 @@ void play(PlatformOptions options) {
 
 int main(int argc, char** argv) try {
   using namespace quorrel;
+  mapLargeBlocksApart();
   std::string data = defaultDataFolder(), settings;
   CLI::App commandLine{std::string(kTitle) + ", a game of escape rooms"};
   commandLine.add_option("--data", data, "Where progress is kept")->type_name("DIR")->capture_default_str();

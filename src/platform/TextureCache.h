@@ -27,7 +27,7 @@ class TextureCache {
       const std::size_t size = bitmap.bytes();
       bytes_ += size;
       trim(frame_ - 1);
-      found = entries_.emplace(image, Entry{make(std::move(bitmap)), size, frame_}).first;
+      found = entries_.emplace(image, Entry{make(std::move(bitmap)), size, frame_, made_++}).first;
     }
     found->second.frame = frame_;
     return found->second.texture;
@@ -47,6 +47,7 @@ class TextureCache {
     Texture texture;
     std::size_t bytes;
     long frame;
+    long made;  // orders those of one frame, so that what is dropped does not depend on where things lie in memory
   };
   using Entries = std::map<std::weak_ptr<const Image>, Entry, std::owner_less<>>;
 
@@ -55,7 +56,8 @@ class TextureCache {
       entry = entry->first.expired() ? drop(entry) : std::next(entry);
     }
     while (bytes_ > budget_) {
-      const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.frame; });
+      const auto oldest = std::ranges::min_element(
+          entries_, {}, [](const auto& entry) { return std::pair(entry.second.frame, entry.second.made); });
       if (oldest == entries_.end() || oldest->second.frame >= keepFrom) return;
       drop(oldest);
     }
@@ -69,6 +71,7 @@ class TextureCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   long frame_ = 0;
+  long made_ = 0;
   Entries entries_;
 };
 

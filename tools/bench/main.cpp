@@ -25,6 +25,7 @@
 #include "drive/Script.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/Memory.h"
 #include "runtime/LevelClip.h"
 #include "runtime/LevelRoot.h"
 #include "storage/LevelNumber.h"
@@ -383,6 +384,8 @@ int measure(const char* self) {
 
 int main(int argc, char** argv) try {
   using namespace quorrel;
+  // As the game does.
+  mapLargeBlocksApart();
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "--bare") return bareWindow();
   if (mode == "--first-frame") return firstFrame(false);
