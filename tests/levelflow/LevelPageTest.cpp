@@ -44,7 +44,7 @@ TEST_F(Loading, OnlyAHigherListedVersionDeletesACopyAtLaunch) {
   EXPECT_EQ(game->shell().record().integer("L30", 1), 1);
 }
 
-TEST_F(Loading, ABadAnswerIsNotStoredAndTheRetryDownloadsAgain) {
+TEST_F(Loading, ABadAnswerIsNotStoredAndBothRetryAndHomeWork) {
   const std::string name = "Game25.lvx";
   const std::string panelFile = read(QUORREL_CONTENT_DIR "/fastMove.lvx");
   const std::pair<std::function<void()>, int> faults[] = {
@@ -57,14 +57,18 @@ TEST_F(Loading, ABadAnswerIsNotStoredAndTheRetryDownloadsAgain) {
   };
   server.serve("LevelVersionCheck.xml", "<v><L25>2</L25></v>");
   launchNear25();
-  const char* button = "L25";
   for (const auto& [misbehave, code] : faults) {
     misbehave();
-    game->tap(std::exchange(button, "refresBtn"));
-    expectError("err-loading-" + std::to_string(code));
-    EXPECT_FALSE(stored(25));
-    EXPECT_FALSE(game->shell().record().has("L25"));
+    for (const char* button : {"L25", "refresBtn"}) {
+      game->tap(button);
+      expectError("err-loading-" + std::to_string(code));
+      EXPECT_FALSE(stored(25));
+      EXPECT_FALSE(game->shell().record().has("L25"));
+    }
+    game->tap("Homebtn");
+    EXPECT_TRUE(game->touchable("L25")) << code;
   }
+  game->tap("L25");
   serve(25);
   game->tap("refresBtn");
   EXPECT_EQ(game->view(), "start");
