@@ -24,9 +24,19 @@ void unpremultiply(Bitmap& bitmap) {
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer)
     : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, premultipliedBlend()) == 0) {}
 
-void SdlCanvas::begin() {
+std::pair<int, int> SdlCanvas::outputSize() const {
   int width = 1, height = 1;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  return {width, height};
+}
+
+std::string SdlCanvas::rendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer_, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+void SdlCanvas::begin() {
+  const auto [width, height] = outputSize();
   stageToPixels_ = {width / kStageWidth, 0, 0, height / kStageHeight};
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);

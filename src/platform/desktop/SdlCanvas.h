@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/TextureCache.h"
@@ -20,6 +22,10 @@ class SdlCanvas : public Canvas {
 
   // For when the graphics device has lost them.
   void forgetTextures() { textures_.clear(); }
+
+  // In pixels, which may be more than the window's size in points.
+  std::pair<int, int> outputSize() const;
+  std::string rendererName() const;
 
  private:
   struct Texture {
