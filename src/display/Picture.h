@@ -17,6 +17,7 @@ class Picture : public Image {
 
   Bitmap render() const override;
   bool opaque() const override { return !hasAlpha_; }
+  bool rendersOnAnyThread() const override { return true; }
   // x and y run from 0 to 1 over the picture.
   bool opaqueAt(Point fraction) const;
 

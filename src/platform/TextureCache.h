@@ -4,8 +4,12 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/ImageRenders.h"
 
 namespace quorrel {
 
@@ -22,15 +26,31 @@ class TextureCache {
   template <typename Make>
   Texture& get(const ImagePtr& image, Make make) {
     auto found = entries_.find(image);
-    if (found == entries_.end()) {
-      Bitmap bitmap = image->render();
-      const std::size_t size = bitmap.bytes();
-      bytes_ += size;
-      trim(frame_ - 1);
-      found = entries_.emplace(image, Entry{make(std::move(bitmap)), size, frame_}).first;
-    }
+    if (found == entries_.end()) found = add(image, image->render(), make);
     found->second.frame = frame_;
     return found->second.texture;
+  }
+
+  // Makes the textures that a frame is about to draw and lacks. The images that allow it are rendered on other
+  // threads, all at once, while this one renders the rest and then makes each texture as soon as its pixels come. All
+  // that the frame draws counts as drawn in it from now on, so that what is made for it drops none of it.
+  template <typename Make>
+  void prepare(const std::vector<ImagePtr>& images, Make make) {
+    std::vector<ImagePtr> elsewhere, here;
+    std::set<const Image*> missing;
+    for (const ImagePtr& image : images) {
+      if (const auto found = entries_.find(image); found != entries_.end()) {
+        found->second.frame = frame_;
+      } else if (missing.insert(image.get()).second) {
+        (image->rendersOnAnyThread() ? elsewhere : here).push_back(image);
+      }
+    }
+    if (missing.empty()) return;
+    ImageRenders renders(std::move(elsewhere));
+    for (const ImagePtr& image : here) add(image, image->render(), make);
+    for (auto [image, bitmap] = renders.next(); image; std::tie(image, bitmap) = renders.next()) {
+      add(image, std::move(bitmap), make);
+    }
   }
 
   void endFrame() { trim(frame_++); }
@@ -49,6 +69,14 @@ class TextureCache {
     long frame;
   };
   using Entries = std::map<std::weak_ptr<const Image>, Entry, std::owner_less<>>;
+
+  template <typename Make>
+  typename Entries::iterator add(const ImagePtr& image, Bitmap bitmap, Make make) {
+    const std::size_t size = bitmap.bytes();
+    bytes_ += size;
+    trim(frame_ - 1);
+    return entries_.emplace(image, Entry{make(std::move(bitmap)), size, frame_}).first;
+  }
 
   void trim(long keepFrom) {
     for (auto entry = entries_.begin(); entry != entries_.end();) {

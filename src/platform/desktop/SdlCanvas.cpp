@@ -43,6 +43,10 @@ void SdlCanvas::begin() {
   SDL_RenderClear(&renderer_);
 }
 
+void SdlCanvas::prepare(const std::vector<ImagePtr>& images) {
+  textures_.prepare(images, [this](Bitmap bitmap) { return upload(std::move(bitmap)); });
+}
+
 void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
   const Rect clip = placement.clipInPixels(stageToPixels_);
   if (clip.empty()) return;

@@ -16,6 +16,7 @@ class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer& renderer);
 
+  void prepare(const std::vector<ImagePtr>& images) override;
   void begin() override;
   void draw(const ImagePtr& image, const Placement& placement) override;
   void end() override;
