@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -20,6 +21,8 @@ class Image {
   virtual bool opaque() const { return false; }
   // Whether render() may run on any thread, even while others render: it touches nothing that they share.
   virtual bool rendersOnAnyThread() const { return false; }
+  // The width and height of what it renders, where they are known beforehand; otherwise 0 by 0.
+  virtual std::pair<int, int> pixelSize() const { return {0, 0}; }
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -32,10 +33,11 @@ class TextureCache {
   }
 
   // Makes the textures that a frame is about to draw and lacks. The images that allow it are rendered on other
-  // threads, all at once, while this one renders the rest and then makes each texture as soon as its pixels come. All
-  // that the frame draws counts as drawn in it from now on, so that what is made for it drops none of it.
+  // threads, all at once. Meanwhile this one calls `ahead` with each of them, renders the rest, and then makes each
+  // texture as soon as its pixels come. All that the frame draws counts as drawn in it from now on, so that what is
+  // made for it drops none of it.
   template <typename Make>
-  void prepare(const std::vector<ImagePtr>& images, Make make) {
+  void prepare(const std::vector<ImagePtr>& images, Make make, const std::function<void(const Image&)>& ahead = {}) {
     std::vector<ImagePtr> elsewhere, here;
     std::set<const Image*> missing;
     for (const ImagePtr& image : images) {
@@ -46,7 +48,8 @@ class TextureCache {
       }
     }
     if (missing.empty()) return;
-    ImageRenders renders(std::move(elsewhere));
+    ImageRenders renders(elsewhere);
+    if (ahead) std::ranges::for_each(elsewhere, [&](const ImagePtr& image) { ahead(*image); });
     for (const ImagePtr& image : here) add(image, image->render(), make);
     for (auto [image, bitmap] = renders.next(); image; std::tie(image, bitmap) = renders.next()) {
       add(image, std::move(bitmap), make);

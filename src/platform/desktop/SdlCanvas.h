@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,12 +36,15 @@ class SdlCanvas : public Canvas {
     bool opaque = false;
   };
 
+  Texture create(int width, int height);
   Texture upload(Bitmap bitmap);
 
   SDL_Renderer& renderer_;
   bool premultiplied_;  // SDL's software renderer cannot blend such colours
   Transform stageToPixels_;
   TextureCache<Texture> textures_{kTextureBudget};
+  // Made for the pictures of a frame while they are being decoded, by their width and height.
+  std::multimap<std::pair<int, int>, Texture> ahead_;
 };
 
 // Turns premultiplied colours into plain ones.
