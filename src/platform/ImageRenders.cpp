@@ -1,30 +1,11 @@
 #include "platform/ImageRenders.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <utility>
 
 namespace quorrel {
 
-namespace {
-
-// The pixels that a thread allocates stay with it in glibc, in an arena of its own, and what is freed there is kept
-// for that thread: with a thread for each core, the pictures freed after their upload would hold as much memory again.
-// All threads share one arena, as before there were any.
-void shareOneArena() {
-#ifdef __GLIBC__
-  static const bool shared = mallopt(M_ARENA_MAX, 1) == 1;
-  (void)shared;
-#endif
-}
-
-}  // namespace
-
 ImageRenders::ImageRenders(std::vector<ImagePtr> images) : images_(std::move(images)) {
-  shareOneArena();
   const std::size_t threads = std::min<std::size_t>(images_.size(), std::max(1U, std::thread::hardware_concurrency()));
   for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
