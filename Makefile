@@ -42,7 +42,7 @@ soak: all $(SAN)/build.ninja
 
 # Speed and memory against floors measured in the same run, on the real renderer under a virtual display.
 bench: all
-	@xvfb-run -a -s "-screen 0 1600x960x24" $(BUILD)/bench 2>&1 | grep -v '^ALSA'
+	@xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bench 2>&1 | grep -v '^ALSA'
 
 FUZZERS = level_file saved_files cloud_copy level_list offer promotion
 

@@ -14,6 +14,7 @@ class Glow : public Image {
   // Where the image belongs, in the units of the shape's rectangle.
   Rect rect() const;
   Bitmap render() const override;
+  bool rendersOnAnyThread() const override { return !shape_ || shape_->rendersOnAnyThread(); }
 
  private:
   void drawShape(Bitmap& bitmap) const;

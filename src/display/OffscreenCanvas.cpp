@@ -11,6 +11,10 @@ OffscreenCanvas::OffscreenCanvas(double pixelsPerUnit)
   bitmap_.opaque = true;
 }
 
+void OffscreenCanvas::prepare(const std::vector<ImagePtr>& images) {
+  textures_.prepare(images, std::identity());
+}
+
 void OffscreenCanvas::begin() {
   std::ranges::fill(bitmap_.pixels, 0xff000000);
 }

@@ -12,6 +12,7 @@ class OffscreenCanvas : public Canvas {
  public:
   explicit OffscreenCanvas(double pixelsPerUnit = kPixelsPerUnit);
 
+  void prepare(const std::vector<ImagePtr>& images) override;
   void begin() override;
   void draw(const ImagePtr& image, const Placement& placement) override;
   void end() override;

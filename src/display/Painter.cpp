@@ -85,6 +85,11 @@ void Painter::paint(Canvas& canvas, const Clip& root, const Clip* dragged) {
   if (dragged && dragged->parent() && dragged->shown()) paintClip(*dragged, {.toStage = dragged->parent()->toStage()});
   formerGlows_.clear();
   leaveOutCovered();
+  std::vector<ImagePtr> images;
+  for (const Draw& draw : draws_) {
+    if (draw.image) images.push_back(draw.image);
+  }
+  canvas.prepare(images);
   canvas.begin();
   for (const Draw& draw : draws_) {
     if (draw.image) canvas.draw(draw.image, draw.placement);

@@ -17,6 +17,8 @@ class Picture : public Image {
 
   Bitmap render() const override;
   bool opaque() const override { return !hasAlpha_; }
+  bool rendersOnAnyThread() const override { return true; }
+  std::pair<int, int> pixelSize() const override { return {width_, height_}; }
   // x and y run from 0 to 1 over the picture.
   bool opaqueAt(Point fraction) const;
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Geometry.h"
@@ -17,6 +19,10 @@ class Image {
   virtual Bitmap render() const = 0;
   // Whether every pixel that it renders is known to be opaque, without rendering it.
   virtual bool opaque() const { return false; }
+  // Whether render() may run on any thread, even while others render: it touches nothing that they share.
+  virtual bool rendersOnAnyThread() const { return false; }
+  // The width and height of what it renders, where they are known beforehand; otherwise 0 by 0.
+  virtual std::pair<int, int> pixelSize() const { return {0, 0}; }
 };
 
 using ImagePtr = std::shared_ptr<const Image>;
@@ -45,6 +51,8 @@ struct Placement {
 class Canvas {
  public:
   virtual ~Canvas() = default;
+  // Before a frame begins: all the images that it is going to draw, so that those not yet at hand can be made at once.
+  virtual void prepare(const std::vector<ImagePtr>& /*images*/) {}
   // Starts a frame, all black.
   virtual void begin() = 0;
   virtual void draw(const ImagePtr& image, const Placement& placement) = 0;

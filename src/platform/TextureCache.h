@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/ImageRenders.h"
 
 namespace quorrel {
 
@@ -22,15 +26,34 @@ class TextureCache {
   template <typename Make>
   Texture& get(const ImagePtr& image, Make make) {
     auto found = entries_.find(image);
-    if (found == entries_.end()) {
-      Bitmap bitmap = image->render();
-      const std::size_t size = bitmap.bytes();
-      bytes_ += size;
-      trim(frame_ - 1);
-      found = entries_.emplace(image, Entry{make(std::move(bitmap)), size, frame_, made_++}).first;
-    }
+    if (found == entries_.end()) found = add(image, image->render(), make, made_++);
     found->second.frame = frame_;
     return found->second.texture;
+  }
+
+  // Makes the textures that a frame is about to draw and lacks. The images that allow it are rendered on other
+  // threads, all at once. Meanwhile this one calls `ahead` with each of them, renders the rest, and then makes each
+  // texture as soon as its pixels come. All that the frame draws counts as drawn in it from now on, so that what is
+  // made for it drops none of it.
+  template <typename Make>
+  void prepare(const std::vector<ImagePtr>& images, Make make, const std::function<void(const Image&)>& ahead = {}) {
+    std::vector<ImagePtr> elsewhere, here;
+    std::map<const Image*, long> missing;  // in the order the frame draws them, whatever order they come in
+    for (const ImagePtr& image : images) {
+      if (const auto found = entries_.find(image); found != entries_.end()) {
+        found->second.frame = frame_;
+      } else if (missing.emplace(image.get(), made_).second) {
+        ++made_;
+        (image->rendersOnAnyThread() ? elsewhere : here).push_back(image);
+      }
+    }
+    if (missing.empty()) return;
+    ImageRenders renders(elsewhere);
+    if (ahead) std::ranges::for_each(elsewhere, [&](const ImagePtr& image) { ahead(*image); });
+    for (const ImagePtr& image : here) add(image, image->render(), make, missing[image.get()]);
+    for (auto [image, bitmap] = renders.next(); image; std::tie(image, bitmap) = renders.next()) {
+      add(image, std::move(bitmap), make, missing[image.get()]);
+    }
   }
 
   void endFrame() { trim(frame_++); }
@@ -50,6 +73,14 @@ class TextureCache {
     long made;  // orders those of one frame, so that what is dropped does not depend on where things lie in memory
   };
   using Entries = std::map<std::weak_ptr<const Image>, Entry, std::owner_less<>>;
+
+  template <typename Make>
+  typename Entries::iterator add(const ImagePtr& image, Bitmap bitmap, Make make, long made) {
+    const std::size_t size = bitmap.bytes();
+    bytes_ += size;
+    trim(frame_ - 1);
+    return entries_.emplace(image, Entry{make(std::move(bitmap)), size, frame_, made}).first;
+  }
 
   void trim(long keepFrom) {
     for (auto entry = entries_.begin(); entry != entries_.end();) {

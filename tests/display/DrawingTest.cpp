@@ -3,6 +3,9 @@
 #include "display/TextImage.h"
 #include "support/StageTest.h"
 
+#include <mutex>
+#include <thread>
+
 namespace quorrel {
 namespace {
 
@@ -112,11 +115,24 @@ TEST(Painter, LeavesOutWhatOpaquePicturesWhollyCover) {
   }
 }
 
+// Counts its renderings, and tells on which thread the last one ran.
+struct Counted : Image {
+  explicit Counted(bool anyThread = false) : anyThread(anyThread) {}
+  Bitmap render() const override {
+    const std::lock_guard lock(mutex);
+    ++renders;
+    thread = std::this_thread::get_id();
+    return Bitmap(5, 5);
+  }
+  bool rendersOnAnyThread() const override { return anyThread; }
+
+  bool anyThread;
+  mutable std::mutex mutex;
+  mutable int renders = 0;
+  mutable std::thread::id thread;
+};
+
 TEST(TextureCache, StaysInItsBudgetButKeepsTheFrameShown) {
-  struct Counted : Image {
-    Bitmap render() const override { return ++renders, Bitmap(5, 5); }
-    mutable int renders = 0;
-  };
   TextureCache<Bitmap> cache(200);
   std::vector<std::shared_ptr<Counted>> images;
   for (int i = 0; i < 4; ++i) images.push_back(std::make_shared<Counted>());
@@ -130,6 +146,39 @@ TEST(TextureCache, StaysInItsBudgetButKeepsTheFrameShown) {
   images.clear();
   cache.endFrame();
   EXPECT_EQ(cache.bytes(), 0U);
+}
+
+// A frame's new images are made before it draws, each once, a text on the drawing thread; an old one that it draws
+// again is not dropped to make room for them.
+TEST(TextureCache, PreparesWhatAFrameLacks) {
+  TextureCache<Bitmap> cache(200);
+  const auto old = std::make_shared<Counted>(true), former = std::make_shared<Counted>(true);
+  const auto text = std::make_shared<Counted>(false);
+  std::vector<std::shared_ptr<Counted>> fresh;
+  for (int i = 0; i < 6; ++i) fresh.push_back(std::make_shared<Counted>(true));
+  cache.prepare({old}, std::identity());
+  cache.endFrame();
+  cache.prepare({former}, std::identity());
+  cache.endFrame();
+
+  std::vector<ImagePtr> frame{fresh[0], old, text, fresh[0]};
+  frame.insert(frame.end(), fresh.begin() + 1, fresh.end());
+  cache.prepare(frame, std::identity());
+  int making = 0;
+  for (const ImagePtr& image : frame) cache.get(image, [&](Bitmap bitmap) { return ++making, bitmap; });
+  EXPECT_EQ(making, 0);
+  EXPECT_EQ(old->renders, 1);
+  EXPECT_EQ(text->thread, std::this_thread::get_id());
+  for (const auto& image : fresh) EXPECT_EQ(image->renders, 1);
+  cache.endFrame();
+  EXPECT_EQ(cache.bytes(), 8 * 100U);
+
+  struct Failing : Image {
+    Bitmap render() const override { throw std::runtime_error("no pixels"); }
+    bool rendersOnAnyThread() const override { return true; }
+  };
+  EXPECT_THROW(cache.prepare({std::make_shared<Failing>(), std::make_shared<Counted>(true)}, std::identity()),
+               std::runtime_error);
 }
 
 TEST(Text, EveryScriptWrapsAndHasItsGlyphs) {

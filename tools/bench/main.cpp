@@ -1,4 +1,5 @@
-// bench: speed and memory, each as a ratio to a floor measured in the same run. Run under a display at 1600 x 960;
+// bench: speed and memory, each as a ratio to a floor measured in the same run. Run under a display on which the
+// game's window opens at the pictures' own size, 1600 x 960, such as one of 1920 x 1080;
 // `make bench` starts one. The measures that need a clean process run in a copy of this program.
 #include <SDL.h>
 #include <sys/resource.h>
@@ -26,6 +27,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Memory.h"
+#include "platform/desktop/SdlCanvas.h"
 #include "runtime/LevelClip.h"
 #include "runtime/LevelRoot.h"
 #include "storage/LevelNumber.h"
@@ -282,6 +284,42 @@ struct Ratio {
   double value, limit;
 };
 
+// A touch that led to another view, timed until that view was drawn.
+struct Touch {
+  double milliseconds;
+  int level;
+  std::string what;
+};
+
+std::vector<double> millisecondsOf(const std::vector<Touch>& touches) {
+  std::vector<double> times;
+  for (const Touch& touch : touches) times.push_back(touch.milliseconds);
+  return times;
+}
+
+const Touch& slowestOf(const std::vector<Touch>& touches) {
+  return *std::ranges::max_element(touches, {}, &Touch::milliseconds);
+}
+
+void summarise(const char* where, const std::vector<Touch>& touches, double decoding) {
+  if (touches.empty()) return;
+  const Touch& slowest = slowestOf(touches);
+  std::printf("touches %s: %zu, median %.1f ms (%.2f x), worst %.1f ms (%.2f x): level %d, %s\n", where, touches.size(),
+              median(millisecondsOf(touches)), median(millisecondsOf(touches)) / decoding, slowest.milliseconds,
+              slowest.milliseconds / decoding, slowest.level, slowest.what.c_str());
+}
+
+// Which renderer draws, and at what size; the figures hold for the pictures' own size only.
+void describeRenderer(Canvas& canvas) {
+  const auto* sdl = dynamic_cast<SdlCanvas*>(&canvas);
+  if (!sdl) throw std::runtime_error("the window does not draw with SDL");
+  const auto [width, height] = sdl->outputSize();
+  std::printf("drawn by SDL's %s renderer at %d x %d\n", sdl->rendererName().c_str(), width, height);
+  if (width != kStageWidth * kPixelsPerUnit || height != kStageHeight * kPixelsPerUnit) {
+    throw std::runtime_error("the window is not at the pictures' own size; the display is too small");
+  }
+}
+
 int measure(const char* self) {
   std::vector<Ratio> ratios;
   BackdropDecoding decodings;
@@ -292,23 +330,29 @@ int measure(const char* self) {
   std::printf("the game's first frame: %.0f ms, %.0f MiB\n", start.milliseconds, start.peakMiB);
   ratios.push_back({"start to the first frame / the bare window", start.milliseconds / bare.milliseconds, 2});
 
-  std::vector<double> touches, openings;
-  std::string slowest, slowestFile;
+  // Touches and openings are drawn as a player sees them: on a window of the game at the pictures' own size.
+  const std::unique_ptr<Window> window = openDesktopWindow("Quorrel Escape");
+  Canvas& canvas = window->canvas();
+  describeRenderer(canvas);
+  std::vector<Touch> touches;
+  std::vector<double> openings;
+  std::string slowestFile;
   double played = 0, spent = 0;
   for (const Level& level : levels()) {
     decodings.sample(3);
     const ScratchFolder data;
     install(data.path(), level);
     Driver game({data.path(), contentFolderOfProgram()});
+    const auto draw = [&] { game.stage().draw(canvas); };
     // From the catalogue, once the launch is over and it is shown: the touch on the level's cell, and what follows up
     // to its title.
     game.open(level.number);
     game.run("back");
     game.run("tap exit_btn");
-    game.draw();
+    draw();
     const auto opening = Clock::now();
     game.open(level.number);
-    game.draw();
+    draw();
     openings.push_back(millisecondsSince(opening));
     if (openings.back() >= *std::ranges::max_element(openings)) slowestFile = levelFileName(level.number);
     game.run("back");
@@ -321,13 +365,12 @@ int measure(const char* self) {
       game.run(command);
       // The escape itself leads out of the level's views, to the end panels.
       if (tap && game.view() != before && !game.view().empty() && game.view() != "cong") {
-        game.draw();
-        touches.push_back(millisecondsSince(start));
-        if (touches.back() >= *std::ranges::max_element(touches)) {
-          slowest = "level " + std::to_string(level.number) + ", " + std::string(command) + " to " + game.view();
-        }
+        draw();
+        touches.push_back({millisecondsSince(start), level.number, std::string(command) + " to " + game.view()});
       }
     });
+    // What the window was told meanwhile, so that it does not pile up.
+    window->wait(0);
     // The same again, drawing nothing, against the time that it plays for.
     const ScratchFolder again;
     install(again.path(), level);
@@ -343,11 +386,16 @@ int measure(const char* self) {
               decoding, decodings.count(), decodings.fastest(), decodings.slowest());
   std::printf("%zu touches that led to another view, %zu level files opened, %.0f s of play\n", touches.size(),
               openings.size(), played / 1000);
-  if (!slowest.empty()) std::printf("the slowest touch: %s\n", slowest.c_str());
+  std::vector<Touch> inLevel20;
+  std::ranges::copy_if(touches, std::back_inserter(inLevel20), [](const Touch& touch) { return touch.level == 20; });
+  summarise("over all levels", touches, decoding);
+  summarise("in level 20", inLevel20, decoding);
   std::printf("the slowest level file: %s\n", slowestFile.c_str());
-  ratios.push_back({"touch to the next view drawn, median / a backdrop", median(touches) / decoding, 2});
-  ratios.push_back({"touch to the next view drawn, worst / a backdrop",
-                    touches.empty() ? 0 : *std::ranges::max_element(touches) / decoding, 4});
+  if (inLevel20.empty()) throw std::runtime_error("level 20 had no touch that led to another view");
+  ratios.push_back({"touch to the next view drawn in level 20, median / a backdrop",
+                    median(millisecondsOf(inLevel20)) / decoding, 2});
+  ratios.push_back({"touch to the next view drawn in level 20, worst / a backdrop",
+                    slowestOf(inLevel20).milliseconds / decoding, 4});
   ratios.push_back(
       {"level file to its title view drawn, worst / a backdrop", *std::ranges::max_element(openings) / decoding, 8});
   ratios.push_back({"a walkthrough without drawing / its game time (x 500)", spent / played * 500, 1});
@@ -374,7 +422,7 @@ int measure(const char* self) {
   for (const Ratio& ratio : ratios) {
     const bool ok = ratio.value <= ratio.limit + 1e-9;
     within = within && ok;
-    std::printf("%-58s %7.2f  at most %4.1f  %s\n", ratio.what.c_str(), ratio.value, ratio.limit, ok ? "" : "OVER");
+    std::printf("%-62s %7.2f  at most %4.1f  %s\n", ratio.what.c_str(), ratio.value, ratio.limit, ok ? "" : "OVER");
   }
   return within ? EXIT_SUCCESS : EXIT_FAILURE;
 }

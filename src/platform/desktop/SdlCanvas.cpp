@@ -24,13 +24,34 @@ void unpremultiply(Bitmap& bitmap) {
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer)
     : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(&renderer, premultipliedBlend()) == 0) {}
 
-void SdlCanvas::begin() {
+std::pair<int, int> SdlCanvas::outputSize() const {
   int width = 1, height = 1;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  return {width, height};
+}
+
+std::string SdlCanvas::rendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer_, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+void SdlCanvas::begin() {
+  const auto [width, height] = outputSize();
   stageToPixels_ = {width / kStageWidth, 0, 0, height / kStageHeight};
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
+}
+
+void SdlCanvas::prepare(const std::vector<ImagePtr>& images) {
+  // Making a texture of a picture's size takes as long as filling it, and needs none of its pixels.
+  textures_.prepare(
+      images, [this](Bitmap bitmap) { return upload(std::move(bitmap)); },
+      [this](const Image& image) {
+        const auto [width, height] = image.pixelSize();
+        if (width > 0 && height > 0) ahead_.emplace(std::pair{width, height}, create(width, height));
+      });
+  ahead_.clear();
 }
 
 void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
@@ -55,6 +76,9 @@ void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
   const SDL_BlendMode blend = premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
   SDL_RenderSetClipRect(&renderer_, &scissors);
   SDL_SetTextureBlendMode(texture.handle.get(), texture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : blend);
+  // At its own size on whole pixels each pixel lands on one of the canvas, and filtering would only cost time.
+  const bool ownSize = toPixels.a == 1 && toPixels.d == 1 && toPixels.b == 0 && toPixels.c == 0;
+  SDL_SetTextureScaleMode(texture.handle.get(), ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderGeometry(&renderer_, texture.handle.get(), corners.data(), corners.size(), kTriangles.data(),
                      kTriangles.size());
 }
@@ -64,15 +88,22 @@ void SdlCanvas::end() {
   textures_.endFrame();
 }
 
-SdlCanvas::Texture SdlCanvas::upload(Bitmap bitmap) {
-  Texture texture{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.opaque};
-  if (bitmap.empty()) return texture;
+SdlCanvas::Texture SdlCanvas::create(int width, int height) {
+  Texture texture{.width = width, .height = height};
   texture.handle.reset(
-      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  return texture;
+}
+
+SdlCanvas::Texture SdlCanvas::upload(Bitmap bitmap) {
+  if (bitmap.empty()) return {.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.opaque};
+  const auto made = ahead_.find({bitmap.width, bitmap.height});
+  Texture texture = made != ahead_.end() ? std::move(made->second) : create(bitmap.width, bitmap.height);
+  if (made != ahead_.end()) ahead_.erase(made);
+  texture.opaque = bitmap.opaque;
   if (!texture.handle) return texture;
   if (!premultiplied_) unpremultiply(bitmap);
   SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
-  SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   return texture;
 }
 

@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/TextureCache.h"
@@ -14,12 +17,17 @@ class SdlCanvas : public Canvas {
  public:
   explicit SdlCanvas(SDL_Renderer& renderer);
 
+  void prepare(const std::vector<ImagePtr>& images) override;
   void begin() override;
   void draw(const ImagePtr& image, const Placement& placement) override;
   void end() override;
 
   // For when the graphics device has lost them.
   void forgetTextures() { textures_.clear(); }
+
+  // In pixels, which may be more than the window's size in points.
+  std::pair<int, int> outputSize() const;
+  std::string rendererName() const;
 
  private:
   struct Texture {
@@ -28,12 +36,15 @@ class SdlCanvas : public Canvas {
     bool opaque = false;
   };
 
+  Texture create(int width, int height);
   Texture upload(Bitmap bitmap);
 
   SDL_Renderer& renderer_;
   bool premultiplied_;  // SDL's software renderer cannot blend such colours
   Transform stageToPixels_;
   TextureCache<Texture> textures_{kTextureBudget};
+  // Made for the pictures of a frame while they are being decoded, by their width and height.
+  std::multimap<std::pair<int, int>, Texture> ahead_;
 };
 
 // Turns premultiplied colours into plain ones.

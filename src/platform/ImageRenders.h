@@ -1,0 +1,47 @@
+// Renders images on threads of their own, all at once, while the thread that asked goes on; it takes each result
+// when it needs it.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace quorrel {
+
+class ImageRenders {
+ public:
+  // Every image must render on any thread.
+  explicit ImageRenders(std::vector<ImagePtr> images);
+  // Waits for those still being rendered.
+  ~ImageRenders();
+  ImageRenders(const ImageRenders&) = delete;
+  ImageRenders& operator=(const ImageRenders&) = delete;
+
+  // Waits for the next image to be rendered, whichever it is, and returns it with its pixels; or rethrows what its
+  // rendering threw. Returns null once every image has been taken.
+  std::pair<ImagePtr, Bitmap> next();
+
+ private:
+  struct Result {
+    std::size_t image;
+    Bitmap bitmap;
+    std::exception_ptr failure;
+  };
+
+  void work();
+
+  std::vector<ImagePtr> images_;
+  std::vector<Result> done_;  // and not yet taken
+  std::size_t started_ = 0, taken_ = 0;
+  std::mutex mutex_;
+  std::condition_variable doneOne_;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace quorrel
