@@ -139,6 +139,41 @@ TEST_F(ModernFlat, AGameStoredAsTheCluePaperLandedEndsTheTourThere) {
   EXPECT_EQ(record()["tutoend"], true);
 }
 
+// The Clue Paper is stored as taken when it lands in the strip, and the tour ends only once its slot has grown. A game
+// left or cut short at any moment of that flight, and then continued, ends the tour with the paper whole in the strip.
+TEST_F(ModernFlat, TheTourEndsWithTheCluePaperHoweverItsFlightIsInterrupted) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"restarted",
+       [&] {
+         game->restart();
+         game->open(kFlat, Driver::Opening::Continue);
+       }},
+      {"left",
+       [&] {
+         game->back();
+         game->tap("exit_btn");
+         game->open(kFlat, Driver::Opening::Continue);
+       }},
+  };
+  for (const auto& [how, interrupt] : ways) {
+    for (int delay = 0; delay <= 960; delay += 60) {
+      SCOPED_TRACE(std::string(how) + " " + std::to_string(delay) + " ms after the touch");
+      continueAt(kFlat, {"zoom16", kTouring + "coin_taken1..3 minkhit1..3 minksolved1"});
+      game->settle();
+      const Point paper = game->find("pinkAnim.pt1")->bounds().centre();
+      game->press(paper);
+      game->release(paper);
+      game->wait(delay);
+      interrupt();
+      game->settle();
+      // Cut short in its flight, the paper is still in the box, to be taken again.
+      if (!game->level().state.get("paper_taken3")) game->tap("pinkAnim.pt1");
+      ASSERT_TRUE(game->level().holds("tutovar and finaltut and FinalTut shown and held 17")) << "in " << game->view();
+      EXPECT_GT(game->level().inventory.slotOf(17)->bounds().w, 50);
+    }
+  }
+}
+
 // A dollar leaves the strip from its middle: no other item jumps, and the gap closes by the end.
 TEST_F(ModernFlat, TheStripClosesTheGapOfAUsedItemWithoutAJump) {
   const struct {

@@ -291,6 +291,11 @@ class Explorer {
       return level().hints.showing();
     }
     if (!follow()) return std::nullopt;
+    // The rows answered, but the coins were too few: the video watched for them pays for it at the next press.
+    if (level().hints.asked().kind != HintKind::None && level().hints.given().kind == HintKind::None &&
+        player_.touch("hint_btn") && !follow()) {
+      return std::nullopt;
+    }
     checkHintShown(player_);
     // Nothing answered: the button may be asleep while a guide shows hints by itself.
     if (level().hints.given().kind == HintKind::None) player_.wait(1000);
