@@ -65,7 +65,10 @@ TEST(Folder, AKilledWriterLeavesAWholeFile) {
   for (int round = 0; round < 50; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    for (int turn = 1; writer == 0; ++turn) folder.write("save", versions[turn % 2]);
+    // The child writes until it is killed.
+    if (writer == 0) {
+      for (int turn = 1;; ++turn) folder.write("save", versions[turn % 2]);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(200 + round * 137));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
