@@ -1,10 +1,30 @@
 // Pixels in memory, row by row: 0xAARRGGBB in the machine's byte order, the colours premultiplied by alpha.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace quorrel {
+
+// Memory for pixels. Blocks of a picture's size are mapped from the system on their own, apart from the heap, and
+// the last few freed are kept for the next pictures: fresh memory costs a fault on each of its pages, which for a
+// backdrop takes half as long again as decoding it.
+// Under the address sanitizer they come from the heap like all else, for it to watch over them.
+extern const bool kPixelMemoryKept;
+void* takePixelMemory(std::size_t bytes);
+void givePixelMemory(void* block, std::size_t bytes);
+
+template <typename T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <typename U>
+  explicit PixelAllocator(const PixelAllocator<U>& /*other*/) {}
+  T* allocate(std::size_t count) { return static_cast<T*>(takePixelMemory(count * sizeof(T))); }
+  void deallocate(T* block, std::size_t count) { givePixelMemory(block, count * sizeof(T)); }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
 
 struct Bitmap {
   Bitmap() = default;
@@ -18,7 +38,7 @@ struct Bitmap {
 
   int width = 0, height = 0;
   bool opaque = false;  // known to need no blending
-  std::vector<std::uint32_t> pixels;
+  std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels;
 };
 
 }  // namespace quorrel
