@@ -18,8 +18,33 @@ bool isModestNumber(const Json& json) {
 
 }  // namespace
 
+std::string DocumentValue::pointer() const {
+  std::string pointer;
+  appendPointer(pointer);
+  return pointer;
+}
+
+void DocumentValue::appendPointer(std::string& pointer) const {
+  if (!parent_) {
+    pointer += base_;
+    return;
+  }
+  parent_->appendPointer(pointer);
+  pointer += '/';
+  if (index_ != kNoIndex) {
+    pointer += std::to_string(index_);
+    return;
+  }
+  for (std::size_t start = 0; start < key_.size();) {
+    const std::size_t special = std::min(key_.find_first_of("~/", start), key_.size());
+    pointer.append(key_, start, special - start);
+    if (special < key_.size()) pointer += key_[special] == '~' ? "~0" : "~1";
+    start = special + 1;
+  }
+}
+
 void DocumentValue::fail(const std::string& reason) const {
-  throw LoadError(reason, pointer_);
+  throw LoadError(reason, pointer());
 }
 
 bool DocumentValue::flag() const {
@@ -58,7 +83,8 @@ std::vector<double> DocumentValue::numbers(std::size_t count) const {
 std::vector<DocumentValue> DocumentValue::elements() const {
   if (!json_->is_array()) fail("expected a list");
   std::vector<DocumentValue> result;
-  for (const Json& element : *json_) result.emplace_back(element, pointer_ + '/' + std::to_string(result.size()));
+  result.reserve(json_->size());
+  for (const Json& element : *json_) result.push_back(DocumentValue(element, *this, {}, result.size()));
   return result;
 }
 
@@ -73,7 +99,7 @@ std::optional<DocumentValue> DocumentValue::find(std::string_view key) const {
   if (!json_->is_object()) fail("expected a map");
   const auto found = json_->find(key);
   if (found == json_->end()) return std::nullopt;
-  return member(key, *found);
+  return member(found.key(), *found);
 }
 
 DocumentValue DocumentValue::operator[](std::string_view key) const {
@@ -84,18 +110,7 @@ DocumentValue DocumentValue::operator[](std::string_view key) const {
 
 DocumentValue DocumentValue::member(std::string_view key, const Json& value) const {
   if (key.size() > kLongestText) fail("a key is too long");
-  std::string pointer;
-  pointer.reserve(pointer_.size() + 1 + key.size());
-  pointer += pointer_;
-  pointer += '/';
-  // Whole runs at a time: a document has tens of thousands of keys, and hardly any holds '~' or '/'.
-  for (std::size_t start = 0; start < key.size();) {
-    const std::size_t special = std::min(key.find_first_of("~/", start), key.size());
-    pointer.append(key, start, special - start);
-    if (special < key.size()) pointer += key[special] == '~' ? "~0" : "~1";
-    start = special + 1;
-  }
-  return {value, std::move(pointer)};
+  return {value, *this, key, kNoIndex};
 }
 
 }  // namespace quorrel

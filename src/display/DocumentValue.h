@@ -1,6 +1,7 @@
 // A value of a packed document, and its place there. Whatever is not of the kind asked for throws LoadError.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +12,14 @@
 
 namespace quorrel {
 
+// A value found within another keeps a reference to it rather than a copy of its place, which is only spelled out
+// when it is asked for or a failure names it: so the value it was found in must outlive it.
 class DocumentValue {
  public:
-  DocumentValue(const Json& json, std::string pointer) : json_(&json), pointer_(std::move(pointer)) {}
+  DocumentValue(const Json& json, std::string pointer) : json_(&json), base_(std::move(pointer)) {}
 
   const Json& json() const { return *json_; }
-  const std::string& pointer() const { return pointer_; }
+  std::string pointer() const;
   [[noreturn]] void fail(const std::string& reason) const;
 
   bool flag() const;
@@ -30,10 +33,18 @@ class DocumentValue {
   DocumentValue operator[](std::string_view key) const;
 
  private:
+  static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+
+  DocumentValue(const Json& json, const DocumentValue& parent, std::string_view key, std::size_t index)
+      : json_(&json), parent_(&parent), key_(key), index_(index) {}
   DocumentValue member(std::string_view key, const Json& value) const;
+  void appendPointer(std::string& pointer) const;
 
   const Json* json_;
-  std::string pointer_;
+  const DocumentValue* parent_ = nullptr;
+  std::string_view key_;  // within the parent's map, which holds the text
+  std::size_t index_ = kNoIndex;
+  std::string base_;  // the place of a value that was found in no other
 };
 
 }  // namespace quorrel

@@ -88,7 +88,8 @@ void LvxFile::readDocument(const Json& document) {
   }
   if (const auto classes = root.find("classes")) {
     for (const auto& [name, clip] : classes->members()) {
-      checkReferences(classes_[name] = readClipDefinition(clip.json(), clip.pointer()), clip.pointer());
+      const std::string pointer = clip.pointer();
+      checkReferences(classes_[name] = readClipDefinition(clip.json(), pointer), pointer);
     }
   }
 }
