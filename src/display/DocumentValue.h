@@ -8,17 +8,19 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Json.h"
+#include "display/DocumentTree.h"
 
 namespace quorrel {
 
 // A value found within another keeps a reference to it rather than a copy of its place, which is only spelled out
-// when it is asked for or a failure names it: so the value it was found in must outlive it.
+// when it is asked for or a failure names it: so the value it was found in must outlive it, as the tree must.
 class DocumentValue {
  public:
-  DocumentValue(const Json& json, std::string pointer) : json_(&json), base_(std::move(pointer)) {}
+  DocumentValue(const DocumentTree& tree, std::string pointer)
+      : tree_(&tree), node_(&tree.root()), base_(std::move(pointer)) {}
 
-  const Json& json() const { return *json_; }
+  // The value as the document writes it.
+  std::string_view raw() const { return node_->raw; }
   std::string pointer() const;
   [[noreturn]] void fail(const std::string& reason) const;
 
@@ -35,14 +37,15 @@ class DocumentValue {
  private:
   static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
-  DocumentValue(const Json& json, const DocumentValue& parent, std::string_view key, std::size_t index)
-      : json_(&json), parent_(&parent), key_(key), index_(index) {}
-  DocumentValue member(std::string_view key, const Json& value) const;
+  DocumentValue(const DocumentValue& parent, const DocumentTree::Link& link, std::size_t index)
+      : tree_(parent.tree_), node_(&parent.tree_->node(link.node)), parent_(&parent), key_(link.key), index_(index) {}
+  DocumentValue member(const DocumentTree::Link& link) const;
   void appendPointer(std::string& pointer) const;
 
-  const Json* json_;
+  const DocumentTree* tree_;
+  const DocumentTree::Node* node_;
   const DocumentValue* parent_ = nullptr;
-  std::string_view key_;  // within the parent's map, which holds the text
+  std::string_view key_;  // within the parent's map
   std::size_t index_ = kNoIndex;
   std::string base_;  // the place of a value that was found in no other
 };
