@@ -59,5 +59,22 @@ TEST(ZipReader, RefusesAZipThatLiesAboutItself) {
   }
 }
 
+TEST(ZipReader, NamesTheFirstDamagedEntryOfALargeFile) {
+  std::map<std::string, std::string> entries;
+  std::uint32_t noise = 1;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+    std::string& bytes = entries[name];
+    for (int i = 0; i < 300'000; ++i) bytes += static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
+  }
+  std::string bytes = zipOf(entries);
+  ASSERT_EQ(unzip(bytes, 10'000'000), entries);
+  for (const char* name : {"g", "b"}) {
+    const std::size_t at = bytes.find(entries[name].substr(1000, 16));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] ^= 1;
+  }
+  EXPECT_THAT([&] { unzip(bytes, 10'000'000); }, ThrowsMessage<LoadError>(HasSubstr("'b' is damaged")));
+}
+
 }  // namespace
 }  // namespace quorrel
