@@ -13,6 +13,7 @@ using Kind = DocumentTree::Kind;
 
 constexpr double kLargestNumber = 1e6;
 constexpr std::size_t kLongestText = 8192;
+constexpr std::size_t kFewKeys = 12;
 
 bool isModestNumber(const DocumentTree::Node& node) {
   return node.kind == Kind::Number && std::abs(node.number) <= kLargestNumber;
@@ -108,8 +109,11 @@ std::vector<std::pair<std::string, DocumentValue>> DocumentValue::members() cons
 std::optional<DocumentValue> DocumentValue::find(std::string_view key) const {
   if (node_->kind != Kind::Map) fail("expected a map");
   const DocumentTree::Link *first = tree_->links(*node_), *last = first + node_->count;
+  // Most maps of a document are a clip's few keys, among which a look at each is quicker than halving.
   const auto found =
-      std::lower_bound(first, last, key, [](const auto& link, std::string_view k) { return link.key < k; });
+      node_->count <= kFewKeys
+          ? std::find_if(first, last, [&](const auto& link) { return link.key == key; })
+          : std::lower_bound(first, last, key, [](const auto& link, std::string_view k) { return link.key < k; });
   if (found == last || found->key != key) return std::nullopt;
   return member(*found);
 }

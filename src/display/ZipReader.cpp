@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -154,22 +155,30 @@ std::map<std::string, std::string> unzip(std::string_view bytes, std::size_t max
   std::vector<std::exception_ptr> failures(starts.size() - 1);
   const auto unpackRun = [&](std::size_t run) {
     try {
-      for (std::size_t i = starts[run]; i < starts[run + 1]; ++i)
+      for (std::size_t i = starts[run]; i < starts[run + 1]; ++i) {
         unpacked[i] = unpack(*order[i].first, *order[i].second);
-    } catch (const LoadError&) {
+      }
+    } catch (...) {
       failures[run] = std::current_exception();
     }
   };
   std::vector<std::thread> threads;
-  for (std::size_t run = 1; run < failures.size(); ++run) threads.emplace_back(unpackRun, run);
+  for (std::size_t run = 1; run < failures.size(); ++run) {
+    try {
+      threads.emplace_back(unpackRun, run);
+    } catch (const std::system_error&) {
+      unpackRun(run);  // no thread to be had
+    }
+  }
   unpackRun(0);
   for (std::thread& thread : threads) thread.join();
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }
   std::map<std::string, std::string> files;
-  for (std::size_t i = 0; i < order.size(); ++i)
+  for (std::size_t i = 0; i < order.size(); ++i) {
     files.emplace_hint(files.end(), *order[i].first, std::move(unpacked[i]));
+  }
   return files;
 }
 
