@@ -73,9 +73,10 @@ class DocumentTree::Parser {
     }
     const auto begin = scratch_.begin() + static_cast<std::ptrdiff_t>(mark);
     auto end = scratch_.end();
-    if (keyed) {
-      // Sorted, and of a key that stands twice only the last.
-      std::stable_sort(begin, end, [](const Link& a, const Link& b) { return a.key < b.key; });
+    const auto before = [](const Link& a, const Link& b) { return a.key < b.key; };
+    // Sorted, and of a key that stands twice only the last. Documents that we write have their keys in order already.
+    if (keyed && std::adjacent_find(begin, end, [](const Link& a, const Link& b) { return !(a.key < b.key); }) != end) {
+      std::stable_sort(begin, end, before);
       auto kept = begin;
       for (auto link = begin; link != end; ++link) {
         if (link + 1 == end || (link + 1)->key != link->key) *kept++ = *link;

@@ -72,9 +72,10 @@ std::shared_ptr<LvxFile> LvxFile::fromEntries(std::map<std::string, std::string>
 void LvxFile::takeEntry(const std::string& name, std::string bytes) {
   if (leadsOutside(name)) throw LoadError("the entry '" + name + "' points outside the file");
   if (stem(name, "pictures/", ".webp")) {
-    pictures_[name] = std::make_shared<Picture>(name, std::move(bytes));
+    // Entries come in order of their names, so each goes in at the end.
+    pictures_.emplace_hint(pictures_.end(), name, std::make_shared<Picture>(name, std::move(bytes)));
   } else if (const auto sound = stem(name, "sounds/", ".ogg")) {
-    sounds_[*sound] = std::make_shared<std::string>(std::move(bytes));
+    sounds_.emplace_hint(sounds_.end(), *sound, std::make_shared<std::string>(std::move(bytes)));
   } else if (!name.ends_with('/')) {
     throw LoadError("unknown entry '" + name + "'");
   }
