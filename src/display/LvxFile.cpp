@@ -20,7 +20,9 @@ constexpr char kDocumentEntry[] = "document.json";
 
 DocumentTree parseDocument(std::string_view text, std::size_t maxBytes, int maxDepth) {
   auto tree = DocumentTree::parse(text, maxBytes, maxDepth);
-  if (!tree) throw LoadError("the document is not JSON, or too large or too deeply nested");
+  if (!tree || tree->root().kind == DocumentTree::Kind::Null) {
+    throw LoadError("the document is not JSON, or too large or too deeply nested");
+  }
   return *std::move(tree);
 }
 
