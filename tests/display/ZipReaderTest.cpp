@@ -52,10 +52,9 @@ TEST(ZipReader, RefusesAZipThatLiesAboutItself) {
       {changed(directory + 24, 99, 4), "damaged"},          // unpacks to less than it says
       {flipped, "damaged"},
       {good, "too much"}};
-  for (const auto& [bytes, reason] : cases) {
-    EXPECT_THAT([&] { unzip(bytes, reason == std::string("too much") ? 100'000 : 200'000); },
-                ThrowsMessage<LoadError>(HasSubstr(reason)))
-        << reason;
+  for (const auto& bad : cases) {
+    const std::size_t most = bad.second == std::string("too much") ? 100'000 : 200'000;
+    EXPECT_THAT([&] { unzip(bad.first, most); }, ThrowsMessage<LoadError>(HasSubstr(bad.second))) << bad.second;
   }
 }
 
