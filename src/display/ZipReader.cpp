@@ -2,12 +2,7 @@
 
 #include <zlib.h>
 
-#include <algorithm>
-#include <exception>
 #include <limits>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #include "display/LvxFile.h"
 
@@ -15,7 +10,6 @@ namespace quorrel {
 namespace {
 
 constexpr std::size_t kMaxEntries = 20'000;
-constexpr std::size_t kBytesForThreads = std::size_t{1} << 20;
 
 constexpr std::uint32_t kEndSignature = 0x06054b50, kDirectorySignature = 0x02014b50, kLocalSignature = 0x04034b50;
 constexpr std::size_t kEndSize = 22, kDirectorySize = 46, kLocalSize = 30, kMaxComment = 0xffff;
@@ -77,6 +71,13 @@ bool inflateInto(std::string_view packed, std::string& out) {
   return whole;
 }
 
+// Whether it unpacks to just its size and checksum.
+bool unpackInto(const ZipEntry& entry, std::string& bytes) {
+  bytes = entry.deflated ? std::string(entry.size, '\0') : std::string(entry.packed);
+  const bool whole = entry.deflated ? inflateInto(entry.packed, bytes) : bytes.size() == entry.size;
+  return whole && checksumOf(bytes) == entry.checksum;
+}
+
 }  // namespace
 
 std::map<std::string, ZipEntry, std::less<>> zipEntries(std::string_view bytes, std::size_t maxBytes) {
@@ -127,57 +128,15 @@ std::map<std::string, ZipEntry, std::less<>> zipEntries(std::string_view bytes, 
 }
 
 std::string unpack(const std::string& name, const ZipEntry& entry) {
-  std::string bytes(entry.deflated ? std::string(entry.size, '\0') : std::string(entry.packed));
-  const bool whole = entry.deflated ? inflateInto(entry.packed, bytes) : bytes.size() == entry.size;
-  if (!whole || checksumOf(bytes) != entry.checksum) throw LoadError("the entry '" + name + "' is damaged");
+  std::string bytes;
+  if (!unpackInto(entry, bytes)) throw LoadError("the entry '" + name + "' is damaged");
   return bytes;
 }
 
 std::map<std::string, std::string> unzip(std::string_view bytes, std::size_t maxBytes) {
-  const auto entries = zipEntries(bytes, maxBytes);
-  std::vector<std::pair<const std::string*, const ZipEntry*>> order;
-  std::size_t total = 0;
-  for (const auto& [name, entry] : entries) {
-    order.emplace_back(&name, &entry);
-    total += entry.packed.size();
-  }
-  // Checking and copying a large file takes a few threads at once, each over a run of entries of about equal bytes.
-  // Of several damaged entries the first is named, as one thread alone would find it.
-  const std::size_t runs =
-      total < kBytesForThreads ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-  std::vector<std::size_t> starts{0};
-  for (std::size_t i = 0, sum = 0; i < order.size() && starts.size() < runs; ++i) {
-    sum += order[i].second->packed.size();
-    if (sum * runs >= total * starts.size()) starts.push_back(i + 1);
-  }
-  starts.push_back(order.size());
-  std::vector<std::string> unpacked(order.size());
-  std::vector<std::exception_ptr> failures(starts.size() - 1);
-  const auto unpackRun = [&](std::size_t run) {
-    try {
-      for (std::size_t i = starts[run]; i < starts[run + 1]; ++i) {
-        unpacked[i] = unpack(*order[i].first, *order[i].second);
-      }
-    } catch (...) {
-      failures[run] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t run = 1; run < failures.size(); ++run) {
-    try {
-      threads.emplace_back(unpackRun, run);
-    } catch (const std::system_error&) {
-      unpackRun(run);  // no thread to be had
-    }
-  }
-  unpackRun(0);
-  for (std::thread& thread : threads) thread.join();
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
-  }
   std::map<std::string, std::string> files;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    files.emplace_hint(files.end(), *order[i].first, std::move(unpacked[i]));
+  for (const auto& [name, entry] : zipEntries(bytes, maxBytes)) {
+    files.emplace_hint(files.end(), name, unpack(name, entry));
   }
   return files;
 }

@@ -58,12 +58,12 @@ TEST(ZipReader, RefusesAZipThatLiesAboutItself) {
   }
 }
 
-TEST(ZipReader, NamesTheFirstDamagedEntryOfALargeFile) {
+TEST(ZipReader, NamesTheFirstOfSeveralDamagedEntries) {
   std::map<std::string, std::string> entries;
   std::uint32_t noise = 1;
   for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
     std::string& bytes = entries[name];
-    for (int i = 0; i < 300'000; ++i) bytes += static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
+    for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
   }
   std::string bytes = zipOf(entries);
   ASSERT_EQ(unzip(bytes, 10'000'000), entries);
