@@ -5,6 +5,7 @@
 
 #include "display/DocumentValue.h"
 #include "display/Languages.h"
+#include "display/LvxFile.h"
 
 namespace quorrel {
 namespace {
@@ -171,8 +172,15 @@ Json toJson(const ClipDefinition& definition) {
 }
 
 ClipDefinition readClipDefinition(const Json& json, const std::string& pointer) {
+  const std::string text = jsonText(json);
+  const auto tree = DocumentTree::parse(text, std::string::npos, kMaxDepth * 4);
+  if (!tree) throw LoadError("the clip is not JSON, or too deeply nested", pointer);
+  return readClipDefinition(DocumentValue(*tree, pointer));
+}
+
+ClipDefinition readClipDefinition(const DocumentValue& value) {
   int count = 0;
-  return readClip({json, pointer}, 0, count);
+  return readClip(value, 0, count);
 }
 
 }  // namespace quorrel

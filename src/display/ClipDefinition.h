@@ -71,8 +71,11 @@ struct ClipDefinition {
   std::vector<ClipDefinition> children;  // bottom to top, over the clip's own picture and text
 };
 
+class DocumentValue;
+
 // The form in the packed document. Reading throws LoadError.
 Json toJson(const ClipDefinition& definition);
 ClipDefinition readClipDefinition(const Json& json, const std::string& pointer);
+ClipDefinition readClipDefinition(const DocumentValue& value);
 
 }  // namespace quorrel

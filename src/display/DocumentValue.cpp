@@ -9,71 +9,113 @@
 namespace quorrel {
 namespace {
 
+using Kind = DocumentTree::Kind;
+
 constexpr double kLargestNumber = 1e6;
 constexpr std::size_t kLongestText = 8192;
+constexpr std::size_t kFewKeys = 12;
 
-bool isModestNumber(const Json& json) {
-  return json.is_number() && std::abs(json.get<double>()) <= kLargestNumber;
+bool isModestNumber(const DocumentTree::Node& node) {
+  return node.kind == Kind::Number && std::abs(node.number) <= kLargestNumber;
 }
 
 }  // namespace
 
+std::string DocumentValue::pointer() const {
+  std::string pointer;
+  appendPointer(pointer);
+  return pointer;
+}
+
+void DocumentValue::appendPointer(std::string& pointer) const {
+  if (!parent_) {
+    pointer += base_;
+    return;
+  }
+  parent_->appendPointer(pointer);
+  pointer += '/';
+  if (index_ != kNoIndex) {
+    pointer += std::to_string(index_);
+    return;
+  }
+  for (std::size_t start = 0; start < key_.size();) {
+    const std::size_t special = std::min(key_.find_first_of("~/", start), key_.size());
+    pointer.append(key_, start, special - start);
+    if (special < key_.size()) pointer += key_[special] == '~' ? "~0" : "~1";
+    start = special + 1;
+  }
+}
+
 void DocumentValue::fail(const std::string& reason) const {
-  throw LoadError(reason, pointer_);
+  throw LoadError(reason, pointer());
 }
 
 bool DocumentValue::flag() const {
-  if (!json_->is_boolean()) fail("expected true or false");
-  return json_->get<bool>();
+  if (node_->kind != Kind::Flag) fail("expected true or false");
+  return node_->flag;
 }
 
 int DocumentValue::integer(int least, int most) const {
   const double value = number();
   if (value != std::floor(value) || value < least || value > most) {
+    // Written as the document's JSON value writes it.
     fail("expected a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ", not " +
-         json_->dump());
+         Json::parse(raw()).dump());
   }
   return static_cast<int>(value);
 }
 
 double DocumentValue::number() const {
-  if (!isModestNumber(*json_)) fail("expected a number of at most a million");
-  return json_->get<double>();
+  if (!isModestNumber(*node_)) fail("expected a number of at most a million");
+  return node_->number;
 }
 
 std::string DocumentValue::text() const {
-  if (!json_->is_string()) fail("expected a text");
-  const auto& value = json_->get_ref<const std::string&>();
-  if (value.size() > kLongestText) fail("the text is too long");
-  return value;
+  if (node_->kind != Kind::Text) fail("expected a text");
+  if (node_->text.size() > kLongestText) fail("the text is too long");
+  return std::string(node_->text);
 }
 
 std::vector<double> DocumentValue::numbers(std::size_t count) const {
-  if (!json_->is_array() || json_->size() != count || !std::all_of(json_->begin(), json_->end(), isModestNumber)) {
+  const DocumentTree::Link* links = tree_->links(*node_);
+  if (node_->kind != Kind::List || node_->count != count ||
+      !std::all_of(links, links + count, [&](const auto& link) { return isModestNumber(tree_->node(link.node)); })) {
     fail("expected " + std::to_string(count) + " numbers of at most a million");
   }
-  return json_->get<std::vector<double>>();
+  std::vector<double> result;
+  result.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) result.push_back(tree_->node(links[i].node).number);
+  return result;
 }
 
 std::vector<DocumentValue> DocumentValue::elements() const {
-  if (!json_->is_array()) fail("expected a list");
+  if (node_->kind != Kind::List) fail("expected a list");
   std::vector<DocumentValue> result;
-  for (const Json& element : *json_) result.emplace_back(element, pointer_ + '/' + std::to_string(result.size()));
+  result.reserve(node_->count);
+  const DocumentTree::Link* links = tree_->links(*node_);
+  for (std::size_t i = 0; i < node_->count; ++i) result.push_back(DocumentValue(*this, links[i], i));
   return result;
 }
 
 std::vector<std::pair<std::string, DocumentValue>> DocumentValue::members() const {
-  if (!json_->is_object()) fail("expected a map");
+  if (node_->kind != Kind::Map) fail("expected a map");
   std::vector<std::pair<std::string, DocumentValue>> result;
-  for (const auto& [key, value] : json_->get_ref<const Json::object_t&>()) result.emplace_back(key, member(key, value));
+  result.reserve(node_->count);
+  const DocumentTree::Link* links = tree_->links(*node_);
+  for (std::size_t i = 0; i < node_->count; ++i) result.emplace_back(links[i].key, member(links[i]));
   return result;
 }
 
 std::optional<DocumentValue> DocumentValue::find(std::string_view key) const {
-  if (!json_->is_object()) fail("expected a map");
-  const auto found = json_->find(key);
-  if (found == json_->end()) return std::nullopt;
-  return member(key, *found);
+  if (node_->kind != Kind::Map) fail("expected a map");
+  const DocumentTree::Link *first = tree_->links(*node_), *last = first + node_->count;
+  // Most maps of a document are a clip's few keys, among which a look at each is quicker than halving.
+  const auto found =
+      node_->count <= kFewKeys
+          ? std::find_if(first, last, [&](const auto& link) { return link.key == key; })
+          : std::lower_bound(first, last, key, [](const auto& link, std::string_view k) { return link.key < k; });
+  if (found == last || found->key != key) return std::nullopt;
+  return member(*found);
 }
 
 DocumentValue DocumentValue::operator[](std::string_view key) const {
@@ -82,20 +124,9 @@ DocumentValue DocumentValue::operator[](std::string_view key) const {
   return *std::move(found);
 }
 
-DocumentValue DocumentValue::member(std::string_view key, const Json& value) const {
-  if (key.size() > kLongestText) fail("a key is too long");
-  std::string pointer;
-  pointer.reserve(pointer_.size() + 1 + key.size());
-  pointer += pointer_;
-  pointer += '/';
-  // Whole runs at a time: a document has tens of thousands of keys, and hardly any holds '~' or '/'.
-  for (std::size_t start = 0; start < key.size();) {
-    const std::size_t special = std::min(key.find_first_of("~/", start), key.size());
-    pointer.append(key, start, special - start);
-    if (special < key.size()) pointer += key[special] == '~' ? "~0" : "~1";
-    start = special + 1;
-  }
-  return {value, std::move(pointer)};
+DocumentValue DocumentValue::member(const DocumentTree::Link& link) const {
+  if (link.key.size() > kLongestText) fail("a key is too long");
+  return {*this, link, kNoIndex};
 }
 
 }  // namespace quorrel

@@ -1,5 +1,6 @@
 #include "display/LvxFile.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "display/DocumentValue.h"
@@ -17,10 +18,12 @@ constexpr std::size_t kMaxDocumentBytes = std::size_t{8} << 20;
 constexpr int kMaxNesting = 128;
 constexpr char kDocumentEntry[] = "document.json";
 
-Json parseDocument(const std::string& text) {
-  Json document = parseJson(text, kMaxDocumentBytes, kMaxNesting);
-  if (document.is_null()) throw LoadError("the document is not JSON, or too large or too deeply nested");
-  return document;
+DocumentTree parseDocument(std::string_view text, std::size_t maxBytes, int maxDepth) {
+  auto tree = DocumentTree::parse(text, maxBytes, maxDepth);
+  if (!tree || tree->root().kind == DocumentTree::Kind::Null) {
+    throw LoadError("the document is not JSON, or too large or too deeply nested");
+  }
+  return *std::move(tree);
 }
 
 bool leadsOutside(std::string_view name) {
@@ -40,19 +43,23 @@ LvxFilePtr LvxFile::load(std::string bytes) {
   auto entries = unzip(bytes, kMaxBytes);
   const auto text = entries.extract(kDocumentEntry);
   if (!text) throw LoadError("the file holds no document");
-  const auto document = std::make_shared<const Json>(parseDocument(text.mapped()));
+  const DocumentTree tree = parseDocument(text.mapped(), kMaxDocumentBytes, kMaxNesting);
+  const DocumentValue root(tree, "");
   const auto file = fromEntries(std::move(entries));
-  file->readDocument(*document);
-  // A level's document stays with the file, and its section for the runtime is shared rather than copied: taking
-  // apart so large a tree takes time, while the player waits for the title.
-  const auto level = document->find("level");
-  if (level != document->end()) file->level_ = std::shared_ptr<const Json>(document, &*level);
+  file->readDocument(root);
+  // Only the runtime's section becomes a JSON value: the clips, by far the most of the document, are read from the
+  // tree alone, which is quicker to make and to take apart while the player waits for the title.
+  if (const auto level = root.find("level")) {
+    file->level_ = std::make_shared<const Json>(parseJson(level->raw(), kMaxDocumentBytes, kMaxNesting));
+  }
   return file;
 }
 
 LvxFilePtr LvxFile::fromParts(const Json& document, std::map<std::string, std::string> entries) {
   const auto file = fromEntries(std::move(entries));
-  file->readDocument(document);
+  const std::string text = jsonText(document);
+  const DocumentTree tree = parseDocument(text, std::string::npos, std::numeric_limits<int>::max());
+  file->readDocument(DocumentValue(tree, ""));
   if (const auto level = document.find("level"); level != document.end()) file->level_ = std::make_shared<Json>(*level);
   return file;
 }
@@ -67,16 +74,16 @@ std::shared_ptr<LvxFile> LvxFile::fromEntries(std::map<std::string, std::string>
 void LvxFile::takeEntry(const std::string& name, std::string bytes) {
   if (leadsOutside(name)) throw LoadError("the entry '" + name + "' points outside the file");
   if (stem(name, "pictures/", ".webp")) {
-    pictures_[name] = std::make_shared<Picture>(name, std::move(bytes));
+    // Entries come in order of their names, so each goes in at the end.
+    pictures_.emplace_hint(pictures_.end(), name, std::make_shared<Picture>(name, std::move(bytes)));
   } else if (const auto sound = stem(name, "sounds/", ".ogg")) {
-    sounds_[*sound] = std::make_shared<std::string>(std::move(bytes));
+    sounds_.emplace_hint(sounds_.end(), *sound, std::make_shared<std::string>(std::move(bytes)));
   } else if (!name.ends_with('/')) {
     throw LoadError("unknown entry '" + name + "'");
   }
 }
 
-void LvxFile::readDocument(const Json& document) {
-  const DocumentValue root(document, "");
+void LvxFile::readDocument(const DocumentValue& root) {
   if (root["format"].number() != kFormat) root["format"].fail("unknown format");
   const auto rate = root.find("rate");
   rate_ = rate ? rate->integer(1, kMaxRate) : kDefaultRate;
@@ -88,7 +95,7 @@ void LvxFile::readDocument(const Json& document) {
   }
   if (const auto classes = root.find("classes")) {
     for (const auto& [name, clip] : classes->members()) {
-      checkReferences(classes_[name] = readClipDefinition(clip.json(), clip.pointer()), clip.pointer());
+      checkReferences(classes_[name] = readClipDefinition(clip), clip.pointer());
     }
   }
 }

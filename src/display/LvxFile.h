@@ -24,6 +24,7 @@ class LoadError : public std::runtime_error {
   std::string pointer;  // the place in the document, from which pack finds the file and line
 };
 
+class DocumentValue;
 class Picture;
 
 class LvxFile {
@@ -59,7 +60,7 @@ class LvxFile {
   LvxFile() = default;
   static std::shared_ptr<LvxFile> fromEntries(std::map<std::string, std::string> entries);
   void takeEntry(const std::string& name, std::string bytes);
-  void readDocument(const Json& document);
+  void readDocument(const DocumentValue& root);
   void checkReferences(const ClipDefinition& clip, const std::string& pointer) const;
 
   int rate_ = 0;

@@ -33,6 +33,7 @@ TEST(LvxFile, RefusesBadFilesWithAReason) {
       {zipOf({{"document.json", kPlain}, {"pictures/a.webp", webpOf({Picture::kMaxSide + 1, 1})}}), "pixels"},
       {zipOf({{"document.json", std::string(9999, '[') + std::string(9999, ']')}}), "nested"},
       {zipOf({{"document.json", R"({"format": 2})"}}), "format"},
+      {zipOf({{"document.json", "null"}}), "not JSON"},
       {withClip(nested), "nested"},
       {withClip(R"({"x": 1e30})"), "million"},
       {withClip(R"({"states": 2, "labels": {"a": 3}})"), "from 1 to 2"},
