@@ -346,17 +346,20 @@ int measure(const char* self) {
     const auto draw = [&] { game.stage().draw(canvas); };
     // From the catalogue, once the launch is over and it is shown: the touch on the level's cell, and what follows up
     // to its title.
-    game.open(level.number);
-    game.run("back");
-    game.run("tap exit_btn");
-    draw();
-    const auto opening = Clock::now();
-    game.open(level.number);
-    draw();
-    openings.push_back(millisecondsSince(opening));
+    // The first opening is not counted; of the next three, one at the mercy of whatever else the machine does, the
+    // median is.
+    std::vector<double> times;
+    for (int time = 0; time < 4; ++time) {
+      draw();
+      const auto opening = Clock::now();
+      game.open(level.number);
+      draw();
+      if (time > 0) times.push_back(millisecondsSince(opening));
+      game.run("back");
+      game.run("tap exit_btn");
+    }
+    openings.push_back(median(times));
     if (openings.back() >= *std::ranges::max_element(openings)) slowestFile = levelFileName(level.number);
-    game.run("back");
-    game.run("tap exit_btn");
     const std::string script = readScript(level.walkthrough);
     forEachCommand(script, [&](std::string_view command) {
       const std::string before = game.view();
@@ -390,14 +393,15 @@ int measure(const char* self) {
   std::ranges::copy_if(touches, std::back_inserter(inLevel20), [](const Touch& touch) { return touch.level == 20; });
   summarise("over all levels", touches, decoding);
   summarise("in level 20", inLevel20, decoding);
-  std::printf("the slowest level file: %s\n", slowestFile.c_str());
+  std::printf("the slowest level file: %s, %.1f ms to its title (the median of three openings)\n", slowestFile.c_str(),
+              *std::ranges::max_element(openings));
   if (inLevel20.empty()) throw std::runtime_error("level 20 had no touch that led to another view");
   ratios.push_back({"touch to the next view drawn in level 20, median / a backdrop",
                     median(millisecondsOf(inLevel20)) / decoding, 2});
   ratios.push_back({"touch to the next view drawn in level 20, worst / a backdrop",
                     slowestOf(inLevel20).milliseconds / decoding, 4});
-  ratios.push_back(
-      {"level file to its title view drawn, worst / a backdrop", *std::ranges::max_element(openings) / decoding, 8});
+  ratios.push_back({"level file to its title view drawn, worst median / a backdrop",
+                    *std::ranges::max_element(openings) / decoding, 8});
   ratios.push_back({"a walkthrough without drawing / its game time (x 500)", spent / played * 500, 1});
 
   const Copy memory = runCopy(self, "--rounds");
