@@ -32,11 +32,20 @@ Picture::Picture(const std::string& name, std::string webp) : webp_(std::move(we
 }
 
 Bitmap Picture::render() const {
+  return decode(std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb);
+}
+
+Bitmap Picture::renderSwapped() const {
+  if constexpr (std::endian::native != std::endian::little) return Image::renderSwapped();
+  return decode(MODE_rgbA);
+}
+
+Bitmap Picture::decode(int colourspace) const {
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) return {};
   Bitmap bitmap(width_, height_);
   bitmap.opaque = !hasAlpha_;
-  config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
+  config.output.colorspace = static_cast<WEBP_CSP_MODE>(colourspace);
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.pitch(), bitmap.bytes()};
   if (WebPDecode(dataOf(webp_), webp_.size(), &config) != VP8_STATUS_OK) return {};

@@ -16,6 +16,7 @@ class Picture : public Image {
   Picture(const std::string& name, std::string webp);
 
   Bitmap render() const override;
+  Bitmap renderSwapped() const override;
   bool opaque() const override { return !hasAlpha_; }
   bool rendersOnAnyThread() const override { return true; }
   std::pair<int, int> pixelSize() const override { return {width_, height_}; }
@@ -23,6 +24,9 @@ class Picture : public Image {
   bool opaqueAt(Point fraction) const;
 
  private:
+  // In one of the decoder's colour spaces.
+  Bitmap decode(int colourspace) const;
+
   std::string webp_;
   int width_ = 0, height_ = 0;
   bool hasAlpha_ = false;

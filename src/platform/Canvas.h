@@ -17,6 +17,14 @@ class Image {
   virtual ~Image() = default;
   // Empty if it cannot be made.
   virtual Bitmap render() const = 0;
+  // The same with red and blue in each other's places: 0xAABBGGRR, the order in which graphics devices mostly keep
+  // pixels, so that they take them without turning each one round.
+  virtual Bitmap renderSwapped() const {
+    Bitmap bitmap = render();
+    for (std::uint32_t& pixel : bitmap.pixels)
+      pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+    return bitmap;
+  }
   // Whether every pixel that it renders is known to be opaque, without rendering it.
   virtual bool opaque() const { return false; }
   // Whether render() may run on any thread, even while others render: it touches nothing that they share.

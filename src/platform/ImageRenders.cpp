@@ -4,9 +4,16 @@
 #include <utility>
 
 namespace quorrel {
+namespace {
 
-ImageRenders::ImageRenders(std::vector<ImagePtr> images) : images_(std::move(images)) {
-  const std::size_t threads = std::min<std::size_t>(images_.size(), std::max(1U, std::thread::hardware_concurrency()));
+// Each holds what it renders until it is taken; and none starts another while this many wait to be.
+constexpr std::size_t kMostThreads = 4, kMostWaiting = 2;
+
+}  // namespace
+
+ImageRenders::ImageRenders(std::vector<ImagePtr> images, bool swapped) : images_(std::move(images)), swapped_(swapped) {
+  const std::size_t threads = std::min<std::size_t>(
+      {images_.size(), kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
   for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -16,16 +23,20 @@ ImageRenders::~ImageRenders() {
     const std::lock_guard lock(mutex_);
     started_ = images_.size();
   }
+  takenOne_.notify_all();
   workers_.clear();
 }
 
 void ImageRenders::work() {
   std::unique_lock lock(mutex_);
-  while (started_ < images_.size()) {
+  for (;;) {
+    takenOne_.wait(lock, [&] { return done_.size() < kMostWaiting || started_ == images_.size(); });
+    if (started_ == images_.size()) return;
     Result result{.image = started_++};
     lock.unlock();
     try {
-      result.bitmap = images_[result.image]->render();
+      const Image& image = *images_[result.image];
+      result.bitmap = swapped_ ? image.renderSwapped() : image.render();
     } catch (...) {
       result.failure = std::current_exception();
     }
@@ -43,6 +54,7 @@ std::pair<ImagePtr, Bitmap> ImageRenders::next() {
   done_.pop_back();
   ++taken_;
   lock.unlock();
+  takenOne_.notify_one();
   if (result.failure) std::rethrow_exception(result.failure);
   return {images_[result.image], std::move(result.bitmap)};
 }

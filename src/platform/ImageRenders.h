@@ -17,7 +17,7 @@ namespace quorrel {
 class ImageRenders {
  public:
   // Every image must render on any thread.
-  explicit ImageRenders(std::vector<ImagePtr> images);
+  explicit ImageRenders(std::vector<ImagePtr> images, bool swapped = false);
   // Waits for those still being rendered.
   ~ImageRenders();
   ImageRenders(const ImageRenders&) = delete;
@@ -37,10 +37,11 @@ class ImageRenders {
   void work();
 
   std::vector<ImagePtr> images_;
+  bool swapped_;              // red and blue in each other's places
   std::vector<Result> done_;  // and not yet taken
   std::size_t started_ = 0, taken_ = 0;
   std::mutex mutex_;
-  std::condition_variable doneOne_;
+  std::condition_variable doneOne_, takenOne_;
   std::vector<std::jthread> workers_;
 };
 

@@ -20,13 +20,14 @@ inline constexpr std::size_t kTextureBudget = std::size_t{8} * 1600 * 960 * 4;
 template <typename Texture>
 class TextureCache {
  public:
-  explicit TextureCache(std::size_t budget) : budget_(budget) {}
+  // `swapped`: the images are rendered with red and blue in each other's places.
+  explicit TextureCache(std::size_t budget, bool swapped = false) : budget_(budget), swapped_(swapped) {}
 
   // `make` turns the image's Bitmap into a Texture, if there is none yet.
   template <typename Make>
   Texture& get(const ImagePtr& image, Make make) {
     auto found = entries_.find(image);
-    if (found == entries_.end()) found = add(image, image->render(), make, made_++);
+    if (found == entries_.end()) found = add(image, render(*image), make, made_++);
     found->second.frame = frame_;
     return found->second.texture;
   }
@@ -34,7 +35,7 @@ class TextureCache {
   // Makes the textures that a frame is about to draw and lacks. The images that allow it are rendered on other
   // threads, all at once. Meanwhile this one calls `ahead` with each of them, renders the rest, and then makes each
   // texture as soon as its pixels come. All that the frame draws counts as drawn in it from now on, so that what is
-  // made for it drops none of it.
+  // made for it drops none of it, and what it does not draw makes way before anything new is made.
   template <typename Make>
   void prepare(const std::vector<ImagePtr>& images, Make make, const std::function<void(const Image&)>& ahead = {}) {
     std::vector<ImagePtr> elsewhere, here;
@@ -48,9 +49,18 @@ class TextureCache {
       }
     }
     if (missing.empty()) return;
-    ImageRenders renders(elsewhere);
+    // Room is made first, from what the frame does not draw, for what is coming as far as its size is known.
+    std::size_t coming = 0;
+    for (const ImagePtr& image : elsewhere) {
+      const auto [width, height] = image->pixelSize();
+      coming += static_cast<std::size_t>(width) * height * 4;
+    }
+    bytes_ += coming;
+    trim(frame_);
+    bytes_ -= coming;
+    ImageRenders renders(elsewhere, swapped_);
     if (ahead) std::ranges::for_each(elsewhere, [&](const ImagePtr& image) { ahead(*image); });
-    for (const ImagePtr& image : here) add(image, image->render(), make, missing[image.get()]);
+    for (const ImagePtr& image : here) add(image, render(*image), make, missing[image.get()]);
     for (auto [image, bitmap] = renders.next(); image; std::tie(image, bitmap) = renders.next()) {
       add(image, std::move(bitmap), make, missing[image.get()]);
     }
@@ -73,6 +83,8 @@ class TextureCache {
     long made;  // orders those of one frame, so that what is dropped does not depend on where things lie in memory
   };
   using Entries = std::map<std::weak_ptr<const Image>, Entry, std::owner_less<>>;
+
+  Bitmap render(const Image& image) const { return swapped_ ? image.renderSwapped() : image.render(); }
 
   template <typename Make>
   typename Entries::iterator add(const ImagePtr& image, Bitmap bitmap, Make make, long made) {
@@ -100,6 +112,7 @@ class TextureCache {
   }
 
   std::size_t budget_;
+  bool swapped_;
   std::size_t bytes_ = 0;
   long frame_ = 0;
   long made_ = 0;

@@ -1,8 +1,10 @@
 #include "display/OffscreenCanvas.h"
 #include "display/Picture.h"
 #include "display/TextImage.h"
+#include "platform/ImageRenders.h"
 #include "support/StageTest.h"
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -56,6 +58,20 @@ TEST_F(Drawing, OnlyWhatCanBeSeenIsAChange) {
   stage.setLanguage("german");
   EXPECT_TRUE(stage.changed());
   EXPECT_EQ(top["label"].text(), "5 Münzen");
+}
+
+// Red and blue change places, and nothing else does: opaque, half-seen and clear pixels alike.
+TEST(Picture, DecodesAlsoInTheOrderOfGraphicsDevices) {
+  Bitmap colours(4, 1);
+  colours.pixels = {0xff102030, 0x80402010, 0x00000000, 0xfffe0001};
+  const Picture picture("colours", webpOf(colours));
+  const Bitmap plain = picture.render(), swapped = picture.renderSwapped();
+  ASSERT_EQ(swapped.pixels.size(), plain.pixels.size());
+  for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+    const std::uint32_t p = plain.pixels[i];
+    EXPECT_EQ(swapped.pixels[i], (p & 0xff00ff00) | (p >> 16 & 0xff) | (p & 0xff) << 16) << i;
+  }
+  EXPECT_EQ(plain.pixels[0], 0xff102030U);
 }
 
 // A backdrop under a picture of the whole stage, or under two that overlap to fill it, or under a see-through one.
@@ -150,6 +166,23 @@ TEST(TextureCache, StaysInItsBudgetButKeepsTheFrameShown) {
 
 // A frame's new images are made before it draws, each once, a text on the drawing thread; an old one that it draws
 // again is not dropped to make room for them.
+// The threads render only a little ahead of the one that takes their pixels, which hold memory until then.
+TEST(ImageRenders, KeepFewPixelsWaiting) {
+  std::vector<std::shared_ptr<Counted>> images;
+  for (int i = 0; i < 30; ++i) images.push_back(std::make_shared<Counted>(true));
+  ImageRenders renders({images.begin(), images.end()});
+  ASSERT_TRUE(renders.next().first);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto rendered = std::ranges::count_if(images, [](const auto& image) {
+    const std::lock_guard lock(image->mutex);
+    return image->renders > 0;
+  });
+  EXPECT_LE(rendered, 8);
+  int taken = 1;
+  while (renders.next().first) ++taken;
+  EXPECT_EQ(taken, 30);
+}
+
 TEST(TextureCache, PreparesWhatAFrameLacks) {
   TextureCache<Bitmap> cache(200);
   const auto old = std::make_shared<Counted>(true), former = std::make_shared<Counted>(true);

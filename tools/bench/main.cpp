@@ -261,6 +261,8 @@ int idleInLevel() {
 
 // Plays every walkthrough, drawing each view it comes to, twice over; the peak after each round.
 int rounds() {
+  // On a window of the game, as a player sees them.
+  const std::unique_ptr<Window> window = openDesktopWindow("Quorrel Escape");
   double first = 0;
   for (int round = 0; round < 2; ++round) {
     for (const Level& level : levels()) {
@@ -270,8 +272,9 @@ int rounds() {
       forEachCommand(readScript(level.walkthrough), [&](std::string_view command) {
         const std::string before = game.view();
         game.run(command);
-        if (game.view() != before) game.draw();
+        if (game.view() != before) game.stage().draw(window->canvas());
       });
+      window->wait(0);
     }
     if (round == 0) first = peakMiB();
   }

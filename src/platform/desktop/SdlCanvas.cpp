@@ -91,7 +91,7 @@ void SdlCanvas::end() {
 SdlCanvas::Texture SdlCanvas::create(int width, int height) {
   Texture texture{.width = width, .height = height};
   texture.handle.reset(
-      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height));
   return texture;
 }
 

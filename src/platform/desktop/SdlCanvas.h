@@ -42,7 +42,8 @@ class SdlCanvas : public Canvas {
   SDL_Renderer& renderer_;
   bool premultiplied_;  // SDL's software renderer cannot blend such colours
   Transform stageToPixels_;
-  TextureCache<Texture> textures_{kTextureBudget};
+  // In the order that the device keeps, which it takes fastest.
+  TextureCache<Texture> textures_{kTextureBudget, true};
   // Made for the pictures of a frame while they are being decoded, by their width and height.
   std::multimap<std::pair<int, int>, Texture> ahead_;
 };
