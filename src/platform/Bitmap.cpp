@@ -26,8 +26,8 @@ constexpr bool kKept = true;
 #endif
 // Smaller blocks come from the heap.
 constexpr std::size_t kLargeBlock = kKept ? 256 * 1024 : SIZE_MAX;
-// As many as two backdrops: what one frame frees as the next decodes.
-constexpr std::size_t kKeptBytes = std::size_t{2} * 1600 * 960 * 4;
+// As many as four backdrops: what a frame frees as its next pictures decode.
+constexpr std::size_t kKeptBytes = std::size_t{4} * 1600 * 960 * 4;
 
 struct Block {
   void* start;

@@ -8,7 +8,7 @@
 namespace quorrel {
 
 // Memory for pixels. Blocks of a picture's size are mapped from the system on their own, apart from the heap, and
-// the last one or two freed are kept for the next pictures: fresh memory costs a fault on each of its pages, which for
+// the last few freed are kept for the next pictures: fresh memory costs a fault on each of its pages, which for
 // a backdrop takes half as long again as decoding it. Under the address sanitizer they come from the heap like all
 // else, for it to watch over them.
 extern const bool kPixelMemoryKept;

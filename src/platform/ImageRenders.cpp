@@ -7,7 +7,7 @@ namespace quorrel {
 namespace {
 
 // Each holds what it renders until it is taken; and none starts another while this many wait to be.
-constexpr std::size_t kMostThreads = 4, kMostWaiting = 2;
+constexpr std::size_t kMostThreads = 8, kMostWaiting = 4;
 
 }  // namespace
 

@@ -177,7 +177,8 @@ TEST(ImageRenders, KeepFewPixelsWaiting) {
     const std::lock_guard lock(image->mutex);
     return image->renders > 0;
   });
-  EXPECT_LE(rendered, 8);
+  // One taken, four waiting, and eight threads each at one more.
+  EXPECT_LE(rendered, 13);
   int taken = 1;
   while (renders.next().first) ++taken;
   EXPECT_EQ(taken, 30);
