@@ -1,5 +1,5 @@
-// Renders images on threads of their own, all at once, while the thread that asked goes on; it takes each result
-// when it needs it.
+// Renders images on a few threads of their own, a little ahead of the thread that asked, which goes on and takes each
+// result when it needs it.
 #pragma once
 
 #include <condition_variable>

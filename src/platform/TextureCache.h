@@ -32,8 +32,8 @@ class TextureCache {
     return found->second.texture;
   }
 
-  // Makes the textures that a frame is about to draw and lacks. The images that allow it are rendered on other
-  // threads, all at once. Meanwhile this one calls `ahead` with each of them, renders the rest, and then makes each
+  // Makes the textures that a frame is about to draw and lacks. The images that allow it are rendered on a few other
+  // threads at once. Meanwhile this one calls `ahead` with each of them, renders the rest, and then makes each
   // texture as soon as its pixels come. All that the frame draws counts as drawn in it from now on, so that what is
   // made for it drops none of it, and what it does not draw makes way before anything new is made.
   template <typename Make>
