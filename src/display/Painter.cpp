@@ -1,5 +1,6 @@
 #include "display/Painter.h"
 
+#include <cmath>
 #include <utility>
 
 #include "display/Glow.h"
@@ -34,12 +35,28 @@ Rect reach(const Placement& placement) {
   return box.grown(kEdge).intersected(kStageRect);
 }
 
-// What an opaque image surely paints over: its box within its clip, less the edges, but for those at the stage's own
-// edges, where the canvas ends.
-std::optional<Rect> cover(const Image& image, const Placement& p) {
+// What an opaque image paints over: its box within its clip and the stage.
+std::optional<Rect> opaqueBox(const Image& image, const Placement& p) {
   const Transform& t = p.toStage;
   if (p.alpha < 1 || t.b != 0 || t.c != 0 || !image.opaque()) return std::nullopt;
   const Rect box = t.apply(p.rect).intersected(p.clip).intersected(kStageRect);
+  if (box.empty()) return std::nullopt;
+  return box;
+}
+
+// Two boxes that meet along the whole of an edge, as a room and the strip beside it do, cover their seam as well:
+// each pixel on it is drawn by one or the other.
+std::optional<Rect> joined(const Rect& a, const Rect& b) {
+  const auto same = [](double u, double v) { return std::abs(u - v) < 1e-6; };
+  const bool sideBySide = same(a.y, b.y) && same(a.h, b.h) && (same(a.right(), b.x) || same(b.right(), a.x));
+  const bool stacked = same(a.x, b.x) && same(a.w, b.w) && (same(a.bottom(), b.y) || same(b.bottom(), a.y));
+  if (sideBySide || stacked) return a.united(b);
+  return std::nullopt;
+}
+
+// What a box of opaque pictures surely paints over: the box less its edges, but for those at the stage's own edges,
+// where the canvas ends.
+std::optional<Rect> cover(const Rect& box) {
   const auto inward = [](double edge, double stageEdge, double by) { return edge == stageEdge ? edge : edge + by; };
   const double left = inward(box.x, 0, kEdge), top = inward(box.y, 0, kEdge);
   const double right = inward(box.right(), kStageWidth, -kEdge), bottom = inward(box.bottom(), kStageHeight, -kEdge);
@@ -99,12 +116,28 @@ void Painter::paint(Canvas& canvas, const Clip& root, const Clip* dragged) {
 }
 
 void Painter::leaveOutCovered() {
-  std::vector<Rect> covers;
+  std::vector<Rect> boxes, covers;
   for (auto draw = draws_.rbegin(); draw != draws_.rend(); ++draw) {
     if (!covers.empty() && hidden(reach(draw->placement), covers)) {
       draw->image = nullptr;
-    } else if (const auto area = cover(*draw->image, draw->placement); area && covers.size() < kMostCovers) {
-      covers.push_back(*area);
+      continue;
+    }
+    auto box = opaqueBox(*draw->image, draw->placement);
+    if (!box) continue;
+    for (auto other = boxes.begin(); other != boxes.end();) {
+      if (const auto both = joined(*other, *box)) {
+        box = both;
+        boxes.erase(other);
+        other = boxes.begin();
+      } else {
+        ++other;
+      }
+    }
+    if (boxes.size() == kMostCovers) continue;
+    boxes.push_back(*box);
+    covers.clear();
+    for (const Rect& each : boxes) {
+      if (const auto area = cover(each)) covers.push_back(*area);
     }
   }
 }

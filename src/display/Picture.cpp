@@ -31,6 +31,12 @@ Picture::Picture(const std::string& name, std::string webp) : webp_(std::move(we
   }
 }
 
+// The decoder unpacks a picture's transparency into working memory of its own, about six bytes a pixel, besides the
+// four of each pixel that it gives.
+std::size_t Picture::bytesWhileRendering() const {
+  return static_cast<std::size_t>(width_) * height_ * (hasAlpha_ ? 10 : 4);
+}
+
 Bitmap Picture::render() const {
   return decode(std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb);
 }

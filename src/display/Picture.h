@@ -20,6 +20,7 @@ class Picture : public Image {
   bool opaque() const override { return !hasAlpha_; }
   bool rendersOnAnyThread() const override { return true; }
   std::pair<int, int> pixelSize() const override { return {width_, height_}; }
+  std::size_t bytesWhileRendering() const override;
   // x and y run from 0 to 1 over the picture.
   bool opaqueAt(Point fraction) const;
 

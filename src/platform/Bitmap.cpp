@@ -3,9 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <mutex>
 #include <new>
 
 namespace quorrel {
@@ -20,80 +18,42 @@ namespace {
 #endif
 
 #ifdef QUORREL_ADDRESS_SANITIZER
-constexpr bool kKept = false;
+// All come from the heap, for the sanitizer to watch over them.
+constexpr std::size_t kLargeBlock = SIZE_MAX;
 #else
-constexpr bool kKept = true;
-#endif
 // Smaller blocks come from the heap.
-constexpr std::size_t kLargeBlock = kKept ? 256 * 1024 : SIZE_MAX;
-// As many as four backdrops: what a frame frees as its next pictures decode.
-constexpr std::size_t kKeptBytes = std::size_t{4} * 1600 * 960 * 4;
-
-struct Block {
-  void* start;
-  std::size_t bytes;
-};
-
-// The blocks freed last, oldest first.
-class KeptBlocks {
- public:
-  void* take(std::size_t bytes) {
-    const std::lock_guard lock(mutex_);
-    const auto found =
-        std::find_if(blocks_.rbegin(), blocks_.rend(), [&](const Block& block) { return block.bytes == bytes; });
-    if (found == blocks_.rend()) return nullptr;
-    void* start = found->start;
-    kept_ -= bytes;
-    blocks_.erase(std::next(found).base());
-    return start;
-  }
-
-  // False if it is too big to keep.
-  bool keep(void* start, std::size_t bytes) {
-    if (bytes > kKeptBytes) return false;
-    std::vector<Block> dropped;
-    {
-      const std::lock_guard lock(mutex_);
-      while (kept_ + bytes > kKeptBytes) {
-        dropped.push_back(blocks_.front());
-        kept_ -= blocks_.front().bytes;
-        blocks_.erase(blocks_.begin());
-      }
-      blocks_.push_back({start, bytes});
-      kept_ += bytes;
-    }
-    for (const Block& block : dropped) munmap(block.start, block.bytes);
-    return true;
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<Block> blocks_;
-  std::size_t kept_ = 0;
-};
-
-// Never destroyed, as pixels may be freed as the program ends.
-KeptBlocks& kept() {
-  static auto* blocks = new KeptBlocks;
-  return *blocks;
-}
+constexpr std::size_t kLargeBlock = 256 * 1024;
+#endif
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::size_t inPages(std::size_t bytes) {
   static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   return (bytes + page - 1) / page * page;
 }
 
-}  // namespace
+void* mapped(std::size_t bytes) {
+  void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
+  return block;
+}
 
-const bool kPixelMemoryKept = kKept;
+// Laid from the start of a huge page, which the system may then give it, where it allows that for memory that asks.
+void* onHugePages(std::size_t bytes) {
+  auto* region = static_cast<char*>(mapped(bytes + kHugePage));
+  const auto offset = reinterpret_cast<std::uintptr_t>(region) % kHugePage;
+  char* start = offset == 0 ? region : region + (kHugePage - offset);
+  if (start > region) munmap(region, static_cast<std::size_t>(start - region));
+  munmap(start + bytes, static_cast<std::size_t>(region + kHugePage - start));
+  madvise(start, bytes, MADV_HUGEPAGE);
+  return start;
+}
+
+}  // namespace
 
 void* takePixelMemory(std::size_t bytes) {
   if (bytes < kLargeBlock) return ::operator new(bytes);
   bytes = inPages(bytes);
-  if (void* block = kept().take(bytes)) return block;
-  void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) throw std::bad_alloc();
-  return block;
+  return bytes >= kHugePage ? onHugePages(bytes) : mapped(bytes);
 }
 
 void givePixelMemory(void* block, std::size_t bytes) {
@@ -101,8 +61,7 @@ void givePixelMemory(void* block, std::size_t bytes) {
     ::operator delete(block);
     return;
   }
-  bytes = inPages(bytes);
-  if (!kept().keep(block, bytes)) munmap(block, bytes);
+  munmap(block, inPages(bytes));
 }
 
 }  // namespace quorrel

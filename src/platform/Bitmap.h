@@ -8,10 +8,9 @@
 namespace quorrel {
 
 // Memory for pixels. Blocks of a picture's size are mapped from the system on their own, apart from the heap, and
-// the last few freed are kept for the next pictures: fresh memory costs a fault on each of its pages, which for
-// a backdrop takes half as long again as decoding it. Under the address sanitizer they come from the heap like all
-// else, for it to watch over them.
-extern const bool kPixelMemoryKept;
+// given back to it as soon as they are freed. Fresh memory costs a fault on each of its pages, which on pages of
+// 4 KiB takes as long as decoding a backdrop; so where the system has huge pages, a backdrop's blocks ask for them.
+// Under the address sanitizer they come from the heap like all else, for it to watch over them.
 void* takePixelMemory(std::size_t bytes);
 void givePixelMemory(void* block, std::size_t bytes);
 

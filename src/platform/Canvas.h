@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ class Image {
   virtual bool rendersOnAnyThread() const { return false; }
   // The width and height of what it renders, where they are known beforehand; otherwise 0 by 0.
   virtual std::pair<int, int> pixelSize() const { return {0, 0}; }
+  // About how much memory rendering it takes at most, its pixels included.
+  virtual std::size_t bytesWhileRendering() const {
+    const auto [width, height] = pixelSize();
+    return static_cast<std::size_t>(width) * height * 4;
+  }
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

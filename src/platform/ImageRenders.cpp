@@ -6,8 +6,10 @@
 namespace quorrel {
 namespace {
 
-// Each holds what it renders until it is taken; and none starts another while this many wait to be.
+// Each holds what it renders until it is taken; and none starts another while this many wait to be, or while that
+// and what the others hold would take more memory than three backdrops' pixels, unless nothing else is in hand.
 constexpr std::size_t kMostThreads = 8, kMostWaiting = 4;
+constexpr std::size_t kMostBytesInHand = std::size_t{3} * 1600 * 960 * 4;
 
 }  // namespace
 
@@ -30,9 +32,15 @@ ImageRenders::~ImageRenders() {
 void ImageRenders::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    takenOne_.wait(lock, [&] { return done_.size() < kMostWaiting || started_ == images_.size(); });
+    takenOne_.wait(lock, [&] {
+      if (started_ == images_.size()) return true;
+      const std::size_t bytes = images_[started_]->bytesWhileRendering();
+      return done_.size() < kMostWaiting && (inHand_ == 0 || inHand_ + bytes <= kMostBytesInHand);
+    });
     if (started_ == images_.size()) return;
-    Result result{.image = started_++};
+    Result result{.image = started_, .bytes = images_[started_]->bytesWhileRendering()};
+    ++started_;
+    inHand_ += result.bytes;
     lock.unlock();
     try {
       const Image& image = *images_[result.image];
@@ -53,8 +61,9 @@ std::pair<ImagePtr, Bitmap> ImageRenders::next() {
   Result result = std::move(done_.back());
   done_.pop_back();
   ++taken_;
+  inHand_ -= result.bytes;
   lock.unlock();
-  takenOne_.notify_one();
+  takenOne_.notify_all();
   if (result.failure) std::rethrow_exception(result.failure);
   return {images_[result.image], std::move(result.bitmap)};
 }

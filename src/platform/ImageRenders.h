@@ -30,6 +30,7 @@ class ImageRenders {
  private:
   struct Result {
     std::size_t image;
+    std::size_t bytes;  // taken while it was rendered and until it is taken
     Bitmap bitmap;
     std::exception_ptr failure;
   };
@@ -40,6 +41,7 @@ class ImageRenders {
   bool swapped_;              // red and blue in each other's places
   std::vector<Result> done_;  // and not yet taken
   std::size_t started_ = 0, taken_ = 0;
+  std::size_t inHand_ = 0;  // bytes of those started and not yet taken
   std::mutex mutex_;
   std::condition_variable doneOne_, takenOne_;
   std::vector<std::jthread> workers_;

@@ -13,9 +13,9 @@
 
 namespace quorrel {
 
-// Eight backdrops: enough for the view shown and the one that it was opened from, with the interface over them, so
-// that going back is drawn at once.
-inline constexpr std::size_t kTextureBudget = std::size_t{8} * 1600 * 960 * 4;
+// Four backdrops: the view shown with the interface over it, and as much as fits of the one that it was opened
+// from, so that going back mostly needs nothing decoded. A view that needs more keeps what it draws.
+inline constexpr std::size_t kTextureBudget = std::size_t{4} * 1600 * 960 * 4;
 
 template <typename Texture>
 class TextureCache {
@@ -74,6 +74,8 @@ class TextureCache {
   }
 
   std::size_t bytes() const { return bytes_; }
+  // How many textures it has let go of so far.
+  long drops() const { return drops_; }
 
  private:
   struct Entry {
@@ -108,6 +110,7 @@ class TextureCache {
 
   typename Entries::iterator drop(typename Entries::iterator entry) {
     bytes_ -= entry->second.bytes;
+    ++drops_;
     return entries_.erase(entry);
   }
 
@@ -116,6 +119,7 @@ class TextureCache {
   std::size_t bytes_ = 0;
   long frame_ = 0;
   long made_ = 0;
+  long drops_ = 0;
   Entries entries_;
 };
 

@@ -48,6 +48,7 @@ void SdlCanvas::prepare(const std::vector<ImagePtr>& images) {
   textures_.prepare(
       images, [this](Bitmap bitmap) { return upload(std::move(bitmap)); },
       [this](const Image& image) {
+        letGoOfDropped();
         const auto [width, height] = image.pixelSize();
         if (width > 0 && height > 0) ahead_.emplace(std::pair{width, height}, create(width, height));
       });
@@ -86,6 +87,19 @@ void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
 void SdlCanvas::end() {
   SDL_RenderPresent(&renderer_);
   textures_.endFrame();
+}
+
+// The renderer keeps a texture that was drawn until it draws again without it, even once the texture is destroyed.
+// So when a frame makes room for new textures, their memory would be taken while the old still is, unless the
+// renderer first draws a pixel without them, which the frame then draws over.
+void SdlCanvas::letGoOfDropped() {
+  if (textures_.drops() == lastLetGo_) return;
+  lastLetGo_ = textures_.drops();
+  if (!blank_) blank_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  const SDL_Rect pixel{0, 0, 1, 1};
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_RenderCopy(&renderer_, blank_.get(), nullptr, &pixel);
+  SDL_RenderFlush(&renderer_);
 }
 
 SdlCanvas::Texture SdlCanvas::create(int width, int height) {

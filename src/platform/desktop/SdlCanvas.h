@@ -37,6 +37,7 @@ class SdlCanvas : public Canvas {
   };
 
   Texture create(int width, int height);
+  void letGoOfDropped();
   Texture upload(Bitmap bitmap);
 
   SDL_Renderer& renderer_;
@@ -46,6 +47,9 @@ class SdlCanvas : public Canvas {
   TextureCache<Texture> textures_{kTextureBudget, true};
   // Made for the pictures of a frame while they are being decoded, by their width and height.
   std::multimap<std::pair<int, int>, Texture> ahead_;
+  // A pixel drawn only to make the renderer let go of the textures dropped since the last one was.
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> blank_{nullptr, SDL_DestroyTexture};
+  long lastLetGo_ = 0;
 };
 
 // Turns premultiplied colours into plain ones.
