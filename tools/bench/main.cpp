@@ -301,19 +301,20 @@ struct Touch {
   std::string what;
 };
 
-std::vector<double> millisecondsOf(const std::vector<Touch>& touches, double Touch::* time = &Touch::milliseconds) {
+std::vector<double> millisecondsOf(const std::vector<Touch>& touches, double Touch::*time = &Touch::milliseconds) {
   std::vector<double> times;
   for (const Touch& touch : touches) times.push_back(touch.*time);
   return times;
 }
 
-const Touch& slowestOf(const std::vector<Touch>& touches, double Touch::* time = &Touch::milliseconds) {
+const Touch& slowestOf(const std::vector<Touch>& touches, double Touch::*time = &Touch::milliseconds) {
   return *std::ranges::max_element(touches, {}, time);
 }
 
 void summarise(const char* where, const std::vector<Touch>& touches, double decoding) {
   if (touches.empty()) return;
-  for (const auto& [until, time] : {std::pair{"ready to draw", &Touch::milliseconds}, {"drawn", &Touch::drawnMilliseconds}}) {
+  for (const auto& [until, time] :
+       {std::pair{"ready to draw", &Touch::milliseconds}, {"drawn", &Touch::drawnMilliseconds}}) {
     const Touch& slowest = slowestOf(touches, time);
     const double middle = median(millisecondsOf(touches, time));
     std::printf("touches %s, until %s: %zu, median %.1f ms (%.2f x), worst %.1f ms (%.2f x): level %d, %s\n", where,
