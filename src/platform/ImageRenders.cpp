@@ -1,19 +1,23 @@
 #include "platform/ImageRenders.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace quorrel {
 namespace {
 
 // Each holds what it renders until it is taken; and none starts another while this many wait to be, or while that
-// and what the others hold would take more memory than three backdrops' pixels, unless nothing else is in hand.
+// and what the others hold would take more memory than three and a half backdrops' pixels, unless nothing else is in
+// hand: enough for a big picture with transparency to be decoded beside an opaque one.
 constexpr std::size_t kMostThreads = 8, kMostWaiting = 4;
-constexpr std::size_t kMostBytesInHand = std::size_t{3} * 1600 * 960 * 4;
+constexpr std::size_t kMostBytesInHand = std::size_t{7} * 1600 * 960 * 4 / 2;
 
 }  // namespace
 
 ImageRenders::ImageRenders(std::vector<ImagePtr> images, bool swapped) : images_(std::move(images)), swapped_(swapped) {
+  // The biggest first, so that the last to start are small ones and the threads finish at about the same time.
+  std::ranges::stable_sort(images_, std::greater{}, &Image::bytesWhileRendering);
   const std::size_t threads = std::min<std::size_t>(
       {images_.size(), kMostThreads, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
   for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
@@ -58,6 +62,16 @@ std::pair<ImagePtr, Bitmap> ImageRenders::next() {
   std::unique_lock lock(mutex_);
   if (taken_ == images_.size()) return {};
   doneOne_.wait(lock, [&] { return !done_.empty(); });
+  return take(lock);
+}
+
+std::pair<ImagePtr, Bitmap> ImageRenders::ready() {
+  std::unique_lock lock(mutex_);
+  if (done_.empty()) return {};
+  return take(lock);
+}
+
+std::pair<ImagePtr, Bitmap> ImageRenders::take(std::unique_lock<std::mutex>& lock) {
   Result result = std::move(done_.back());
   done_.pop_back();
   ++taken_;

@@ -26,6 +26,8 @@ class ImageRenders {
   // Waits for the next image to be rendered, whichever it is, and returns it with its pixels; or rethrows what its
   // rendering threw. Returns null once every image has been taken.
   std::pair<ImagePtr, Bitmap> next();
+  // The same without waiting: null if none has been rendered and not yet taken.
+  std::pair<ImagePtr, Bitmap> ready();
 
  private:
   struct Result {
@@ -36,6 +38,7 @@ class ImageRenders {
   };
 
   void work();
+  std::pair<ImagePtr, Bitmap> take(std::unique_lock<std::mutex>& lock);
 
   std::vector<ImagePtr> images_;
   bool swapped_;              // red and blue in each other's places

@@ -2,6 +2,7 @@
 // What the last frame showed is always kept, or a crowded view would be decoded anew for every frame.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -13,9 +14,9 @@
 
 namespace quorrel {
 
-// Four backdrops: the view shown with the interface over it, and as much as fits of the one that it was opened
-// from, so that going back mostly needs nothing decoded. A view that needs more keeps what it draws.
-inline constexpr std::size_t kTextureBudget = std::size_t{4} * 1600 * 960 * 4;
+// Three backdrops: the view shown with the interface over it, and what fits of the one that it was opened from, so
+// that going back needs little decoded. A view that needs more keeps what it draws.
+inline constexpr std::size_t kTextureBudget = std::size_t{3} * 1600 * 960 * 4;
 
 template <typename Texture>
 class TextureCache {
@@ -58,9 +59,23 @@ class TextureCache {
     bytes_ += coming;
     trim(frame_);
     bytes_ -= coming;
+    // The biggest are rendered first, and their textures made first; and what is rendered meanwhile is taken at
+    // once, so that the threads do not wait for this one to be done making textures.
+    std::ranges::stable_sort(elsewhere, std::greater{}, &Image::bytesWhileRendering);
     ImageRenders renders(elsewhere, swapped_);
-    if (ahead) std::ranges::for_each(elsewhere, [&](const ImagePtr& image) { ahead(*image); });
-    for (const ImagePtr& image : here) add(image, render(*image), make, missing[image.get()]);
+    const auto takeReady = [&] {
+      for (auto [image, bitmap] = renders.ready(); image; std::tie(image, bitmap) = renders.ready()) {
+        add(image, std::move(bitmap), make, missing[image.get()]);
+      }
+    };
+    for (const ImagePtr& image : elsewhere) {
+      takeReady();
+      if (ahead && !entries_.contains(image)) ahead(*image);
+    }
+    for (const ImagePtr& image : here) {
+      takeReady();
+      add(image, render(*image), make, missing[image.get()]);
+    }
     for (auto [image, bitmap] = renders.next(); image; std::tie(image, bitmap) = renders.next()) {
       add(image, std::move(bitmap), make, missing[image.get()]);
     }

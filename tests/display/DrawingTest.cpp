@@ -90,6 +90,9 @@ TEST(Painter, LeavesOutWhatOpaquePicturesWhollyCover) {
       {"name": "whole", "picture": {"file": "pictures/over.webp", "rect": [0, 0, 800, 480]}},
       {"name": "left", "picture": {"file": "pictures/over.webp", "rect": [0, 0, 410, 480]}},
       {"name": "right", "picture": {"file": "pictures/over.webp", "rect": [390, 0, 410, 480]}},
+      {"name": "room", "picture": {"file": "pictures/over.webp", "rect": [0, 0, 720, 480]}},
+      {"name": "strip", "picture": {"file": "pictures/over.webp", "rect": [720, 0, 80, 480]}},
+      {"name": "shelf", "picture": {"file": "pictures/over.webp", "rect": [720, 0, 80, 400]}},
       {"name": "glass", "picture": {"file": "pictures/see-through.webp", "rect": [0, 0, 800, 480]}}]}}})",
                           {{"pictures/under.webp", webpOf(solid)},
                            {"pictures/over.webp", webpOf(solid)},
@@ -103,6 +106,8 @@ TEST(Painter, LeavesOutWhatOpaquePicturesWhollyCover) {
       {{"whole"}, {}, false},
       {{"left", "right"}, {}, false},
       {{"left"}, {}, true},
+      {{"room", "strip"}, {}, false},
+      {{"room", "shelf"}, {}, true},
       {{"glass"}, {}, true},
       {{"whole"}, [](Clip& c) { c["whole"].setAlpha(0.9); }, true},
       {{"whole"},
@@ -120,7 +125,7 @@ TEST(Painter, LeavesOutWhatOpaquePicturesWhollyCover) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     Stage stage;
     Clip& top = stage.root().add(stage.make(file, "C"));
-    for (const char* name : {"whole", "left", "right", "glass"})
+    for (const char* name : {"whole", "left", "right", "room", "strip", "shelf", "glass"})
       top[name].setVisible(std::ranges::count(cases[i].shown, name) > 0);
     if (cases[i].change) cases[i].change(top);
     Recorder canvas;
@@ -141,8 +146,10 @@ struct Counted : Image {
     return Bitmap(5, 5);
   }
   bool rendersOnAnyThread() const override { return anyThread; }
+  std::size_t bytesWhileRendering() const override { return bytes; }
 
   bool anyThread;
+  std::size_t bytes = 100;
   mutable std::mutex mutex;
   mutable int renders = 0;
   mutable std::thread::id thread;
@@ -182,6 +189,20 @@ TEST(ImageRenders, KeepFewPixelsWaiting) {
   int taken = 1;
   while (renders.next().first) ++taken;
   EXPECT_EQ(taken, 30);
+
+  // Pictures that each take much memory to render are rendered one at a time.
+  for (const auto& image : images) image->bytes = std::size_t{3} * 1600 * 960 * 4;
+  ImageRenders big({images.begin(), images.end()});
+  ASSERT_TRUE(big.next().first);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(std::ranges::count_if(images,
+                                  [](const auto& image) {
+                                    const std::lock_guard lock(image->mutex);
+                                    return image->renders > 1;
+                                  }),
+            2);
+  while (big.next().first) {
+  }
 }
 
 TEST(TextureCache, PreparesWhatAFrameLacks) {
