@@ -8,10 +8,10 @@ namespace quorrel {
 namespace {
 
 // Each holds what it renders until it is taken; and none starts another while this many wait to be, or while that
-// and what the others hold would take more memory than three and a half backdrops' pixels, unless nothing else is in
-// hand: enough for a big picture with transparency to be decoded beside an opaque one.
+// and what the others hold would take more memory than four backdrops' pixels, unless nothing else is in hand: enough
+// for a big picture with transparency to be decoded beside an opaque one or a smaller one with transparency.
 constexpr std::size_t kMostThreads = 8, kMostWaiting = 4;
-constexpr std::size_t kMostBytesInHand = std::size_t{7} * 1600 * 960 * 4 / 2;
+constexpr std::size_t kMostBytesInHand = std::size_t{4} * 1600 * 960 * 4;
 
 }  // namespace
 

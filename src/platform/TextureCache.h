@@ -34,11 +34,12 @@ class TextureCache {
   }
 
   // Makes the textures that a frame is about to draw and lacks. The images that allow it are rendered on a few other
-  // threads at once. Meanwhile this one calls `ahead` with each of them, renders the rest, and then makes each
-  // texture as soon as its pixels come. All that the frame draws counts as drawn in it from now on, so that what is
-  // made for it drops none of it, and what it does not draw makes way before anything new is made.
+  // threads at once, the biggest first; this one renders the rest, and makes each texture as soon as its pixels
+  // come. All that the frame draws counts as drawn in it from now on, so that what is made for it drops none of it,
+  // and what it does not draw makes way first; then `beforeMaking` is told what is to be made.
   template <typename Make>
-  void prepare(const std::vector<ImagePtr>& images, Make make, const std::function<void(const Image&)>& ahead = {}) {
+  void prepare(const std::vector<ImagePtr>& images, Make make,
+               const std::function<void(const std::vector<ImagePtr>&)>& beforeMaking = {}) {
     std::vector<ImagePtr> elsewhere, here;
     std::map<const Image*, long> missing;  // in the order the frame draws them, whatever order they come in
     for (const ImagePtr& image : images) {
@@ -59,19 +60,18 @@ class TextureCache {
     bytes_ += coming;
     trim(frame_);
     bytes_ -= coming;
-    // The biggest are rendered first, and their textures made first; and what is rendered meanwhile is taken at
-    // once, so that the threads do not wait for this one to be done making textures.
-    std::ranges::stable_sort(elsewhere, std::greater{}, &Image::bytesWhileRendering);
+    if (beforeMaking) {
+      std::vector<ImagePtr> all = elsewhere;
+      all.insert(all.end(), here.begin(), here.end());
+      beforeMaking(all);
+    }
+    // What is rendered meanwhile is taken at once, so that the threads do not wait for this one.
     ImageRenders renders(elsewhere, swapped_);
     const auto takeReady = [&] {
       for (auto [image, bitmap] = renders.ready(); image; std::tie(image, bitmap) = renders.ready()) {
         add(image, std::move(bitmap), make, missing[image.get()]);
       }
     };
-    for (const ImagePtr& image : elsewhere) {
-      takeReady();
-      if (ahead && !entries_.contains(image)) ahead(*image);
-    }
     for (const ImagePtr& image : here) {
       takeReady();
       add(image, render(*image), make, missing[image.get()]);
@@ -89,8 +89,6 @@ class TextureCache {
   }
 
   std::size_t bytes() const { return bytes_; }
-  // How many textures it has let go of so far.
-  long drops() const { return drops_; }
 
  private:
   struct Entry {
@@ -125,7 +123,6 @@ class TextureCache {
 
   typename Entries::iterator drop(typename Entries::iterator entry) {
     bytes_ -= entry->second.bytes;
-    ++drops_;
     return entries_.erase(entry);
   }
 
@@ -134,7 +131,6 @@ class TextureCache {
   std::size_t bytes_ = 0;
   long frame_ = 0;
   long made_ = 0;
-  long drops_ = 0;
   Entries entries_;
 };
 

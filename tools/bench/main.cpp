@@ -71,8 +71,10 @@ std::vector<Level> levels() {
     }
   }
   found.push_back({25, QUORREL_SOURCE_DIR "/tests/fixtures/sample/walkthrough.txt", true});
-  // In one order on every machine, whatever order the folders are listed in.
-  std::ranges::sort(found, {}, &Level::number);
+  // In the order that the game leads a player through them, the tutorials first, whatever order the folders are
+  // listed in.
+  std::ranges::sort(found, {},
+                    [](const Level& level) { return std::pair(level.number < kFirstTutorial, level.number); });
   return found;
 }
 

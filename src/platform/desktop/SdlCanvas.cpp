@@ -44,15 +44,21 @@ void SdlCanvas::begin() {
 }
 
 void SdlCanvas::prepare(const std::vector<ImagePtr>& images) {
-  // Making a texture of a picture's size takes as long as filling it, and needs none of its pixels.
+  // Whatever happens, no spare outlives the frame's preparation.
+  struct Done {
+    SdlCanvas& canvas;
+    ~Done() {
+      canvas.keepingSpares_ = false;
+      for (const auto& [size, texture] : std::exchange(canvas.spares_, {})) canvas.release(texture);
+    }
+  } done{*this};
+  keepingSpares_ = true;
   textures_.prepare(
       images, [this](Bitmap bitmap) { return upload(std::move(bitmap)); },
-      [this](const Image& image) {
-        letGoOfDropped();
-        const auto [width, height] = image.pixelSize();
-        if (width > 0 && height > 0) ahead_.emplace(std::pair{width, height}, create(width, height));
+      [this](const std::vector<ImagePtr>& coming) {
+        keepSparesFor(coming);
+        letGoOfDestroyed();
       });
-  ahead_.clear();
 }
 
 void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
@@ -89,12 +95,35 @@ void SdlCanvas::end() {
   textures_.endFrame();
 }
 
+void SdlCanvas::release(SDL_Texture* texture) {
+  if (keepingSpares_) {
+    Size size;
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.first, &size.second);
+    spares_.emplace(size, texture);
+    return;
+  }
+  SDL_DestroyTexture(texture);
+  destroyed_ = true;
+}
+
+// Of the textures let go of while room was made, those that the coming pictures can be filled into stay; the rest
+// are destroyed before anything new is made.
+void SdlCanvas::keepSparesFor(const std::vector<ImagePtr>& coming) {
+  std::multimap<Size, SDL_Texture*> kept;
+  for (const ImagePtr& image : coming) {
+    if (const auto spare = spares_.find(image->pixelSize()); spare != spares_.end()) {
+      kept.insert(spares_.extract(spare));
+    }
+  }
+  keepingSpares_ = false;
+  for (const auto& [size, texture] : std::exchange(spares_, std::move(kept))) release(texture);
+}
+
 // The renderer keeps a texture that was drawn until it draws again without it, even once the texture is destroyed.
 // So when a frame makes room for new textures, their memory would be taken while the old still is, unless the
 // renderer first draws a pixel without them, which the frame then draws over.
-void SdlCanvas::letGoOfDropped() {
-  if (textures_.drops() == lastLetGo_) return;
-  lastLetGo_ = textures_.drops();
+void SdlCanvas::letGoOfDestroyed() {
+  if (!std::exchange(destroyed_, false)) return;
   if (!blank_) blank_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
   const SDL_Rect pixel{0, 0, 1, 1};
   SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -102,19 +131,16 @@ void SdlCanvas::letGoOfDropped() {
   SDL_RenderFlush(&renderer_);
 }
 
-SdlCanvas::Texture SdlCanvas::create(int width, int height) {
-  Texture texture{.width = width, .height = height};
-  texture.handle.reset(
-      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height));
-  return texture;
-}
-
 SdlCanvas::Texture SdlCanvas::upload(Bitmap bitmap) {
-  if (bitmap.empty()) return {.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.opaque};
-  const auto made = ahead_.find({bitmap.width, bitmap.height});
-  Texture texture = made != ahead_.end() ? std::move(made->second) : create(bitmap.width, bitmap.height);
-  if (made != ahead_.end()) ahead_.erase(made);
-  texture.opaque = bitmap.opaque;
+  Texture texture{.handle{nullptr, {this}}, .width = bitmap.width, .height = bitmap.height, .opaque = bitmap.opaque};
+  if (bitmap.empty()) return texture;
+  if (const auto spare = spares_.find({bitmap.width, bitmap.height}); spare != spares_.end()) {
+    texture.handle.reset(spare->second);
+    spares_.erase(spare);
+  } else {
+    texture.handle.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  }
   if (!texture.handle) return texture;
   if (!premultiplied_) unpremultiply(bitmap);
   SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/TextureCache.h"
@@ -30,26 +31,37 @@ class SdlCanvas : public Canvas {
   std::string rendererName() const;
 
  private:
+  using Size = std::pair<int, int>;
+  // Hands a texture that the cache lets go of back to its canvas.
+  struct Release {
+    SdlCanvas* canvas;
+    void operator()(SDL_Texture* texture) const { canvas->release(texture); }
+  };
   struct Texture {
-    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> handle{nullptr, SDL_DestroyTexture};
+    std::unique_ptr<SDL_Texture, Release> handle;
     int width = 0, height = 0;
     bool opaque = false;
   };
 
-  Texture create(int width, int height);
-  void letGoOfDropped();
+  void release(SDL_Texture* texture);
+  void keepSparesFor(const std::vector<ImagePtr>& coming);
+  void letGoOfDestroyed();
   Texture upload(Bitmap bitmap);
 
   SDL_Renderer& renderer_;
   bool premultiplied_;  // SDL's software renderer cannot blend such colours
   Transform stageToPixels_;
+  // While a frame makes room for its new textures, those that the cache lets go of are kept here by their size
+  // instead of destroyed, and those of a size that the frame is about to make are filled anew: a new texture takes
+  // fresh memory, which costs a fault on each of its pages.
+  bool keepingSpares_ = false;
+  std::multimap<Size, SDL_Texture*> spares_;
+  // Destroyed since the renderer was last made to let go of them.
+  bool destroyed_ = false;
+  // A pixel drawn only to make the renderer let go of destroyed textures.
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> blank_{nullptr, SDL_DestroyTexture};
   // In the order that the device keeps, which it takes fastest.
   TextureCache<Texture> textures_{kTextureBudget, true};
-  // Made for the pictures of a frame while they are being decoded, by their width and height.
-  std::multimap<std::pair<int, int>, Texture> ahead_;
-  // A pixel drawn only to make the renderer let go of the textures dropped since the last one was.
-  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> blank_{nullptr, SDL_DestroyTexture};
-  long lastLetGo_ = 0;
 };
 
 // Turns premultiplied colours into plain ones.
