@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -70,6 +71,39 @@ TEST(Webp, KeepsTheTransparencyExactlyAndTheColourClosely) {
       }
     }
     EXPECT_LT(colourError / (3 * argb.size()), 3) << width << " x " << height;
+  }
+}
+
+// A backdrop whose shapes leave a seam a little see-through is made opaque; a veil, a cut-out or many soft pixels are
+// left as they are.
+TEST(Webp, OnlyPicturesOpaqueButForSeamsAreMadeOpaque) {
+  constexpr int kWidth = 200, kHeight = 100;
+  const auto with = [](int row, std::uint32_t alpha, int rows = 1) {
+    std::vector<std::uint32_t> argb(kWidth * kHeight, 0xff336699);
+    for (int y = row; y < row + rows; ++y) {
+      for (int x = 0; x < kWidth; ++x) argb[y * kWidth + x] = alpha << 24 | 0x336699;
+    }
+    return argb;
+  };
+  struct Case {
+    std::vector<std::uint32_t> argb;
+    bool opaque;
+  };
+  std::vector<Case> cases{{with(47, 240), true},
+                          {with(47, 0), false},
+                          {with(47, 150), false},
+                          {with(40, 240, 3), false},
+                          {with(0, 230, kHeight), false}};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    std::vector<std::uint32_t> argb = cases[i].argb;
+    solidify(argb);
+    if (cases[i].opaque) {
+      EXPECT_TRUE(std::ranges::all_of(argb, [](std::uint32_t pixel) { return pixel >> 24 == 255; })) << i;
+      EXPECT_EQ(argb[47 * kWidth] & 0xffffff, 0x336699U) << i;
+      EXPECT_EQ(lossyWebp(argb, kWidth, kHeight, 74).find("ALPH"), std::string::npos) << i;
+    } else {
+      EXPECT_EQ(argb, cases[i].argb) << i;
+    }
   }
 }
 

@@ -26,23 +26,6 @@ std::span<const std::uint32_t> rowOf(cairo_surface_t* surface, int y) {
           static_cast<std::size_t>(cairo_image_surface_get_width(surface))};
 }
 
-// Shapes that meet along an edge that runs between pixels each cover only part of the pixels on it, which are then
-// left a little transparent. A picture that is opaque but for a few such seams is stored opaque: what lies under it
-// then need not be drawn, nothing shows through the seams, and it decodes without a transparency.
-constexpr double kMostSeamShare = 0.01;
-constexpr std::uint32_t kLeastSeamAlpha = 200;
-
-void solidify(std::vector<std::uint32_t>& argb) {
-  std::size_t seams = 0;
-  for (const std::uint32_t pixel : argb) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha < kLeastSeamAlpha) return;
-    seams += alpha < 255 ? 1 : 0;
-  }
-  if (static_cast<double>(seams) > kMostSeamShare * static_cast<double>(argb.size())) return;
-  for (std::uint32_t& pixel : argb) pixel |= 0xff000000u;
-}
-
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
   const std::uint32_t alpha = pixel >> 24;
   if (alpha == 0 || alpha == 255) return pixel;

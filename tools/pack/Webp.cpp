@@ -122,7 +122,23 @@ std::string alphaChunk(std::span<const std::uint32_t> argb, int width, int heigh
          std::string(chunks[0].payload.substr(kLosslessHeader));
 }
 
+// What lies under an opaque picture need not be drawn, nothing shows through its seams, and it decodes without a
+// transparency. A seam's pixels are nearly opaque, and few.
+constexpr double kMostSeamShare = 0.01;
+constexpr std::uint32_t kLeastSeamAlpha = 200;
+
 }  // namespace
+
+void solidify(std::span<std::uint32_t> argb) {
+  std::size_t seams = 0;
+  for (const std::uint32_t pixel : argb) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha < kLeastSeamAlpha) return;
+    seams += alpha < 255 ? 1 : 0;
+  }
+  if (static_cast<double>(seams) > kMostSeamShare * static_cast<double>(argb.size())) return;
+  for (std::uint32_t& pixel : argb) pixel |= 0xff000000u;
+}
 
 std::string lossyWebp(std::span<const std::uint32_t> argb, int width, int height, float quality) {
   WebPConfig config = configured(false, kColourMethod, quality);

@@ -95,6 +95,10 @@ void SdlCanvas::end() {
   textures_.endFrame();
 }
 
+SDL_Texture* SdlCanvas::newTexture(int width, int height) {
+  return SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
 void SdlCanvas::release(SDL_Texture* texture) {
   if (keepingSpares_) {
     Size size;
@@ -124,7 +128,7 @@ void SdlCanvas::keepSparesFor(const std::vector<ImagePtr>& coming) {
 // renderer first draws a pixel without them, which the frame then draws over.
 void SdlCanvas::letGoOfDestroyed() {
   if (!std::exchange(destroyed_, false)) return;
-  if (!blank_) blank_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  if (!blank_) blank_.reset(newTexture(1, 1));
   const SDL_Rect pixel{0, 0, 1, 1};
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderCopy(&renderer_, blank_.get(), nullptr, &pixel);
@@ -138,8 +142,7 @@ SdlCanvas::Texture SdlCanvas::upload(Bitmap bitmap) {
     texture.handle.reset(spare->second);
     spares_.erase(spare);
   } else {
-    texture.handle.reset(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    texture.handle.reset(newTexture(bitmap.width, bitmap.height));
   }
   if (!texture.handle) return texture;
   if (!premultiplied_) unpremultiply(bitmap);

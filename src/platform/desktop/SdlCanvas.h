@@ -43,6 +43,8 @@ class SdlCanvas : public Canvas {
     bool opaque = false;
   };
 
+  // In the order that the device keeps, which it takes fastest.
+  SDL_Texture* newTexture(int width, int height);
   void release(SDL_Texture* texture);
   void keepSparesFor(const std::vector<ImagePtr>& coming);
   void letGoOfDestroyed();
