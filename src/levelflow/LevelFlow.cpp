@@ -1,6 +1,7 @@
 #include "levelflow/LevelFlow.h"
 
 #include "levelflow/LevelPicture.h"
+#include "platform/Memory.h"
 
 namespace quorrel {
 namespace {
@@ -70,7 +71,10 @@ void LevelFlow::putLevelAway() {
   running_->root().clip()->remove();
   shell_.level = nullptr;
   left_ = std::move(running_);
-  shell_.stage.after(0, lifetime_, [this] { left_.reset(); });
+  shell_.stage.after(0, lifetime_, [this] {
+    left_.reset();
+    giveBackFreeMemory();
+  });
 }
 
 }  // namespace quorrel

@@ -60,6 +60,7 @@ void ImageRenders::work() {
 
 std::pair<ImagePtr, Bitmap> ImageRenders::next() {
   std::unique_lock lock(mutex_);
+  letGoOfLastTaken();
   if (taken_ == images_.size()) return {};
   doneOne_.wait(lock, [&] { return !done_.empty(); });
   return take(lock);
@@ -67,8 +68,15 @@ std::pair<ImagePtr, Bitmap> ImageRenders::next() {
 
 std::pair<ImagePtr, Bitmap> ImageRenders::ready() {
   std::unique_lock lock(mutex_);
+  letGoOfLastTaken();
   if (done_.empty()) return {};
   return take(lock);
+}
+
+void ImageRenders::letGoOfLastTaken() {
+  if (lastTaken_ == 0) return;
+  inHand_ -= std::exchange(lastTaken_, 0);
+  takenOne_.notify_all();
 }
 
 std::pair<ImagePtr, Bitmap> ImageRenders::take(std::unique_lock<std::mutex>& lock) {
@@ -76,6 +84,8 @@ std::pair<ImagePtr, Bitmap> ImageRenders::take(std::unique_lock<std::mutex>& loc
   done_.pop_back();
   ++taken_;
   inHand_ -= result.bytes;
+  lastTaken_ = result.bitmap.bytes();
+  inHand_ += lastTaken_;
   lock.unlock();
   takenOne_.notify_all();
   if (result.failure) std::rethrow_exception(result.failure);

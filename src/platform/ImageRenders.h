@@ -24,7 +24,9 @@ class ImageRenders {
   ImageRenders& operator=(const ImageRenders&) = delete;
 
   // Waits for the next image to be rendered, whichever it is, and returns it with its pixels; or rethrows what its
-  // rendering threw. Returns null once every image has been taken.
+  // rendering threw. Returns null once every image has been taken. The pixels last returned count as in hand until
+  // the caller asks again, as it is done with them by then: otherwise another picture would start while they are
+  // still being made into a texture, and the memory of three would be taken at once.
   std::pair<ImagePtr, Bitmap> next();
   // The same without waiting: null if none has been rendered and not yet taken.
   std::pair<ImagePtr, Bitmap> ready();
@@ -38,13 +40,15 @@ class ImageRenders {
   };
 
   void work();
+  void letGoOfLastTaken();
   std::pair<ImagePtr, Bitmap> take(std::unique_lock<std::mutex>& lock);
 
   std::vector<ImagePtr> images_;
   bool swapped_;              // red and blue in each other's places
   std::vector<Result> done_;  // and not yet taken
   std::size_t started_ = 0, taken_ = 0;
-  std::size_t inHand_ = 0;  // bytes of those started and not yet taken
+  std::size_t inHand_ = 0;  // bytes of those started and not yet taken, and of the pixels last taken
+  std::size_t lastTaken_ = 0;
   std::mutex mutex_;
   std::condition_variable doneOne_, takenOne_;
   std::vector<std::jthread> workers_;

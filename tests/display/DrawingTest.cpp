@@ -143,13 +143,14 @@ struct Counted : Image {
     const std::lock_guard lock(mutex);
     ++renders;
     thread = std::this_thread::get_id();
-    return Bitmap(5, 5);
+    return Bitmap(width, height);
   }
   bool rendersOnAnyThread() const override { return anyThread; }
   std::size_t bytesWhileRendering() const override { return bytes; }
 
   bool anyThread;
   std::size_t bytes = 100;
+  int width = 5, height = 5;
   mutable std::mutex mutex;
   mutable int renders = 0;
   mutable std::thread::id thread;
@@ -202,6 +203,30 @@ TEST(ImageRenders, KeepFewPixelsWaiting) {
                                   }),
             2);
   while (big.next().first) {
+  }
+
+  // Pixels just taken count as in hand until the caller asks for more, as it makes them into a texture meanwhile.
+  std::vector<std::shared_ptr<Counted>> halves;
+  for (int i = 0; i < 4; ++i) {
+    halves.push_back(std::make_shared<Counted>(true));
+    halves.back()->bytes = std::size_t{2} * 1600 * 960 * 4;
+    halves.back()->width = 1600;
+    halves.back()->height = 2 * 960;
+  }
+  const auto started = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::ranges::count_if(halves, [](const auto& image) {
+      const std::lock_guard lock(image->mutex);
+      return image->renders > 0;
+    });
+  };
+  ImageRenders halfway({halves.begin(), halves.end()});
+  // Two fill the memory allowed, and the first one's pixels still do once it is taken.
+  Bitmap held = halfway.next().second;
+  EXPECT_EQ(started(), 2);
+  held = halfway.next().second;
+  EXPECT_EQ(started(), 3);
+  while (halfway.next().first) {
   }
 }
 

@@ -264,7 +264,23 @@ int idleInLevel() {
   return 0;
 }
 
-// Plays every walkthrough, drawing each view it comes to, twice over; the peak after each round.
+// From the end of a level back to the catalogue, as a player leaves it, closing first what the game may offer over
+// the end panel: a rating, another title.
+void leave(Driver& game) {
+  game.run("settle");
+  for (int offered = 0; offered < 3; ++offered) {
+    Clip* const menu = findVisible(game.stage(), "MainMeneumc");
+    Clip* const close = findVisible(game.stage(), "btnClose");
+    if (!close || (menu && pointReaching(*menu))) break;
+    game.tap(requirePointReaching(*close));
+    game.run("settle");
+  }
+  game.run("tap MainMeneumc");
+  game.run("settle");
+}
+
+// Plays every walkthrough, drawing each view it comes to, and leaves the level, twice over; the peak after each
+// round.
 int rounds() {
   // On a window of the game, as a player sees them.
   const std::unique_ptr<Window> window = openDesktopWindow("Quorrel Escape");
@@ -281,6 +297,8 @@ int rounds() {
         game.run(command);
         if (game.view() != before) game.stage().draw(window->canvas());
       });
+      leave(game);
+      game.stage().draw(window->canvas());
       window->wait(0);
     }
     if (round == 0) first = peakMiB();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/Memory.h"
+
 namespace quorrel {
 namespace {
 
@@ -93,6 +95,7 @@ void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
 void SdlCanvas::end() {
   SDL_RenderPresent(&renderer_);
   textures_.endFrame();
+  if (std::exchange(reshuffled_, false)) giveBackFreeMemory();
 }
 
 SDL_Texture* SdlCanvas::newTexture(int width, int height) {
@@ -108,6 +111,7 @@ void SdlCanvas::release(SDL_Texture* texture) {
   }
   SDL_DestroyTexture(texture);
   destroyed_ = true;
+  reshuffled_ = true;
 }
 
 // Of the textures let go of while room was made, those that the coming pictures can be filled into stay; the rest
@@ -145,6 +149,7 @@ SdlCanvas::Texture SdlCanvas::upload(Bitmap bitmap) {
     texture.handle.reset(newTexture(bitmap.width, bitmap.height));
   }
   if (!texture.handle) return texture;
+  reshuffled_ = true;
   if (!premultiplied_) unpremultiply(bitmap);
   SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
   return texture;
