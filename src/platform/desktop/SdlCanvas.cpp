@@ -95,7 +95,10 @@ void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
 void SdlCanvas::end() {
   SDL_RenderPresent(&renderer_);
   textures_.endFrame();
-  if (std::exchange(reshuffled_, false)) giveBackFreeMemory();
+  if (reshuffled_ >= kGiveBackAfter) {
+    reshuffled_ = 0;
+    giveBackFreeMemory();
+  }
 }
 
 SDL_Texture* SdlCanvas::newTexture(int width, int height) {
@@ -103,15 +106,15 @@ SDL_Texture* SdlCanvas::newTexture(int width, int height) {
 }
 
 void SdlCanvas::release(SDL_Texture* texture) {
+  Size size;
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.first, &size.second);
   if (keepingSpares_) {
-    Size size;
-    SDL_QueryTexture(texture, nullptr, nullptr, &size.first, &size.second);
     spares_.emplace(size, texture);
     return;
   }
   SDL_DestroyTexture(texture);
   destroyed_ = true;
-  reshuffled_ = true;
+  reshuffled_ += static_cast<std::size_t>(size.first) * size.second * 4;
 }
 
 // Of the textures let go of while room was made, those that the coming pictures can be filled into stay; the rest
@@ -147,9 +150,9 @@ SdlCanvas::Texture SdlCanvas::upload(Bitmap bitmap) {
     spares_.erase(spare);
   } else {
     texture.handle.reset(newTexture(bitmap.width, bitmap.height));
+    reshuffled_ += bitmap.bytes();
   }
   if (!texture.handle) return texture;
-  reshuffled_ = true;
   if (!premultiplied_) unpremultiply(bitmap);
   SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
   return texture;

@@ -60,9 +60,10 @@ class SdlCanvas : public Canvas {
   std::multimap<Size, SDL_Texture*> spares_;
   // Destroyed since the renderer was last made to let go of them.
   bool destroyed_ = false;
-  // Whether this frame made or destroyed textures, so that the heap's memory moved about and, once the frame is
-  // shown, what it left free is given back.
-  bool reshuffled_ = false;
+  // Bytes of textures made or destroyed since the heap's free pages were last given back, which is done once a frame
+  // is shown after a mebibyte of them: after a change of view, not for each new text of the clock.
+  static constexpr std::size_t kGiveBackAfter = std::size_t{1} << 20;
+  std::size_t reshuffled_ = 0;
   // A pixel drawn only to make the renderer let go of destroyed textures.
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> blank_{nullptr, SDL_DestroyTexture};
   // In the order that the device keeps, which it takes fastest.
