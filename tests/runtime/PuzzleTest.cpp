@@ -100,9 +100,9 @@ TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
 TEST(Maze, RisesUntilAWallHoldsItAndIsSteeredRoundToTheGoal) {
   Maze maze({{0, 40, 60, 6}, {-10, 0, 10, 100}, {100, 0, 10, 100}, {0, -10, 100, 10}}, {0, 0, 20, 20}, {20, 90}, 10);
   maze.step(Maze::Up);
-  EXPECT_EQ(maze.position(), Point(20, 87));
+  EXPECT_EQ(maze.position(), (Point{20, 87}));
   for (int i = 0; i < 40; ++i) maze.step(Maze::Up);
-  EXPECT_EQ(maze.position(), Point(20, 51));
+  EXPECT_EQ(maze.position(), (Point{20, 51}));
   for (const int direction : maze.solution()) maze.step(static_cast<Maze::Direction>(direction));
   EXPECT_TRUE(maze.solved());
 }
