@@ -26,7 +26,7 @@ class ImageRenders {
   // Waits for the next image to be rendered, whichever it is, and returns it with its pixels; or rethrows what its
   // rendering threw. Returns null once every image has been taken. The pixels last returned count as in hand until
   // the caller asks again, as it is done with them by then: otherwise another picture would start while they are
-  // still being made into a texture, and the memory of three would be taken at once.
+  // still being made into a texture, and more would be in hand than the limit allows.
   std::pair<ImagePtr, Bitmap> next();
   // The same without waiting: null if none has been rendered and not yet taken.
   std::pair<ImagePtr, Bitmap> ready();
