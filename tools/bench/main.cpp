@@ -280,16 +280,19 @@ void leave(Driver& game) {
 }
 
 // Plays every walkthrough, drawing each view it comes to, and leaves the level, twice over; the peak after each
-// round.
+// round. One game plays them all, as in a player's run: a game made anew for each level would build its whole shell
+// again each time, which the program never does, in a heap laid out afresh by the one taken apart.
 int rounds() {
   // On a window of the game, as a player sees them.
   const std::unique_ptr<Window> window = openDesktopWindow("Quorrel Escape");
   double first = 0;
+  const ScratchFolder data;
+  Driver game({data.path(), contentFolderOfProgram()});
   for (int round = 0; round < 2; ++round) {
     for (const Level& level : levels()) {
-      const ScratchFolder data;
+      // A downloaded level is stored before each visit, as a download would store it: the game deletes a finished
+      // one's file once another level is finished, and there is no server here to fetch it from again.
       install(data.path(), level);
-      Driver game({data.path(), contentFolderOfProgram()});
       // The catalogue first, which is what a player sees between levels.
       game.stage().draw(window->canvas());
       forEachCommand(readScript(level.walkthrough), [&](std::string_view command) {
