@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -34,11 +35,12 @@ class ImageRenders {
  private:
   struct Result {
     std::size_t image;
-    std::size_t bytes;  // taken while it was rendered and until it is taken
+    std::size_t bytes;  // taken while it is rendered, then its pixels' until it is taken
     Bitmap bitmap;
     std::exception_ptr failure;
   };
 
+  std::optional<std::size_t> nextToStart() const;
   void work();
   void letGoOfLastTaken();
   std::pair<ImagePtr, Bitmap> take(std::unique_lock<std::mutex>& lock);
@@ -46,11 +48,13 @@ class ImageRenders {
   std::vector<ImagePtr> images_;
   bool swapped_;              // red and blue in each other's places
   std::vector<Result> done_;  // and not yet taken
-  std::size_t started_ = 0, taken_ = 0;
+  std::vector<bool> started_;
+  std::size_t firstNotStarted_ = 0, taken_ = 0;
+  bool stopping_ = false;
   std::size_t inHand_ = 0;  // bytes of those started and not yet taken, and of the pixels last taken
   std::size_t lastTaken_ = 0;
   std::mutex mutex_;
-  std::condition_variable doneOne_, takenOne_;
+  std::condition_variable doneOne_, roomMade_;
   std::vector<std::jthread> workers_;
 };
 

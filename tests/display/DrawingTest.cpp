@@ -4,9 +4,12 @@
 #include "platform/ImageRenders.h"
 #include "support/StageTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace quorrel {
 namespace {
@@ -156,6 +159,30 @@ struct Counted : Image {
   mutable std::thread::id thread;
 };
 
+// Takes a while to render, and says when it starts and ends.
+struct Slow : Image {
+  Slow(std::string name, std::size_t bytes, int milliseconds, std::vector<std::string>& log, std::mutex& logged)
+      : name(std::move(name)), bytes(bytes), milliseconds(milliseconds), log(log), logged(logged) {}
+  Bitmap render() const override {
+    note("starts");
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    note("ends");
+    return Bitmap(5, 5);
+  }
+  void note(const char* what) const {
+    const std::lock_guard lock(logged);
+    log.push_back(name + " " + what);
+  }
+  bool rendersOnAnyThread() const override { return true; }
+  std::size_t bytesWhileRendering() const override { return bytes; }
+
+  std::string name;
+  std::size_t bytes;
+  int milliseconds;
+  std::vector<std::string>& log;
+  std::mutex& logged;
+};
+
 TEST(TextureCache, StaysInItsBudgetButKeepsTheFrameShown) {
   TextureCache<Bitmap> cache(200);
   std::vector<std::shared_ptr<Counted>> images;
@@ -191,18 +218,37 @@ TEST(ImageRenders, KeepFewPixelsWaiting) {
   while (renders.next().first) ++taken;
   EXPECT_EQ(taken, 30);
 
-  // Pictures that each take much memory to render are rendered one at a time.
-  for (const auto& image : images) image->bytes = std::size_t{3} * 1600 * 960 * 4;
-  ImageRenders big({images.begin(), images.end()});
-  ASSERT_TRUE(big.next().first);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(std::ranges::count_if(images,
-                                  [](const auto& image) {
-                                    const std::lock_guard lock(image->mutex);
-                                    return image->renders > 1;
-                                  }),
-            2);
-  while (big.next().first) {
+  // Pictures that each take much memory to render are rendered one at a time, and each as soon as the one before is
+  // done, whether or not its pixels have been taken: those are all it still holds.
+  std::vector<std::string> log;
+  std::mutex logged;
+  const std::size_t big = std::size_t{3} * 1600 * 960 * 4;
+  std::vector<std::shared_ptr<Slow>> slow;
+  for (const char* name : {"big1", "big2", "big3"}) slow.push_back(std::make_shared<Slow>(name, big, 30, log, logged));
+  {
+    ImageRenders renders({slow.begin(), slow.end()});
+    for (int waited = 0; waited < 100; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const std::lock_guard lock(logged);
+      if (log.size() == 6) break;
+    }
+    const std::lock_guard lock(logged);
+    EXPECT_EQ(log, (std::vector<std::string>{"big1 starts", "big1 ends", "big2 starts", "big2 ends", "big3 starts",
+                                             "big3 ends"}));
+  }
+
+  // A small picture goes on beside a big one while the next big one waits for room.
+  log.clear();
+  slow.clear();
+  for (const char* name : {"big1", "big2"}) slow.push_back(std::make_shared<Slow>(name, big, 60, log, logged));
+  slow.push_back(std::make_shared<Slow>("small", 1000, 0, log, logged));
+  {
+    ImageRenders renders({slow.begin(), slow.end()});
+    while (renders.next().first) {
+    }
+    const auto at = [&](const std::string& entry) { return std::ranges::find(log, entry) - log.begin(); };
+    EXPECT_LT(at("small ends"), at("big1 ends"));
+    EXPECT_GT(at("big2 starts"), at("big1 ends"));
   }
 
   // Pixels just taken count as in hand until the caller asks for more, as it makes them into a texture meanwhile.
