@@ -60,6 +60,7 @@ void SdlCanvas::prepare(const std::vector<ImagePtr>& images) {
       [this](const std::vector<ImagePtr>& coming) {
         keepSparesFor(coming);
         letGoOfDestroyed();
+        giveBackIfReshuffled();
       });
 }
 
@@ -95,10 +96,13 @@ void SdlCanvas::draw(const ImagePtr& image, const Placement& placement) {
 void SdlCanvas::end() {
   SDL_RenderPresent(&renderer_);
   textures_.endFrame();
-  if (reshuffled_ >= kGiveBackAfter) {
-    reshuffled_ = 0;
-    giveBackFreeMemory();
-  }
+  giveBackIfReshuffled();
+}
+
+void SdlCanvas::giveBackIfReshuffled() {
+  if (reshuffled_ < kGiveBackAfter) return;
+  reshuffled_ = 0;
+  giveBackFreeMemory();
 }
 
 SDL_Texture* SdlCanvas::newTexture(int width, int height) {

@@ -48,6 +48,7 @@ class SdlCanvas : public Canvas {
   void release(SDL_Texture* texture);
   void keepSparesFor(const std::vector<ImagePtr>& coming);
   void letGoOfDestroyed();
+  void giveBackIfReshuffled();
   Texture upload(Bitmap bitmap);
 
   SDL_Renderer& renderer_;
@@ -60,8 +61,10 @@ class SdlCanvas : public Canvas {
   std::multimap<Size, SDL_Texture*> spares_;
   // Destroyed since the renderer was last made to let go of them.
   bool destroyed_ = false;
-  // Bytes of textures made or destroyed since the heap's free pages were last given back, which is done once a frame
-  // is shown after a mebibyte of them: after a change of view, not for each new text of the clock.
+  // Bytes of textures made or destroyed since the heap's free pages were last given back, which is done after a
+  // mebibyte of them: after a change of view, not for each new text of the clock. It is done once a frame is shown,
+  // and also once a frame has let go of what it made room with, before it makes anything new: what the renderer had
+  // taken from the heap would otherwise stay resident beside the new textures until the frame is shown.
   static constexpr std::size_t kGiveBackAfter = std::size_t{1} << 20;
   std::size_t reshuffled_ = 0;
   // A pixel drawn only to make the renderer let go of destroyed textures.
