@@ -279,13 +279,22 @@ void leave(Driver& game) {
   game.run("settle");
 }
 
-// Plays every walkthrough, drawing each view it comes to, and leaves the level, twice over; the peak after each
-// round. One game plays them all, as in a player's run: a game made anew for each level would build its whole shell
-// again each time, which the program never does, in a heap laid out afresh by the one taken apart.
+double residentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+  }
+  throw std::runtime_error("the process's status tells no resident memory");
+}
+
+// Plays every walkthrough, drawing each view it comes to, and leaves the level, twice over. Writes the peak after each
+// round, and the memory held in the catalogue after each. One game plays them all, as in a player's run: a game made
+// anew for each level would build its whole shell again each time, which the program never does, in a heap laid out
+// afresh by the one taken apart.
 int rounds() {
   // On a window of the game, as a player sees them.
   const std::unique_ptr<Window> window = openDesktopWindow("Quorrel Escape");
-  double first = 0;
+  std::vector<double> peaks, held;
   const ScratchFolder data;
   Driver game({data.path(), contentFolderOfProgram()});
   for (int round = 0; round < 2; ++round) {
@@ -303,10 +312,13 @@ int rounds() {
       leave(game);
       game.stage().draw(window->canvas());
       window->wait(0);
+      // The driver's own list of the sounds played, which the game does not keep.
+      game.recording().sounds = {};
     }
-    if (round == 0) first = peakMiB();
+    peaks.push_back(peakMiB());
+    held.push_back(residentMiB());
   }
-  std::cout << first << " " << peakMiB() << std::endl;
+  std::cout << peaks[0] << " " << peaks[1] << " " << held[0] << " " << held[1] << std::endl;
   return 0;
 }
 
@@ -461,10 +473,23 @@ int measure(const char* self) {
   ratios.push_back({"a walkthrough without drawing / its game time (x 500)", spent / played * 500, 1});
 
   const Copy memory = runCopy(self, "--rounds");
-  double firstRound = 0, secondRound = 0;
-  std::sscanf(memory.line.c_str(), "%lf %lf", &firstRound, &secondRound);
+  double firstRound = 0, secondRound = 0, heldAfterFirst = 0, heldAfterSecond = 0;
+  std::sscanf(memory.line.c_str(), "%lf %lf %lf %lf", &firstRound, &secondRound, &heldAfterFirst, &heldAfterSecond);
+  std::printf(
+      "peak memory after a round: %.1f MiB, after a second: %.1f MiB (%.3f x); held in the catalogue after "
+      "each: %.1f and %.1f MiB\n",
+      firstRound, secondRound, secondRound / firstRound, heldAfterFirst, heldAfterSecond);
   ratios.push_back({"peak memory after every level / the bare window", firstRound / bare.peakMiB, 1.5});
-  ratios.push_back({"peak memory after a second round / after the first", secondRound / firstRound, 1});
+  ratios.push_back({"peak memory after a second round / the bare window", secondRound / bare.peakMiB, 1.5});
+  // That a second round holds no more than the first is told by what is held at rest, not by the two peaks. A view's
+  // peak rests on when the decoding threads happen to finish its pictures: level 20, played five times over from the
+  // same memory held to within 0.1 MiB, peaked within ranges of 1.2 to 3.1 MiB in three runs, and the peaks of two
+  // rounds differ by as much with nothing leaking. What is held in the catalogue after a second round is a few
+  // tenths of a MiB more than after the first, as the fonts' caches fill and the catalogue shows the levels finished,
+  // and then stays; a leak of a MiB a round shows.
+  constexpr double kHeldMovesBy = 0.005;
+  ratios.push_back(
+      {"memory held after a second round / after the first", heldAfterSecond / heldAfterFirst, 1 + kHeldMovesBy});
 
   const Copy idle = runCopy(self, "--idle");
   int frames = 0;
@@ -482,7 +507,7 @@ int measure(const char* self) {
   for (const Ratio& ratio : ratios) {
     const bool ok = ratio.value <= ratio.limit + 1e-9;
     within = within && ok;
-    std::printf("%-70s %7.2f  at most %4.1f  %s\n", ratio.what.c_str(), ratio.value, ratio.limit, ok ? "" : "OVER");
+    std::printf("%-70s %7.3f  at most %-6.4g %s\n", ratio.what.c_str(), ratio.value, ratio.limit, ok ? "" : "OVER");
   }
   return within ? EXIT_SUCCESS : EXIT_FAILURE;
 }
