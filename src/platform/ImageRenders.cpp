@@ -9,8 +9,8 @@ namespace {
 
 // Each holds what it renders until it is taken: while it renders, all that rendering takes, and then only the pixels.
 // None starts another while this many wait to be taken, or while that and what the others hold would take more memory
-// than five backdrops' pixels, unless nothing else is in hand: enough for the two stage-sized pictures with
-// transparency that a close-up lays over its backdrop to be decoded at once, which keeps them off each other's way.
+// than five backdrops' pixels, unless nothing else is in hand: enough to decode at once the two stage-sized pictures
+// with transparency that a close-up lays over its backdrop.
 constexpr std::size_t kMostThreads = 8, kMostWaiting = 4;
 constexpr std::size_t kMostBytesInHand = std::size_t{5} * 1600 * 960 * 4;
 

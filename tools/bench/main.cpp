@@ -486,7 +486,7 @@ int measure(const char* self) {
   // same memory held to within 0.1 MiB, peaked within ranges of 1.2 to 3.1 MiB in three runs, and the peaks of two
   // rounds differ by as much with nothing leaking. What is held in the catalogue after a second round is a few
   // tenths of a MiB more than after the first, as the fonts' caches fill and the catalogue shows the levels finished,
-  // and then stays; a leak of a MiB a round shows.
+  // and then stays; a leak of half a MiB a round shows.
   constexpr double kHeldMovesBy = 0.005;
   ratios.push_back(
       {"memory held after a second round / after the first", heldAfterSecond / heldAfterFirst, 1 + kHeldMovesBy});
