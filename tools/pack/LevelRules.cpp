@@ -17,10 +17,18 @@ bool drawsOnly(const Doc& member) {
   return member.key == "prop" || (Composer::isSceneKey(member.key) && member.key != "states" && member.key != "labels");
 }
 
+// The tools name the line of whatever they find fault with.
+void noteSource(Doc& value) {
+  Doc source = Doc::scalar("source", value.place.text(), value.place);
+  source.quoted = true;
+  value.set(std::move(source));
+}
+
 void stripView(Doc& view, const Worlds& worlds) {
   for (const char* key : {"scene", "camera", "hotspot", "overlay", "palette", "of", "vignette", "wide", "scenery"}) {
     view.erase(key);
   }
+  noteSource(view);
   Doc* objects = view.find("objects");
   if (!objects) return;
   objects->kind = Doc::Kind::List;
@@ -34,6 +42,7 @@ void stripView(Doc& view, const Worlds& worlds) {
     name.quoted = true;
     object.set(std::move(name));
     object.set(std::move(drawn));
+    noteSource(object);
   }
 }
 
