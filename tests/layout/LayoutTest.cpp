@@ -159,6 +159,12 @@ const Plant kPlants[] = {
      "floating",
      "box",
      "      box: {kind: ToggleProp"},
+    {"CloseUpCutsOffItsProp",
+     {{"    camera: box\n", "    camera: {on: box, zoom: 1.6}\n"}},
+     "tap zoom1",
+     "framing",
+     "zoom1",
+     "    back: main1"},
     {"PictureBlownUpPastItsBakedSize",
      {{"    hints: [scan]\n",
        "    objects:\n      glow: {kind: RevealAnimation, done: 'true', states: 10, at: [420, 200],\n"

@@ -14,16 +14,17 @@
 namespace quorrel {
 namespace {
 
-constexpr double kSmallest = 39.5;       // a finger's width, give or take rounding
-constexpr double kMostMagnified = 1.25;  // of a picture's baked size
-constexpr double kBakedDensity = 2;      // pixels a stage unit
-constexpr double kCoarseDensity = 1;     // soft light and shade are baked at a quarter, and meant to be blurred
-constexpr double kLeastDropShare = 0.5;  // of the prop that invites the drop
-constexpr double kMostHidden = 0.1;      // of a pick-up's drawn points
-constexpr double kSlack = 2;             // stage units by which boxes may overlap or stick out
-constexpr double kLeastHeld = 0.75;      // of a pick-up, inside what holds it
-constexpr int kGrid = 7;                 // points a side, where a pick-up's cover is sampled
-constexpr double kLeastAlpha = 0.5;      // what is fainter covers nothing
+constexpr double kSmallest = 39.5;         // a finger's width, give or take rounding
+constexpr double kMostMagnified = 1.25;    // of a picture's baked size
+constexpr double kBakedDensity = 2;        // pixels a stage unit
+constexpr double kCoarseDensity = 1;       // soft light and shade are baked at a quarter, and meant to be blurred
+constexpr double kLeastDropShare = 0.5;    // of the prop that invites the drop
+constexpr double kMostHidden = 0.1;        // of a pick-up's drawn points
+constexpr double kSlack = 2;               // stage units by which boxes may overlap or stick out
+constexpr double kLeastHeld = 0.75;        // of a pick-up, inside what holds it
+constexpr Rect kViewArea{0, 0, 720, 480};  // the strip takes the rest of the stage
+constexpr int kGrid = 7;                   // points a side, where a pick-up's cover is sampled
+constexpr double kLeastAlpha = 0.5;        // what is fainter covers nothing
 
 std::string rounded(double value) {
   std::ostringstream text;
@@ -77,6 +78,7 @@ class Inspector {
       if (const Clip* target = level_.itemUse.targetFor(item)) dropTarget(*target, item);
     }
     waysOut();
+    framing();
     return std::move(findings_);
   }
 
@@ -278,6 +280,15 @@ class Inspector {
     return std::ranges::any_of(level_.views.scenes(), [](const Scene* scene) {
       return scene->view.over && !touchablesIn(*scene->clip).empty();
     });
+  }
+
+  // A close-up shows the whole of the prop that it is named after.
+  void framing() {
+    const ViewSpec& view = *level_.views.current();
+    if (view.framedProp.empty() || inside(view.framed, kViewArea)) return;
+    note("framing", {view.name, view.source, &view.waived},
+         "the camera cuts off " + view.framedProp + ": its box (" + rounded(view.framed.x) + ", " +
+             rounded(view.framed.y) + ", " + sizeOf(view.framed) + ") reaches past the screen's edge");
   }
 
   void waysOut() {

@@ -89,6 +89,13 @@ class Reader {
       view.index = field["index"].numberOr(0, 1, 1000);
       view.source = field["source"].textOr("");
       view.waived = readWaivers(field["waive"]);
+      if (const Field framed = field["framed"]) {
+        view.framedProp = framed["prop"].text();
+        const std::vector<int> box = framed["box"].numbers(-kLargestCount, kLargestCount);
+        if (box.size() != 4) framed["box"].fail("a box is four numbers");
+        view.framed = {static_cast<double>(box[0]), static_cast<double>(box[1]), static_cast<double>(box[2]),
+                       static_cast<double>(box[3])};
+      }
       for (const Field& object : field["objects"].list()) view.objects.push_back(declareObject(object, file_, name));
     }
     for (const auto& [name, field] : root_["views"].entries()) {

@@ -87,6 +87,8 @@ struct ViewSpec {
   std::string name, label, back;
   std::string source;                         // "file:line" of its place in the level's document
   std::map<std::string, std::string> waived;  // layout findings that the document accepts here, with the reasons
+  std::string framedProp;                     // a close-up's camera is on it, and puts its box here on the stage
+  Rect framed;
   bool records = true, saves = true;
   bool over = false;  // not a view to go to: it lies over all the others for as long as play lasts
   int item = 0;       // the item whose inner view this is
