@@ -74,7 +74,8 @@ void rewriteSolved(const Doc& views, Doc& node) {
   node.set(std::move(board));
 }
 
-void rewriteItem(Doc& node) {
+void rewriteItem(const Doc& items, Doc& node) {
+  if (!items[node["item"].text]) node["item"].fail("there is no item " + node["item"].text);
   node.set(Doc::scalar("part", "item/" + node["item"].text, node.place));
   if (!node["name"]) node.set(Doc::scalar("name", "pt1", node.place));
   node.erase("item");
@@ -89,7 +90,14 @@ void teachLevelWords(Document& document) {
     if (!item["part"]) item.fail("the item " + item.key + " has no part");
     Values arguments;
     for (const Doc& member : item.children) {
-      if (!isItemRule(member.key) && member.key != "part") arguments[member.key] = valueOf(member, {&document.palette});
+      if (isItemRule(member.key) || member.key == "part") continue;
+      // Any other key is a parameter of its picture, and a misspelt rule would otherwise surface where it is placed.
+      const bool declared =
+          locating(item["part"].place, [&] { return document.kit.declares(item["part"].text, member.key); });
+      if (!declared)
+        member.fail("unknown key '" + member.key + "', which is no rule of an item nor a parameter of " +
+                    item["part"].text);
+      arguments[member.key] = valueOf(member, {&document.palette});
     }
     int picture = 0;
     for (const Doc* each : item["becomes"].oneOrMany()) {
@@ -104,10 +112,10 @@ void teachLevelWords(Document& document) {
     }
     document.kit.addAlias("item/" + item.key, item["part"].text, std::move(arguments));
   }
-  document.composer.setRewriter([&views = document.doc["views"]](Doc& node) {
+  document.composer.setRewriter([&views = document.doc["views"], &items = document.doc["items"]](Doc& node) {
     if (node["clue"]) rewriteClue(views, node);
     if (node["solved"] && !node["part"]) rewriteSolved(views, node);
-    if (node["item"] && !node["part"]) rewriteItem(node);
+    if (node["item"] && !node["part"]) rewriteItem(items, node);
   });
 }
 
