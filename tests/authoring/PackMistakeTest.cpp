@@ -68,6 +68,15 @@ const Mistake kMistakes[] = {
 INSTANTIATE_TEST_SUITE_P(Sample, PackMistake, testing::ValuesIn(kMistakes),
                          [](const testing::TestParamInfo<Mistake>& info) { return info.param.name; });
 
+class Packing : public testing::Test, public SampleCopy {};
+
+// As docs/drawing.md writes it.
+TEST_F(Packing, AnSvgStringTakesAQuotedTextWithItsQuotesTwice) {
+  change({{kTable, kTable + "      - {svg: '<rect x=\"-9\" y=\"-9\" width=\"18\" height=\"18\" "
+                            "fill=\"{lit(''#6b4226'')}\"/>', at: [200, 200]}\n"}});
+  EXPECT_NO_THROW(pack());
+}
+
 class Repacking : public testing::Test, public SampleCopy {
  protected:
   // A build folder of its own, which shares the build's baked pictures and sounds.
