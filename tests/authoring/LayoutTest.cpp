@@ -117,6 +117,14 @@ const Plant kPlants[] = {
      "partly covered",
      "box",
      "      box: {kind: ToggleProp"},
+    {"ClueUnderTheInterface",
+     {{"      - {part: containers/box, id: box, at: [130, 300]}\n",
+       "      - {part: containers/box, id: box, at: [130, 300]}\n"
+       "      - {part: clues/plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
+     "",
+     "partly covered",
+     "main1",
+     "    scene:"},
     {"PickUpFloatingOutsideWhatHoldsIt",
      {{"box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1}",
        "box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1,\n"

@@ -71,6 +71,7 @@ class Inspector {
       for (const auto& object : scene->objects.objects()) {
         for (const Clip* picture : object->offered()) pickUp(*picture, object->clip());
       }
+      if (!scene->view.over) clues(*scene->clip);
       pictures(*scene->clip, scene->clip->toStage());
     }
     scene_ = level_.views.scenes().front();
@@ -96,9 +97,9 @@ class Inspector {
   // What lies over the views for a while, and is answered or goes again: guides, the marks of a hint, a text hint, an
   // open roll and the name of an item just taken.
   static bool passedOver(const Clip& clip) {
-    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName",
-                                                             "sheet"};
-    return kPassing.contains(clip.name());
+    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName"};
+    const bool roll = clip.name() == "sheet" && clip.parent() && clip.parent()->name().starts_with("hint");
+    return roll || kPassing.contains(clip.name());
   }
   static bool inPassedOver(const Clip* clip) {
     for (; clip; clip = clip->parent()) {
@@ -131,6 +132,20 @@ class Inspector {
       note("unreachable", owner, "the pick-up " + picture.path() + " can be seen but no touch reaches it");
     }
     if (&picture != &holder) checkHeld(picture, holder, owner);
+  }
+
+  void clues(const Clip& clip) {
+    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
+    if (clip.definition().tag.starts_with(kClueTag) && !boundsInSight(clip).empty()) {
+      const Sample sample = sampled(clip, true, objectClipOf(clip));
+      if (sample.hidden > kMostHidden * sample.points) {
+        note("partly covered", ownerOf(clip),
+             "the clue to " + clip.definition().tag.substr(kClueTag.size()) + " is " +
+                 rounded(100.0 * sample.hidden / sample.points) + "% hidden by " + describe(*sample.cover));
+      }
+      return;
+    }
+    for (const ClipPtr& child : clip.children()) clues(*child);
   }
 
   void dropTarget(const Clip& target, int item) {

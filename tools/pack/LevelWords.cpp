@@ -1,5 +1,7 @@
 #include "pack/LevelWords.h"
 
+#include "runtime/document/LevelDocument.h"
+
 namespace quorrel::pack {
 
 namespace {
@@ -44,6 +46,8 @@ void rewriteClue(const Doc& views, Doc& node) {
   if (object["kind"].text == "CodeLock" && !object["faces"]) node["clue"].fail("a clue needs its lock's faces");
   for (const char* key : {"faces", "answer", "start"}) offer(node, key, object[key]);
   offer(node, "symbols", symbolsOf(object));
+  // A clip of its own, which the tools look for: a clue must not be hidden.
+  if (!node["x-tag"]) node.set(Doc::scalar("x-tag", std::string(kClueTag) + node["clue"].text, node.place));
   node.erase("clue");
 }
 
