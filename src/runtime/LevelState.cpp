@@ -46,6 +46,7 @@ void LevelState::resets() {
 }
 
 void LevelState::clearUnsaved() {
+  seenWaiting_.clear();
   std::erase_if(values_, [&](const auto& value) { return document_.flags.at(value.first) == FlagKind::Unsaved; });
 }
 

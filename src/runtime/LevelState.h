@@ -2,6 +2,7 @@
 // Every change of a saved one is written through to the record at once.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ class LevelState {
   std::vector<int> solvedPieces(const std::string& flag) const;
   void recordSolvedPieces(const std::string& flag, const std::vector<int>& pieces);
 
+  // What the player has seen still waiting in this game, such as the stage of a prop that has yet to open: once it is
+  // done elsewhere, it opens before their eyes on their next visit instead of standing open already.
+  void markSeenWaiting(const void* thing) { seenWaiting_.insert(thing); }
+  bool seenWaiting(const void* thing) const { return seenWaiting_.contains(thing); }
+  void forgetWaiting(const void* thing) { seenWaiting_.erase(thing); }
+
   // In slot order, without whatever is no item of this level.
   std::vector<int> recordedItems() const;
   void recordItems(const std::vector<int>& items);
@@ -52,6 +59,7 @@ class LevelState {
   std::string currentlabel_;
   int timeCount_ = 0;
   unsigned revision_ = 0;
+  std::set<const void*> seenWaiting_;
 };
 
 }  // namespace quorrel

@@ -143,6 +143,50 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   EXPECT_EQ(game->level().items(), (std::vector{19, 20}));
 }
 
+// The candle spark of the tailor's chamber opens the panel over the glove holder, in another close-up.
+TEST_F(Castle, APanelSeenShutThatOpensElsewhereOpensWhenItIsNextSeen) {
+  // Enters without waiting for what then plays.
+  const auto enter = [&](std::string_view hotspot) {
+    const Point spot = game->find(hotspot)->bounds().centre();
+    game->press(spot);
+    game->release(spot);
+  };
+  continueAt(kCastle, {"zoom11", "puzzlesolved21..25"});
+  game->expect("ganim at 1");
+  game->tap("downbtn");
+  game->tap("zoom27");
+  game->tap("mc27");
+  game->tap("downbtn");
+  enter("zoom11");
+  game->expect("view zoom11 and busy and not ganim at 7");
+  game->settle();
+  game->expect("ganim at 7");
+  game->tap("downbtn");
+  enter("zoom11");
+  game->expect("ganim at 7 and not busy");
+
+  // One that the player never saw shut stands open at once.
+  continueAt(kCastle, {"main7", "puzzlesolved21..25 puzzlesolved40"});
+  enter("zoom11");
+  game->expect("view zoom11 and ganim at 7 and not busy");
+}
+
+// The crown lock waits for the three feathers and for its clue, and says so until it has both.
+TEST_F(Castle, ALockBearsAPadlockForAsLongAsItWaits) {
+  for (const auto& [flags, waits] :
+       std::vector<std::pair<std::string, bool>>{{"puzzlesolved6..10", true},
+                                                 {"puzzlesolved6..10 puzzlesolved37", true},
+                                                 {"puzzlesolved6..10 feather_hit1..3", true},
+                                                 {"puzzlesolved6..10 puzzlesolved37 feather_hit1..3", false}}) {
+    continueAt(kCastle, {"zoom8", flags});
+    EXPECT_EQ(game->visible("lock.waiting"), waits) << flags;
+  }
+  // It goes as soon as the last feather is in, before the player's eyes.
+  continueAt(kCastle, {"zoom8", "puzzlesolved6..10 puzzlesolved37 feather_hit1..2", {9}});
+  game->use(9, "fanim.hit");
+  EXPECT_FALSE(game->visible("lock.waiting"));
+}
+
 TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   continueAt(kCastle, {"zoom9", "puzzlesolved11..15"});
   const Point start = game->find("player")->bounds().centre();
@@ -162,6 +206,15 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   EXPECT_GT(game->find("player")->bounds().centre().x, rest.x);
   game->release(arrow);
   game->expect("S2 at 1");
+
+  // A tap let go of before the next step still pushes the figure a little, and then lets go.
+  const Point tapped = game->find("player")->bounds().centre();
+  game->press(arrow);
+  game->release(arrow);
+  game->expect("S2 at 2");
+  game->wait(300);
+  game->expect("S2 at 1");
+  EXPECT_GT(game->find("player")->bounds().centre().x, tapped.x);
 }
 
 }  // namespace
