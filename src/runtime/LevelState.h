@@ -2,7 +2,8 @@
 // Every change of a saved one is written through to the record at once.
 #pragma once
 
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,11 @@ class LevelState {
   std::vector<int> solvedPieces(const std::string& flag) const;
   void recordSolvedPieces(const std::string& flag, const std::vector<int>& pieces);
 
-  // What the player has seen still waiting in this game, such as the stage of a prop that has yet to open: once it is
-  // done elsewhere, it opens before their eyes on their next visit instead of standing open already.
-  void markSeenWaiting(const void* thing) { seenWaiting_.insert(thing); }
-  bool seenWaiting(const void* thing) const { return seenWaiting_.contains(thing); }
-  void forgetWaiting(const void* thing) { seenWaiting_.erase(thing); }
+  // How the player last saw something that follows the flags in this game: the stage of a prop as done or still
+  // waiting, a node shown `when` a condition holds as shown or not. What has changed elsewhere since then changes
+  // before their eyes on their next visit.
+  std::optional<bool> seen(const void* thing) const;
+  void see(const void* thing, bool how) { seen_[thing] = how; }
 
   // In slot order, without whatever is no item of this level.
   std::vector<int> recordedItems() const;
@@ -59,7 +60,7 @@ class LevelState {
   std::string currentlabel_;
   int timeCount_ = 0;
   unsigned revision_ = 0;
-  std::set<const void*> seenWaiting_;
+  std::map<const void*, bool> seen_;
 };
 
 }  // namespace quorrel

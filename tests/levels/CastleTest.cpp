@@ -22,6 +22,13 @@ const std::string kAllMilestones = kBlackWay + " " + kGoldWay +
 class Castle : public SavedGame {
  protected:
   Json record() { return game->state()["record"]; }
+
+  // Enters a view by its hotspot, without waiting for what then plays.
+  void enter(std::string_view hotspot) {
+    const Point spot = game->find(hotspot)->bounds().centre();
+    game->press(spot);
+    game->release(spot);
+  }
 };
 
 TEST_F(Castle, EachPointOfTheGameGivesItsMeterHintAndWayBack) {
@@ -145,12 +152,6 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
 
 // The candle spark of the tailor's chamber opens the panel over the glove holder, in another close-up.
 TEST_F(Castle, APanelSeenShutThatOpensElsewhereOpensWhenItIsNextSeen) {
-  // Enters without waiting for what then plays.
-  const auto enter = [&](std::string_view hotspot) {
-    const Point spot = game->find(hotspot)->bounds().centre();
-    game->press(spot);
-    game->release(spot);
-  };
   continueAt(kCastle, {"zoom11", "puzzlesolved21..25"});
   game->expect("ganim at 1");
   game->tap("downbtn");
@@ -185,6 +186,25 @@ TEST_F(Castle, ALockBearsAPadlockForAsLongAsItWaits) {
   continueAt(kCastle, {"zoom8", "puzzlesolved6..10 puzzlesolved37 feather_hit1..2", {9}});
   game->use(9, "fanim.hit");
   EXPECT_FALSE(game->visible("lock.waiting"));
+}
+
+// The library's orb wakes the maze, in another close-up.
+TEST_F(Castle, APadlockSeenThatGoesElsewhereFadesWhenItIsNextSeen) {
+  continueAt(kCastle, {"zoom9", "puzzlesolved11..15"});
+  EXPECT_TRUE(game->visible("mc9.waiting"));
+  game->tap("downbtn");
+  game->tap("zoom25");
+  game->tap("mc25");
+  game->tap("downbtn");
+  enter("zoom9");
+  EXPECT_TRUE(game->visible("mc9.waiting"));
+  game->settle();
+  EXPECT_FALSE(game->visible("mc9.waiting"));
+
+  // Never seen, it is simply not there.
+  continueAt(kCastle, {"main3", "puzzlesolved11..15 puzzlesolved38"});
+  enter("zoom9");
+  EXPECT_FALSE(game->visible("mc9.waiting"));
 }
 
 TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
