@@ -29,8 +29,8 @@ class ProgressRecord {
   // Reads the file, once a launch. Nothing is written before this.
   void load();
   void MainStorage();
-  // Takes another valid record for this one, without writing the file. A key that it lacks keeps its present value
-  // for the rest of the run, except the switches that an absent key turns off.
+  // Takes another valid record for this one, without writing the file. A key that it lacks keeps its present value,
+  // and is stored with it, except the switches that an absent key turns off and the lists that older keys rebuild.
   void replace(const Json& record);
   // Called after load() has found a valid record, and after replace().
   void onRestore(std::function<void()> listener);
@@ -76,6 +76,8 @@ class ProgressRecord {
   bool follows(Key key) const { return followed_.contains(key); }
 
  private:
+  // The keys of this run, without those of a stored record that did not count.
+  Json held() const;
   const Json& find(Key key, bool (*suits)(const Json&)) const;
   Json& edit(Key key, Json empty);
   void restore(Json record);
