@@ -1,5 +1,6 @@
 #include "levelflow/CataloguePages.h"
 #include "levelflow/ServedLevels.h"
+#include "runtime/LevelClip.h"
 
 namespace quorrel {
 namespace {
@@ -96,6 +97,20 @@ TEST_F(Escaping, EachNumberOpensItsOwnPanels) {
     EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected)) << level;
     EXPECT_EQ(game->visible("next_level"), level != kLastLevel);
   }
+}
+
+TEST_F(Escaping, EachEscapeLeavesAHiddenMoreGamesClipForTheLevelToTurn) {
+  launchWithoutBonuses();
+  for (int escapes = 1; escapes <= 2; ++escapes) {
+    escape(26);
+    const Clip* more = game->level().find("More");
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->state(), 2);
+    EXPECT_FALSE(game->visible("More"));
+    game->tap("playagnbtn");
+  }
+  const auto& inLevel = game->level().clip.children();
+  EXPECT_EQ(std::ranges::count(inLevel, std::string("More"), &Clip::name), 2);
 }
 
 TEST_F(Escaping, TheStarsDecideWhatFollowsAndWhetherToAskAgain) {
