@@ -98,14 +98,13 @@ void ProgressRecord::MainStorage() {
 
 void ProgressRecord::replace(const Json& record) {
   if (!valid(record)) return;
-  // What this device holds and the new record lacks stays, and goes into the file: a paid video or a bonus taken
-  // must not be lost at the next launch.
+  // What this device holds and the new record lacks stays, and goes into the file, so that a paid video or a bonus
+  // taken is not lost at the next launch. A key that is followed goes on being followed, by the same object.
   Json taken = record;
-  const Json present = held();
-  for (const auto& [key, value] : present.items()) {
+  for (const auto& [key, value] : keys_->items()) {
     const bool lacked = !taken.contains(key) || taken[key].is_null();
     const bool turnsOff = std::ranges::find(kOffWhenAbsent, key) != std::end(kOffWhenAbsent);
-    if (lacked && !turnsOff && !isMigratedList(key)) taken[key] = value;
+    if (lacked && !turnsOff && !isMigratedList(key) && !follows(key)) taken[key] = value;
   }
   defaults_->update(*keys_);
   restore(std::move(taken));
@@ -114,7 +113,7 @@ void ProgressRecord::replace(const Json& record) {
 void ProgressRecord::restore(Json record) {
   *keys_ = std::move(record);
   unapplied_->clear();
-  followed_.clear();
+  std::erase_if(followed_, [this](const auto& followed) { return keys_->contains(followed.first); });
   for (const std::string_view key : kOffWhenAbsent) defaults_->erase(std::string(key));
   migrateOlderKeys(*keys_);
   for (const char* key : {"SarrShownHint", "ZSarrShownHint"}) edit(key, Json::array());
@@ -127,12 +126,7 @@ void ProgressRecord::onRestore(std::function<void()> listener) {
 
 Json ProgressRecord::toJson() const {
   Json whole = *unapplied_;
-  whole.update(held());
-  return whole;
-}
-
-Json ProgressRecord::held() const {
-  Json whole = *keys_;
+  whole.update(*keys_);
   for (const auto& [key, source] : followed_) whole[key] = source();
   return whole;
 }

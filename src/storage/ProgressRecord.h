@@ -71,13 +71,11 @@ class ProgressRecord {
   // Always a level number.
   int lastEntryLevel() const;
 
-  // From now until the next restore, the key is written as whatever `source` gives at that moment.
+  // From now until a restore brings that key, the key is written as whatever `source` gives at that moment.
   void follow(Key key, std::function<Json()> source);
   bool follows(Key key) const { return followed_.contains(key); }
 
  private:
-  // The keys of this run, without those of a stored record that did not count.
-  Json held() const;
   const Json& find(Key key, bool (*suits)(const Json&)) const;
   Json& edit(Key key, Json empty);
   void restore(Json record);
