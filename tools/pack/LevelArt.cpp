@@ -89,7 +89,10 @@ void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, cons
     Node& added = puzzle.children.emplace_back(mark);
     added.transform = translation({box.right() - size * 0.3, box.y + size * 0.3}) * fitting(mark.frame(), size, size);
     added.behaviour.name = "waiting";
-    added.behaviour.when = waits.size() == 1 ? waits[0] : waits[0] + " or " + waits[1];
+    std::string when = waits.size() == 1 ? waits[0] : waits[0] + " or " + waits[1];
+    // Some a puzzle's own solve turns dead, and that is no waiting.
+    if (object["solved"]) when = "not " + object["solved"].text + " and (" + when + ")";
+    added.behaviour.when = when;
   }
 }
 
