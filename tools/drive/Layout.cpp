@@ -63,18 +63,22 @@ class Inspector {
  public:
   explicit Inspector(Driver& driver) : level_(driver.level()), stage_(driver.stage()) {}
 
+  // While a guide asks something, only it is looked at: the rest waits behind it.
   std::vector<LayoutFinding> inspect() {
     collectPieces(level_.interface, interface_);
+    const bool asked = guideAsks();
     for (Scene* scene : level_.views.scenes()) {
+      if (asked && !scene->view.over) continue;
       scene_ = scene;
       controls(*scene->clip);
       for (const auto& object : scene->objects.objects()) {
-        for (const Clip* picture : object->offered()) pickUp(*picture, object->clip());
+        for (Clip* picture : object->offered()) pickUp(*picture, object->clip());
       }
       if (!scene->view.over) clues(*scene->clip);
       pictures(*scene->clip, scene->clip->toStage());
     }
     scene_ = level_.views.scenes().front();
+    if (asked) return std::move(findings_);
     for (const int item : level_.items()) {
       if (const Clip* target = level_.itemUse.targetFor(item)) dropTarget(*target, item);
     }
@@ -122,13 +126,13 @@ class Inspector {
     if (!scene_->view.over) checkCover(clip, owner);
   }
 
-  void pickUp(const Clip& picture, const Clip& holder) {
+  void pickUp(Clip& picture, const Clip& holder) {
     if (!picture.shown() || boundsInSight(picture).empty()) return;
     const Owner owner = ownerOf(picture);
     checkSize(picture, owner, "the pick-up " + picture.path());
     checkCover(picture, owner, true);
     checkHidden(picture, owner);
-    if (!pointReaching(const_cast<Clip&>(picture))) {
+    if (!pointReaching(picture)) {
       note("unreachable", owner, "the pick-up " + picture.path() + " can be seen but no touch reaches it");
     }
     if (&picture != &holder) checkHeld(picture, holder, owner);
@@ -290,7 +294,6 @@ class Inspector {
     for (const ClipPtr& child : clip.children()) pictures(*child, toStage * child->toParent());
   }
 
-  // While a guide asks something, it is the way on.
   bool guideAsks() {
     return std::ranges::any_of(level_.views.scenes(), [](const Scene* scene) {
       return scene->view.over && !touchablesIn(*scene->clip).empty();
@@ -307,7 +310,6 @@ class Inspector {
   }
 
   void waysOut() {
-    if (guideAsks()) return;
     const ViewSpec& view = *level_.views.current();
     const Owner owner{view.name, view.source, &view.waived};
     const auto leads = [&](auto test) {
