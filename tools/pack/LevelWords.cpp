@@ -96,11 +96,13 @@ void teachLevelWords(Document& document) {
     for (const Doc& member : item.children) {
       if (isItemRule(member.key) || member.key == "part") continue;
       // Any other key is a parameter of its picture, and a misspelt rule would otherwise surface where it is placed.
-      const bool declared =
-          locating(item["part"].place, [&] { return document.kit.declares(item["part"].text, member.key); });
-      if (!declared)
+      const bool declared = document.palette.contains(member.key) || locating(item["part"].place, [&] {
+                              return document.kit.declares(item["part"].text, member.key);
+                            });
+      if (!declared) {
         member.fail("unknown key '" + member.key + "', which is no rule of an item nor a parameter of " +
                     item["part"].text);
+      }
       arguments[member.key] = valueOf(member, {&document.palette});
     }
     int picture = 0;
