@@ -37,7 +37,9 @@ TEST(SequenceLock, AWrongPressCountsForNothingButIsSeenForAMoment) {
   lock.press(2);
   EXPECT_EQ(lock.pieces(), Faces({1, 1, 2, 1, 1, Puzzle::kLit}));
   EXPECT_FALSE(lock.relax()) << "a right press stays down";
+  EXPECT_FALSE(lock.missed());
   press(lock, {2, 0, 1});
+  EXPECT_TRUE(lock.missed());
   EXPECT_EQ(lock.pieces(), Faces({1, 2, 1, 1, 1, 1})) << "only the wrong button is down, and no lamp is lit";
   EXPECT_TRUE(lock.relax());
   EXPECT_EQ(lock.pieces(), Faces(6, 1));
