@@ -319,12 +319,10 @@ class Inspector {
     for (Scene* scene : level_.views.scenes()) collectLeading(*scene->clip);
     if (!level_.document.guards.back(level_)) return;
     if (view.item) {
-      if (!reachable("closeBtn") && !leads([](const ViewSpec&) { return true; })) {
-        note("way back", owner, "the inner view shows no way to close it");
-      }
+      if (!reachable("closeBtn")) note("way back", owner, "the inner view shows no way to close it");
     } else if (!view.back.empty()) {
-      if (!reachable("downbtn") && !leads([](const ViewSpec&) { return true; })) {
-        note("way back", owner, "the close-up shows no way back");
+      if (!reachable("downbtn") && !leads([&](const ViewSpec& to) { return to.name == view.back; })) {
+        note("way back", owner, "the close-up shows no way back to " + view.back);
       }
     } else if (view.isRoom()) {
       const auto rooms = std::ranges::count_if(
