@@ -63,9 +63,13 @@ TEST(TileSwapPuzzle, ATileThatComesHomeLocksAndLightsItsLamp) {
 
 TEST(AdjacentSwapPuzzle, SwapsOnlyNeighboursAndAcceptsAnyLayoutWithTheRightSums) {
   AdjacentSwapPuzzle board({1, 2, 3, 4}, {3, 1, 4, 2}, kChain, {{{0, 1}}, {1, 2, 3, 4}});
-  press(board, {0, 2, 1, 1});
+  press(board, {0, 2});
+  EXPECT_TRUE(board.refused()) << "the second tile is no neighbour of the first";
+  press(board, {1, 1});
+  EXPECT_FALSE(board.refused()) << "the selected tile, touched again, is only let go";
   EXPECT_EQ(board.pieces(), Faces({1, 2, 3, 4}));
   press(board, {1, 2});
+  EXPECT_FALSE(board.refused());
   EXPECT_TRUE(board.solved());
 }
 

@@ -38,6 +38,8 @@ class Puzzle {
   virtual std::vector<std::pair<int, int>> carried() const { return {}; }
   // Whether that control has come to its end, so that only starting again brings it back.
   virtual bool jammed(int /*control*/) const { return false; }
+  // Whether the rules turned the last press down, as a second tile that is no neighbour of the first.
+  virtual bool refused() const { return false; }
 };
 
 // A puzzle in its start position, with the names of the clips that work it and show it.
