@@ -1,4 +1,5 @@
-// Binds a maze to its clips: the field `maze`, the figure `player`, the goal `end` and the buttons `S1` and `S2`.
+// Binds a maze to its clips: the field `maze`, the figure `player`, the goal `end` and the arrows: `S1` left and `S2`
+// right in a floating maze, `S1` up, `S2` right, `S3` left and `S4` down in a still one.
 #pragma once
 
 #include "runtime/objects/PuzzleObject.h"
@@ -22,14 +23,17 @@ class MazeObject : public SceneObject {
 
  private:
   void start();
-  void hold(Maze::Direction direction);
+  void hold(Maze::Held held);
   void step();
   void placeFigure() const;
+  std::vector<Maze::Direction> arrows() const;
+  Clip* button(Maze::Direction direction) const;
 
   const std::shared_ptr<const MazeSpec> spec_;
   Maze maze_;
-  Maze::Direction held_ = Maze::Up;
+  Maze::Held held_ = 0;
   bool running_ = false;
+  bool started_ = false;
 };
 
 }  // namespace quorrel
