@@ -49,12 +49,21 @@ void MazeObject::start() {
       onTouch(*arrow, Touch::End, kKey, [this](const TouchEvent&) { hold(0); });
       continue;
     }
-    onTouch(*arrow, Touch::Press, kKey, [this, direction](const TouchEvent&) { hold(held_ | Maze::bit(direction)); });
+    // A press moves the figure at once, so that a mere tap nudges it, and the steps that follow count from it.
+    onTouch(*arrow, Touch::Press, kKey, [this, direction](const TouchEvent&) {
+      hold(held_ | Maze::bit(direction));
+      stepping_.renew();
+      step();
+      level_.stage.every(kStepTime, stepping_, [this] { step(); });
+    });
   }
   // A still maze's arrows stay held until a finger is lifted over the maze: one let go of elsewhere goes on pushing,
   // and a second arrow then pushes on the other axis as well.
-  if (maze_.still()) onTouch(clip(), Touch::Release, kKey, [this](const TouchEvent&) { hold(0); });
-  level_.stage.every(kStepTime, lifetime_, [this] { step(); });
+  if (maze_.still()) {
+    onTouch(clip(), Touch::Release, kKey, [this](const TouchEvent&) { hold(0); });
+  } else {
+    level_.stage.every(kStepTime, lifetime_, [this] { step(); });
+  }
 }
 
 // A button drawn with a second state shows it while it is held, so that it reads as one to keep pressed.
@@ -93,7 +102,8 @@ std::vector<Move> MazeObject::solution() const {
   if (!running_) return moves;
   for (const int direction : maze_.solution()) {
     Clip* arrow = button(static_cast<Maze::Direction>(direction));
-    if (moves.empty() || moves.back().control != arrow) moves.push_back({arrow});
+    // A still maze takes its first step as the arrow is pressed, and the last half a step before it is let go.
+    if (moves.empty() || moves.back().control != arrow) moves.push_back({arrow, maze_.still() ? -kStepTime / 2 : 0});
     moves.back().duration += kStepTime;
   }
   return moves;

@@ -34,6 +34,7 @@ class MazeObject : public SceneObject {
   Maze::Held held_ = 0;
   bool running_ = false;
   bool started_ = false;
+  Lifetime stepping_;  // the steps of a still maze, counted from the last press
 };
 
 }  // namespace quorrel
