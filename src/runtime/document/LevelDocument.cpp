@@ -87,6 +87,7 @@ class Reader {
       view.records = field["records"].boolOr(!view.over);
       view.saves = field["saves"].boolOr(true);
       view.index = field["index"].numberOr(0, 1, 1000);
+      view.lists = field["lists"].boolOr(true);
       for (const Field& object : field["objects"].list()) view.objects.push_back(declareObject(object, file_, name));
     }
     for (const auto& [name, field] : root_["views"].entries()) {
