@@ -122,6 +122,13 @@ TEST_F(Kitchen, TheMazeBallMovesWhileAnArrowIsHeldAndGoesOnWhenLetGoOfOffTheMaze
   const Point pushed = ballAt();
   game->wait(200);
   EXPECT_EQ(ballAt(), pushed) << "a release over the maze lets go of every arrow";
+
+  game->tap("skip");
+  game->tap("btnConfirm");
+  EXPECT_EQ(coins(), 40);
+  EXPECT_EQ(game->view(), "zoom40") << "a skip opens the box without the moment after the maze";
+  game->tap("pt1");
+  EXPECT_TRUE(game->level().holds("maze_solvd and skipee and key_taken5 and not puzanim"));
 }
 
 TEST_F(Kitchen, AGameLeftAsTheFrontDoorOpensIsKeptAndEndsOnceMoreWhenContinued) {
