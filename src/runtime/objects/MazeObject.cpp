@@ -6,6 +6,8 @@ namespace quorrel {
 namespace {
 
 constexpr int kStepTime = 33;
+// How long a tap pushes a floating figure: without it, a tap let go of before the next step would do nothing at all.
+constexpr int kNudgeTime = 130;
 constexpr std::string_view kKey = "maze";
 
 }  // namespace
@@ -45,8 +47,8 @@ void MazeObject::start() {
     Clip* arrow = button(direction);
     if (!arrow) continue;
     if (!maze_.still()) {
-      onTouch(*arrow, Touch::Press, kKey, [this, direction](const TouchEvent&) { hold(Maze::bit(direction)); });
-      onTouch(*arrow, Touch::End, kKey, [this](const TouchEvent&) { hold(0); });
+      onTouch(*arrow, Touch::Press, kKey, [this, direction](const TouchEvent&) { press(direction); });
+      onTouch(*arrow, Touch::End, kKey, [this](const TouchEvent&) { letGo(); });
       continue;
     }
     // A press moves the figure at once, so that a mere tap nudges it, and the steps that follow count from it.
@@ -66,6 +68,17 @@ void MazeObject::start() {
   }
 }
 
+void MazeObject::press(Maze::Direction direction) {
+  nudging_.renew();
+  pushed_ = 0;
+  hold(Maze::bit(direction));
+}
+
+void MazeObject::letGo() {
+  if (pushed_ > 0 || held_ == 0) return hold(0);
+  level_.stage.after(kNudgeTime, nudging_, event([this] { hold(0); }));
+}
+
 // A button drawn with a second state shows it while it is held, so that it reads as one to keep pressed.
 void MazeObject::hold(Maze::Held held) {
   held_ = held;
@@ -78,6 +91,7 @@ void MazeObject::hold(Maze::Held held) {
 void MazeObject::step() {
   if (!running_ || level_.clock.paused()) return;
   if (maze_.still() && held_ == 0) return;
+  if (held_ != 0) ++pushed_;
   maze_.step(held_);
   placeFigure();
   if (!maze_.solved() || !spec_->terms.needs(level_)) return;

@@ -23,6 +23,8 @@ class MazeObject : public SceneObject {
 
  private:
   void start();
+  void press(Maze::Direction direction);
+  void letGo();
   void hold(Maze::Held held);
   void step();
   void placeFigure() const;
@@ -35,6 +37,8 @@ class MazeObject : public SceneObject {
   bool running_ = false;
   bool started_ = false;
   Lifetime stepping_;  // the steps of a still maze, counted from the last press
+  int pushed_ = 0;     // steps taken since a floating maze's button was pressed
+  Lifetime nudging_;   // until a tap has pushed a floating figure a little
 };
 
 }  // namespace quorrel
