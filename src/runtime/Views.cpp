@@ -80,7 +80,7 @@ void Views::show(std::string name) {
 
 void Views::follow(const ViewSpec& target) {
   if (!level_.playing()) return;
-  if (target.index) level_.host().listSceneHint(target.index);
+  if (target.index && target.lists) level_.host().listSceneHint(target.index);
   level_.host().playsound("arrowsnd");
   show(target.name);
 }

@@ -131,12 +131,41 @@ TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
 
 TEST(Maze, RisesUntilAWallHoldsItAndIsSteeredRoundToTheGoal) {
   Maze maze({{0, 40, 60, 6}, {-10, 0, 10, 100}, {100, 0, 10, 100}, {0, -10, 100, 10}}, {0, 0, 20, 20}, {20, 90}, 10);
-  maze.step(Maze::Up);
+  maze.step(0);
   EXPECT_EQ(maze.position(), (Point{20, 87}));
-  for (int i = 0; i < 40; ++i) maze.step(Maze::Up);
+  for (int i = 0; i < 40; ++i) maze.step(0);
   EXPECT_EQ(maze.position(), (Point{20, 51}));
-  for (const int direction : maze.solution()) maze.step(static_cast<Maze::Direction>(direction));
+  for (const int direction : maze.solution()) maze.step(maze.heldFor(static_cast<Maze::Direction>(direction)));
   EXPECT_TRUE(maze.solved());
+}
+
+TEST(Maze, AStillFigureMovesOnlyWhileHeldOneWayOnEachAxisAndStopsAPixelShortOfAWall) {
+  const std::vector<Rect> box{{-10, 0, 10, 100}, {100, 0, 10, 100}, {0, -10, 100, 10}, {0, 100, 100, 10}};
+  const auto at = [&](Point start, std::initializer_list<Maze::Direction> held, int steps = 1) {
+    Maze maze(box, {0, 0, 1, 1}, start, 10, true);
+    Maze::Held mask = 0;
+    for (const Maze::Direction direction : held) mask |= Maze::bit(direction);
+    for (int i = 0; i < steps; ++i) maze.step(mask);
+    return maze.position();
+  };
+  EXPECT_EQ(at({50, 50}, {}), (Point{50, 50}));
+  EXPECT_EQ(at({50, 50}, {Maze::Right, Maze::Up}), (Point{55, 45}));
+  EXPECT_EQ(at({50, 50}, {Maze::Left, Maze::Right}), (Point{45, 50})) << "left wins";
+  EXPECT_EQ(at({50, 50}, {Maze::Up, Maze::Down}), (Point{50, 55})) << "down wins";
+  EXPECT_EQ(at({91, 50}, {Maze::Right}), (Point{94, 50})) << "four pixels short of the wall, it goes three";
+  EXPECT_EQ(at({91, 50}, {Maze::Right}, 5), (Point{94, 50})) << "and stays";
+  EXPECT_EQ(at({95, 50}, {Maze::Right}), (Point{94, 50})) << "touching it, it is pushed a pixel back";
+
+  // A goal that a probe meets before the wall solves; a wall met first hides the goal behind it.
+  Maze reached(box, {88, 40, 6, 20}, {80, 50}, 10, true);
+  reached.step(Maze::bit(Maze::Right));
+  EXPECT_TRUE(reached.solved());
+  Maze blocked({{86, 0, 2, 100}, {100, 0, 10, 100}}, {88, 40, 6, 20}, {80, 50}, 10, true);
+  for (int i = 0; i < 5; ++i) blocked.step(Maze::bit(Maze::Right));
+  EXPECT_FALSE(blocked.solved());
+  Maze round(box, {80, 80, 20, 20}, {20, 20}, 10, true);
+  for (const int direction : round.solution()) round.step(round.heldFor(static_cast<Maze::Direction>(direction)));
+  EXPECT_TRUE(round.solved());
 }
 
 TEST(Score, RoundsHalvesUpAndTakesNoTimeForOneSecond) {

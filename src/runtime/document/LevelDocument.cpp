@@ -97,6 +97,7 @@ class Reader {
       view.records = field["records"].boolOr(!view.over);
       view.saves = field["saves"].boolOr(true);
       view.index = field["index"].numberOr(0, 1, 1000);
+      view.lists = field["lists"].boolOr(true);
       view.source = field["source"].textOr("");
       view.waived = readWaivers(field["waive"]);
       if (const Field framed = field["framed"]) {

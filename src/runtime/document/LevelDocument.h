@@ -97,6 +97,7 @@ struct ViewSpec {
   bool over = false;  // not a view to go to: it lies over all the others for as long as play lasts
   int item = 0;       // the item whose inner view this is
   int index = 0;      // of the scene hint for its hotspot
+  bool lists = true;  // going in through its hotspot makes that hint free
   Condition hidden, passed;
   std::vector<Arrow> arrows;
   std::string way;  // what the way-out hint marks in a room

@@ -6,67 +6,92 @@ namespace quorrel {
 namespace {
 
 constexpr int kStepTime = 33;
-// How long a tap pushes the figure: without it, a tap let go of before the next step would do nothing at all.
+// How long a tap pushes a floating figure: without it, a tap let go of before the next step would do nothing at all.
 constexpr int kNudgeTime = 130;
 constexpr std::string_view kKey = "maze";
-
-const char* buttonFor(int direction) {
-  return direction == Maze::Left ? "S1" : "S2";
-}
 
 }  // namespace
 
 MazeObject::MazeObject(const Placing& placing, std::shared_ptr<const MazeSpec> spec)
     : SceneObject(placing), spec_(std::move(spec)), maze_(spec_->maze) {}
 
+std::vector<Maze::Direction> MazeObject::arrows() const {
+  if (maze_.still()) return {Maze::Up, Maze::Right, Maze::Left, Maze::Down};
+  return {Maze::Left, Maze::Right};
+}
+
+Clip* MazeObject::button(Maze::Direction direction) const {
+  const std::vector<Maze::Direction> all = arrows();
+  const auto found = std::ranges::find(all, direction);
+  return found == all.end() ? nullptr : child("S" + std::to_string(found - all.begin() + 1));
+}
+
 void MazeObject::enter() {
   placeFigure();
   SceneObject::enter();
-  if (live() && !level_.state.get(spec_->terms.solved) && spec_->terms.live(level_)) start();
 }
 
+// It comes into play as soon as it is live, also when that happens in its view, as when the box that holds it opens.
 void MazeObject::refresh() {
   const bool solved = level_.state.get(spec_->terms.solved);
+  if (!running_ && !started_ && live() && !solved && spec_->terms.live(level_)) start();
   running_ = running_ && !solved;
-  if (!running_ && held_ != Maze::Up) hold(Maze::Up);
+  if (!running_ && held_ != 0) hold(0);
   if (Clip* player = child("player")) player->setVisible(!solved);
   if (Clip* goal = child("end")) goal->goTo(solved ? 2 : 1);
 }
 
 void MazeObject::start() {
-  running_ = true;
-  for (const Maze::Direction direction : {Maze::Left, Maze::Right}) {
-    Clip* button = child(buttonFor(direction));
-    if (!button) continue;
-    onTouch(*button, Touch::Press, kKey, [this, direction](const TouchEvent&) { press(direction); });
-    onTouch(*button, Touch::End, kKey, [this](const TouchEvent&) { letGo(); });
+  running_ = started_ = true;
+  for (const Maze::Direction direction : arrows()) {
+    Clip* arrow = button(direction);
+    if (!arrow) continue;
+    if (!maze_.still()) {
+      onTouch(*arrow, Touch::Press, kKey, [this, direction](const TouchEvent&) { press(direction); });
+      onTouch(*arrow, Touch::End, kKey, [this](const TouchEvent&) { letGo(); });
+      continue;
+    }
+    // A press moves the figure at once, so that a mere tap nudges it, and the steps that follow count from it.
+    onTouch(*arrow, Touch::Press, kKey, [this, direction](const TouchEvent&) {
+      hold(held_ | Maze::bit(direction));
+      stepping_.renew();
+      step();
+      level_.stage.every(kStepTime, stepping_, [this] { step(); });
+    });
   }
-  level_.stage.every(kStepTime, lifetime_, [this] { step(); });
+  // A still maze's arrows stay held until a finger is lifted over the maze: one let go of elsewhere goes on pushing,
+  // and a second arrow then pushes on the other axis as well.
+  if (maze_.still()) {
+    onTouch(clip(), Touch::Release, kKey, [this](const TouchEvent&) { hold(0); });
+  } else {
+    level_.stage.every(kStepTime, lifetime_, [this] { step(); });
+  }
 }
 
 void MazeObject::press(Maze::Direction direction) {
   nudging_.renew();
   pushed_ = 0;
-  hold(direction);
+  hold(Maze::bit(direction));
 }
 
 void MazeObject::letGo() {
-  if (pushed_ > 0 || held_ == Maze::Up) return hold(Maze::Up);
-  level_.stage.after(kNudgeTime, nudging_, event([this] { hold(Maze::Up); }));
+  if (pushed_ > 0 || held_ == 0) return hold(0);
+  level_.stage.after(kNudgeTime, nudging_, event([this] { hold(0); }));
 }
 
 // A button drawn with a second state shows it while it is held, so that it reads as one to keep pressed.
-void MazeObject::hold(Maze::Direction direction) {
-  held_ = direction;
-  for (const Maze::Direction each : {Maze::Left, Maze::Right}) {
-    Clip* button = child(buttonFor(each));
-    if (button && button->stateCount() >= 2) button->goTo(each == held_ ? 2 : 1);
+void MazeObject::hold(Maze::Held held) {
+  held_ = held;
+  for (const Maze::Direction direction : arrows()) {
+    Clip* arrow = button(direction);
+    if (arrow && arrow->stateCount() >= 2) arrow->goTo((held_ & Maze::bit(direction)) != 0 ? 2 : 1);
   }
 }
 
 void MazeObject::step() {
   if (!running_ || level_.clock.paused()) return;
-  if (held_ != Maze::Up) ++pushed_;
+  if (maze_.still() && held_ == 0) return;
+  if (held_ != 0) ++pushed_;
   maze_.step(held_);
   placeFigure();
   if (!maze_.solved() || !spec_->terms.needs(level_)) return;
@@ -90,8 +115,9 @@ std::vector<Move> MazeObject::solution() const {
   std::vector<Move> moves;
   if (!running_) return moves;
   for (const int direction : maze_.solution()) {
-    Clip* button = direction == Maze::Up ? nullptr : child(buttonFor(direction));
-    if (moves.empty() || moves.back().control != button) moves.push_back({button});
+    Clip* arrow = button(static_cast<Maze::Direction>(direction));
+    // A still maze takes its first step as the arrow is pressed, and the last half a step before it is let go.
+    if (moves.empty() || moves.back().control != arrow) moves.push_back({arrow, maze_.still() ? -kStepTime / 2 : 0});
     moves.back().duration += kStepTime;
   }
   return moves;

@@ -1,4 +1,5 @@
-// Binds a maze to its clips: the field `maze`, the figure `player`, the goal `end` and the buttons `S1` and `S2`.
+// Binds a maze to its clips: the field `maze`, the figure `player`, the goal `end` and the arrows: `S1` left and `S2`
+// right in a floating maze, `S1` up, `S2` right, `S3` left and `S4` down in a still one.
 #pragma once
 
 #include "runtime/objects/PuzzleObject.h"
@@ -24,16 +25,20 @@ class MazeObject : public SceneObject {
   void start();
   void press(Maze::Direction direction);
   void letGo();
-  void hold(Maze::Direction direction);
+  void hold(Maze::Held held);
   void step();
   void placeFigure() const;
+  std::vector<Maze::Direction> arrows() const;
+  Clip* button(Maze::Direction direction) const;
 
   const std::shared_ptr<const MazeSpec> spec_;
   Maze maze_;
-  Maze::Direction held_ = Maze::Up;
+  Maze::Held held_ = 0;
   bool running_ = false;
-  int pushed_ = 0;    // steps taken since the button was pressed
-  Lifetime nudging_;  // until a tap has pushed the figure a little
+  bool started_ = false;
+  Lifetime stepping_;  // the steps of a still maze, counted from the last press
+  int pushed_ = 0;     // steps taken since a floating maze's button was pressed
+  Lifetime nudging_;   // until a tap has pushed a floating figure a little
 };
 
 }  // namespace quorrel

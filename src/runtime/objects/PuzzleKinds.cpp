@@ -208,13 +208,21 @@ MakeObject readRingRotationPuzzle(const ObjectSource& source) {
 
 MakeObject readMazePuzzle(const ObjectSource& source) {
   const Field& field = source.field;
+  // Two arrows float the figure up and push it sideways; four move it only while held.
+  const int arrows = field["arrows"].numberOr(2, 2, 4);
+  if (arrows == 3) field["arrows"].fail("a maze has two arrows or four");
   for (const char* name : {"maze", "player", "end", "S1", "S2"}) source.child(name);
+  if (arrows == 4) {
+    for (const char* name : {"S3", "S4"}) source.child(name);
+  }
   const Point size = readPoint(field["field"]);
   constexpr double kRim = 2 * Maze::kProbes;
   std::vector<Rect> walls{{-kRim, -kRim, size.x + 2 * kRim, kRim}, {-kRim, 0, kRim, size.y}, {size.x, 0, kRim, size.y}};
+  if (arrows == 4) walls.push_back({-kRim, size.y, size.x + 2 * kRim, kRim});
   for (const Field& wall : field["walls"].list()) walls.push_back(readRect(wall));
   if (walls.size() > kMostWalls) field["walls"].fail("too many walls");
-  const Maze maze(walls, readRect(field["goal"]), readPoint(field["start"]), field["figure"].number(2, 100));
+  const Maze maze(walls, readRect(field["goal"]), readPoint(field["start"]), field["figure"].number(2, 100),
+                  arrows == 4);
   const auto spec = std::make_shared<const MazeSpec>(MazeSpec{readTerms(source), maze, size});
   return [spec](const Placing& placing) { return std::make_unique<MazeObject>(placing, spec); };
 }
