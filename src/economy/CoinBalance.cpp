@@ -11,15 +11,15 @@ constexpr std::string_view kViewsWithoutCoins[] = {"add", "start", "inst", "cong
 }  // namespace
 
 CoinBalance::CoinBalance(ShellContext& shell) : shell_(shell) {
-  shell.record.onRestore([this] { updateCoins(); });
+  // At launch the record is read after some texts were given the default balance. They are brought up to date, but
+  // nothing may be stored before the launch is done.
+  shell.record.onRestore([this] { shell_.screens.launched() ? updateCoins() : showBalance(); });
 }
 
 void CoinBalance::add(int coins) {
   shell_.record.setInteger("tcoin", totalCoins() + coins);
   shell_.record.MainStorage();
-  for (const auto& weak : texts_) {
-    if (const ClipPtr text = weak.lock()) text->setText(std::to_string(totalCoins()));
-  }
+  showBalance();
   if (shell_.level && std::ranges::count(kViewsWithoutCoins, shell_.level->view()) == 0) shell_.level->updateCoins();
 }
 
@@ -27,6 +27,12 @@ void CoinBalance::updateCoins() {
   if (!shell_.screens.launched()) return;
   shell_.record.setInteger("totalCoins", totalCoins());
   add(0);
+}
+
+void CoinBalance::showBalance() {
+  for (const auto& weak : texts_) {
+    if (const ClipPtr text = weak.lock()) text->setText(std::to_string(totalCoins()));
+  }
 }
 
 void CoinBalance::showIn(Clip& text) {

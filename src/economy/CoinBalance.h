@@ -28,6 +28,8 @@ class CoinBalance {
   void showIn(Clip& text);
 
  private:
+  void showBalance();
+
   ShellContext& shell_;
   std::vector<std::weak_ptr<Clip>> texts_;
 };

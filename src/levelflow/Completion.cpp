@@ -33,6 +33,7 @@ void Completion::shared_object(int level, LevelRoot& root) {
   stored_.DeleteFileCheck(level);
   record_.setInteger("LastEntryLevel", level);
   openPanels(level, root.score());
+  if (ClipPtr more = flow_.shell.classes.getClass("MoreGames", "More")) root.place(std::move(more));
   count(level);
   root.clearRecord();
   record_.MainStorage();

@@ -58,7 +58,7 @@ void LevelPage::CheckFileValidate() {
 
 void LevelPage::loadPackaged() {
   if (auto root = makeLevel(shell_.platform.content->read(levelFileName(level_)))) return finish(std::move(root));
-  display_.showError("", [this] { loadPackaged(); });
+  display_.showPackageError([this] { loadPackaged(); });
 }
 
 void LevelPage::loadStoredCopy() {

@@ -61,13 +61,26 @@ void LoadingDisplay::watchForWeakNetwork() {
 }
 
 void LoadingDisplay::showError(const std::string& code, Action retry) {
+  offerRetry(std::move(retry), /*fromPackage=*/false);
+  panel_["error_txt"].setText(code);
+}
+
+void LoadingDisplay::showPackageError(Action retry) {
+  offerRetry(std::move(retry), /*fromPackage=*/true);
+}
+
+void LoadingDisplay::offerRetry(Action retry, bool fromPackage) {
   weakNetworkWatch_.renew();
   showLoading(false);
   showNetworkNotice(true);
-  panel_["error_txt"].setText(code);
   panel_["Homebtn"].show();
-  panel_.onClick("refresBtn", [this, retry = std::move(retry)] {
+  panel_.onClick("refresBtn", [this, fromPackage, retry = std::move(retry)] {
     showLoading(true);
+    // Reading the package waits on nothing, and a failure brings both back.
+    if (fromPackage) {
+      showNetworkNotice(false);
+      panel_["Homebtn"].hide();
+    }
     // A retry that fails at once replaces this handler, so it must not run from within it.
     shell_.stage.after(0, visit_, retry);
   });

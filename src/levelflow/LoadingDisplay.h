@@ -26,11 +26,16 @@ class LoadingDisplay {
   // A total of 0 means that the length is unknown.
   void showProgress(std::size_t received, std::size_t total);
   void showNetworkNotice(bool shown) { panel_["txtInfo2"].setVisible(shown); }
-  // Says that the connection is slow, unless the load ends soon enough.
+  // Says that the connection is slow, unless the load ends soon enough. Only loads over the network are watched: a
+  // stored copy is read at once, and the note could never come in time.
   void watchForWeakNetwork();
+  // A load from the server, or of its stored copy, failed for the reason `code`.
   void showError(const std::string& code, Action retry);
+  // The package's own file could not be read. Its retry shows only that it is loading.
+  void showPackageError(Action retry);
 
  private:
+  void offerRetry(Action retry, bool fromPackage);
   void showLoading(bool loading);
 
   ShellContext& shell_;

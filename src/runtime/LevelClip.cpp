@@ -35,8 +35,21 @@ ClipPtr LevelClip::make(std::string_view className, std::string name) const {
 }
 
 Clip* LevelClip::find(std::string_view path) const {
-  Clip* found = views.find(path);
-  return found ? found : interface.find(path);
+  if (Clip* found = views.find(path)) return found;
+  if (Clip* found = interface.find(path)) return found;
+  return shellElement(path);
+}
+
+// Beside the views and the interface, the newest first.
+Clip* LevelClip::shellElement(std::string_view path) const {
+  const std::size_t dot = path.find('.');
+  const std::string_view name = path.substr(0, dot);
+  if (!isShellElement(name)) return nullptr;
+  const auto& children = clip.children();
+  const auto element =
+      std::find_if(children.rbegin(), children.rend(), [&](const ClipPtr& c) { return c->name() == name; });
+  if (element == children.rend()) return nullptr;
+  return dot == std::string_view::npos ? element->get() : (*element)->find(path.substr(dot + 1));
 }
 
 void LevelClip::call(LevelHost& host) {

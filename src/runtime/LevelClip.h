@@ -64,7 +64,7 @@ class LevelClip {
   // The document's own switch. Leaving the view turns it on again.
   void switchInput(bool on) { inputSwitch_ = on; }
 
-  // In the view shown, in those over it, or in the interface.
+  // In the view shown, in those over it, in the interface, or among the shell's elements.
   Clip* find(std::string_view path) const;
   ClipPtr make(std::string_view className, std::string name = {}) const;
 
@@ -101,6 +101,7 @@ class LevelClip {
 
   void startgame();
   void settle();
+  Clip* shellElement(std::string_view path) const;
 
   Lifetime play_;
   Phase phase_ = Phase::Outside;

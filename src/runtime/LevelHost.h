@@ -1,6 +1,7 @@
 // All that a level knows of the shell that hosts it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,14 @@
 #include "storage/LevelSaveRecord.h"
 
 namespace quorrel {
+
+// What the shell puts, hidden, into a level's clip, and the level's steps and conditions may name: `More`, which an
+// escape leaves there. Nothing of the shell shows them; their states are the level's to set.
+inline constexpr std::string_view kShellElements[] = {"More"};
+
+inline bool isShellElement(std::string_view name) {
+  return std::ranges::find(kShellElements, name) != std::end(kShellElements);
+}
 
 class LevelHost {
  public:

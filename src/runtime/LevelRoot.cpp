@@ -54,6 +54,11 @@ void LevelRoot::updateCoins() {
   gameMc_->controls.updateCoins();
 }
 
+void LevelRoot::place(ClipPtr element) {
+  element->hide();
+  gameMc_->clip.add(std::move(element));
+}
+
 void LevelRoot::playAgain() {
   gameMc_->handle([this] { gameMc_->title.playAgain(); });
 }

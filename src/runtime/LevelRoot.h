@@ -43,6 +43,9 @@ class LevelRoot {
   void playAgain();
   void updateCoins();
   void enableInput();
+  // Puts one of the shell's elements (kShellElements), hidden, into the level's clip. An earlier one of the same name
+  // stays, and the newest is the one that the level reaches.
+  void place(ClipPtr element);
 
   // The runtime itself, for tools that watch a game.
   LevelClip& gameMc() const;

@@ -68,7 +68,11 @@ void Views::show(std::string name) {
   if (view.item) level_.inventory.hide(view.item);
   if (view.records) level_.state.recordView(view);
   if (view.isRoom()) level_.meter.update();
-  if (level_.title.entered(name, *scene.clip)) return scene.objects.enter();
+  // The views outside play run their own steps after what the runtime does there, such as reporting the escape.
+  if (level_.title.entered(name, *scene.clip)) {
+    level_.run(view.steps);
+    return scene.objects.enter();
+  }
   level_.run(view.steps);
   scene.objects.enter();
   if (scene_.get() == &scene) level_.run(Hook::View);

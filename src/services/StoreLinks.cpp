@@ -17,10 +17,8 @@ StoreLinks::StoreLinks(ShellContext& shell, AnalyticsLog& analytics)
       analytics_(analytics),
       congh_(shell, Layer::Panels, "endlink_mc", "congh", [this](Panel& panel) { wireLinkPanel(panel); }),
       endcong_(shell, Layer::Panels, "endCorvath_mc", "Endcong", [this](Panel& panel) { wireSeriesEnd(panel); }) {
-  shell.screens.onLeave(Screen::LevelPage, [this] {
-    congh_.hide();
-    endcong_.hide();
-  });
+  // A milestone's link panel lasts until the catalogue comes back; the series' end stays until it is closed.
+  shell.screens.onEnter(Screen::Catalogue, [this] { congh_.hide(); });
 }
 
 void StoreLinks::RateMe() {

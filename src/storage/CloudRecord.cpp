@@ -19,27 +19,23 @@ std::vector<std::string> deviceKeys() {
 
 std::optional<CloudRecord> CloudRecord::parse(std::string_view text) {
   auto keys = std::make_shared<const Json>(parseJson(text));
-  if (!keys->is_object()) return std::nullopt;
+  if (!keys->is_object() || !ProgressRecord::valid(*keys)) return std::nullopt;
   return CloudRecord(std::move(keys));
 }
 
 int CloudRecord::figure(const char* key) const {
   constexpr double kLargest = 1e9;
   const auto found = keys_->find(key);
-  if (!ProgressRecord::valid(*keys_) || found == keys_->end() || !found->is_number()) return 0;
+  if (found == keys_->end() || !found->is_number()) return 0;
   return static_cast<int>(std::clamp(found->get<double>(), 0.0, kLargest));
 }
 
-bool CloudRecord::restoreInto(ProgressRecord& record) const {
-  if (!ProgressRecord::valid(*keys_)) return false;
+void CloudRecord::restoreInto(ProgressRecord& record) const {
   Json taken = *keys_;
-  for (const std::string& key : deviceKeys()) {
-    taken.erase(key);
-    if (record.has(key)) taken[key] = record.value(key);
-  }
+  // Left out, each keeps this device's value, as every key that the cloud's record lacks does.
+  for (const std::string& key : deviceKeys()) taken.erase(key);
   record.replace(taken);
   record.MainStorage();
-  return true;
 }
 
 }  // namespace quorrel

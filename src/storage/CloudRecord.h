@@ -12,15 +12,14 @@ namespace quorrel {
 
 class CloudRecord {
  public:
-  // Nothing if the text is not a JSON object.
+  // Nothing if the text is not a JSON object, or not a valid record: such a copy is neither taken nor written over.
   static std::optional<CloudRecord> parse(std::string_view text);
 
-  // A record that is not valid has 0 of both, so that an upload replaces it.
   int levels() const { return figure("levels_completed_totally"); }
   int coins() const { return figure("tcoin"); }
 
-  // Replaces and stores `record`, but for the keys that describe this device. False if this one is not valid.
-  bool restoreInto(ProgressRecord& record) const;
+  // Replaces and stores `record`, but for the keys that describe this device.
+  void restoreInto(ProgressRecord& record) const;
 
  private:
   explicit CloudRecord(std::shared_ptr<const Json> keys) : keys_(std::move(keys)) {}

@@ -38,7 +38,9 @@ void CloudSync::UpdateSavedGames() {
 }
 
 bool CloudSync::takeCloudCopy() {
-  return cloudRecord_ && cloudRecord_->restoreInto(record_);
+  if (!cloudRecord_) return false;
+  cloudRecord_->restoreInto(record_);
+  return true;
 }
 
 template <typename Answer>
@@ -65,7 +67,12 @@ void CloudSync::onListed(std::optional<std::vector<Snapshot>> snapshots) {
 void CloudSync::onOpened(std::optional<Snapshot> snapshot) {
   if (!snapshot) return failToRead();
   std::optional<CloudRecord> read = CloudRecord::parse(snapshot->data);
-  if (!read) return end();
+  if (!read) {
+    // Nothing may be written over a copy that could not be taken.
+    savedGame_.reset();
+    cloudRecord_.reset();
+    return end();
+  }
   savedGame_ = std::move(snapshot);
   cloudRecord_ = std::move(read);
   decide();

@@ -26,7 +26,7 @@ class CloudSync {
   // The player's check, which always ends in a choice if the cloud can be read.
   void CheckSnapShots();
 
-  // The two answers to a choice. Taking fails if the cloud's record is not a valid one.
+  // The two answers to a choice. Taking fails if no record has been read from the cloud.
   void UpdateSavedGames();
   bool takeCloudCopy();
 

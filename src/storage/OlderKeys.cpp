@@ -10,6 +10,10 @@ namespace {
 
 using Levels = std::vector<int>;
 
+constexpr const char* kWalkthroughs = "arrWalkthroughEnabled";
+constexpr const char* kRewardedOffers = "arrRewInstEnabled";
+constexpr const char* kOpenedLevels = "isWaitingTimeArr";
+
 // Cell n holds n for a marked level.
 Levels asTable(const Levels& marked) {
   Levels table(marked.empty() ? 0 : marked.back() + 1);
@@ -36,9 +40,13 @@ void migrate(Json& record, const char* key, const std::string& olderPrefix, Leve
 }  // namespace
 
 void migrateOlderKeys(Json& record) {
-  migrate(record, "arrRewInstEnabled", "arrRewInstEnabled", asTable);
-  migrate(record, "arrWalkthroughEnabled", "isWalkthroughEnabled_level_id_", asTable);
-  migrate(record, "isWaitingTimeArr", "isWaitingTimeRemove_level_", afterZero);
+  migrate(record, kRewardedOffers, "arrRewInstEnabled", asTable);
+  migrate(record, kWalkthroughs, "isWalkthroughEnabled_level_id_", asTable);
+  migrate(record, kOpenedLevels, "isWaitingTimeRemove_level_", afterZero);
+}
+
+bool isMigratedList(std::string_view key) {
+  return key == kRewardedOffers || key == kWalkthroughs || key == kOpenedLevels;
 }
 
 }  // namespace quorrel

@@ -20,9 +20,9 @@ constexpr const char* kLaunchDefaults = R"({
   "isFacebookAvaiable": true, "fpromonews1": 1, "fpromonews2": 1
 })";
 
-constexpr const char* kOffWhenAbsent[] = {"LangEnter",        "ULhint_var1",      "ULwalk_var2",
-                                          "ULskip_var1",      "dontshow_hintvar", "dontshow_videovar",
-                                          "dontshow_skipvar", "effectsoundoff",   "Bgsoundoff"};
+constexpr std::string_view kOffWhenAbsent[] = {
+    "LangEnter",         "ULhint_var1",      "ULwalk_var2",    "ULskip_var1", "dontshow_hintvar",
+    "dontshow_videovar", "dontshow_skipvar", "effectsoundoff", "Bgsoundoff",  "giftBox"};
 
 const Json kNothing;
 
@@ -98,15 +98,23 @@ void ProgressRecord::MainStorage() {
 
 void ProgressRecord::replace(const Json& record) {
   if (!valid(record)) return;
+  // What this device holds and the new record lacks stays, and goes into the file, so that a paid video or a bonus
+  // taken is not lost at the next launch. A key that is followed goes on being followed, by the same object.
+  Json taken = record;
+  for (const auto& [key, value] : keys_->items()) {
+    const bool lacked = !taken.contains(key) || taken[key].is_null();
+    const bool turnsOff = std::ranges::find(kOffWhenAbsent, key) != std::end(kOffWhenAbsent);
+    if (lacked && !turnsOff && !isMigratedList(key) && !follows(key)) taken[key] = value;
+  }
   defaults_->update(*keys_);
-  restore(record);
+  restore(std::move(taken));
 }
 
 void ProgressRecord::restore(Json record) {
   *keys_ = std::move(record);
   unapplied_->clear();
-  followed_.clear();
-  for (const char* key : kOffWhenAbsent) defaults_->erase(key);
+  std::erase_if(followed_, [this](const auto& followed) { return keys_->contains(followed.first); });
+  for (const std::string_view key : kOffWhenAbsent) defaults_->erase(std::string(key));
   migrateOlderKeys(*keys_);
   for (const char* key : {"SarrShownHint", "ZSarrShownHint"}) edit(key, Json::array());
   for (const auto& listener : listeners_) listener();

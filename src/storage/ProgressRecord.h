@@ -29,8 +29,8 @@ class ProgressRecord {
   // Reads the file, once a launch. Nothing is written before this.
   void load();
   void MainStorage();
-  // Takes another valid record for this one, without writing the file. A key that it lacks keeps its present value
-  // for the rest of the run, except the switches that an absent key turns off.
+  // Takes another valid record for this one, without writing the file. A key that it lacks keeps its present value,
+  // and is stored with it, except the switches that an absent key turns off and the lists that older keys rebuild.
   void replace(const Json& record);
   // Called after load() has found a valid record, and after replace().
   void onRestore(std::function<void()> listener);
@@ -71,7 +71,7 @@ class ProgressRecord {
   // Always a level number.
   int lastEntryLevel() const;
 
-  // From now until the next restore, the key is written as whatever `source` gives at that moment.
+  // From now until a restore brings that key, the key is written as whatever `source` gives at that moment.
   void follow(Key key, std::function<Json()> source);
   bool follows(Key key) const { return followed_.contains(key); }
 

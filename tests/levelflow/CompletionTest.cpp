@@ -1,5 +1,6 @@
 #include "levelflow/CataloguePages.h"
 #include "levelflow/ServedLevels.h"
+#include "runtime/LevelClip.h"
 
 namespace quorrel {
 namespace {
@@ -16,7 +17,7 @@ class Escaping : public ServedLevels {
 };
 
 TEST_F(Escaping, AnEscapeIsStoredPaysItsBonusAndLeadsToTheNextLevel) {
-  launch({{"SpentCount", std::vector<int>(30, 15)}});
+  launch({{"SpentCount", std::vector<int>(30, 15)}, {"tcoin", 55}});
   escape(26);
   EXPECT_EQ(saved()["completed"], Json({{"Game26", true}}));
   EXPECT_EQ(saved()["levels_completed_totally"], 1);
@@ -25,8 +26,10 @@ TEST_F(Escaping, AnEscapeIsStoredPaysItsBonusAndLeadsToTheNextLevel) {
   EXPECT_EQ(game->text("RegularCong.leveltxt"), "26");
   EXPECT_EQ(game->text("RegularCong.score"), game->shell().level()->score());
 
+  // Both show the balance that the record held at launch, and then the bonus in it.
+  for (const char* box : {"RegularCong.mcEarn.coinTxt", "levelBonus.coinTxt"}) EXPECT_EQ(game->text(box), "55") << box;
   game->tap("claim");
-  EXPECT_EQ(game->text("RegularCong.mcEarn.coinTxt"), "55");
+  EXPECT_EQ(game->text("RegularCong.mcEarn.coinTxt"), "60");
   serve(27);
   game->tap("next_level");
   EXPECT_EQ(game->shell().ssst(), 27);
@@ -98,6 +101,32 @@ TEST_F(Escaping, EachNumberOpensItsOwnPanels) {
   }
 }
 
+TEST_F(Escaping, EachEscapeLeavesAHiddenMoreGamesClipForTheLevelToTurn) {
+  launchWithoutBonuses();
+  for (int escapes = 1; escapes <= 2; ++escapes) {
+    escape(26);
+    const Clip* more = game->level().find("More");
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->state(), 2);
+    EXPECT_FALSE(game->visible("More"));
+    game->tap("playagnbtn");
+  }
+  const auto& inLevel = game->level().clip.children();
+  EXPECT_EQ(std::ranges::count(inLevel, std::string("More"), &Clip::name), 2);
+}
+
+TEST_F(Escaping, TheSeriesEndOutlivesTheLevelUntilItIsClosed) {
+  launch({{"LastEntryLevel", 174}});
+  escape(174);
+  game->back();
+  game->tap("exit_btn");
+  EXPECT_EQ(screen(), Screen::Catalogue);
+  EXPECT_FALSE(game->visible("congh") || game->visible("RegularCong"));
+  game->tap("Endcong.btnClose");
+  EXPECT_FALSE(game->visible("Endcong"));
+  EXPECT_TRUE(game->touchable("L174"));
+}
+
 TEST_F(Escaping, TheStarsDecideWhatFollowsAndWhetherToAskAgain) {
   struct Case {
     const char *star, *follows;
@@ -124,13 +153,9 @@ TEST_F(Escaping, TheStarsDecideWhatFollowsAndWhetherToAskAgain) {
 
 // The sample stands in the package, in the last tutorial's place, and level 1 is missing from it.
 TEST_F(Escaping, ATutorialIsNotCountedAndTheLastLeadsToLevelOne) {
-  const ScratchFolder package;
-  for (const auto& file : std::filesystem::directory_iterator(QUORREL_CONTENT_DIR)) {
-    const std::string name = file.path().filename();
-    if (!name.starts_with("Game") && !name.starts_with("Tut_")) std::filesystem::copy(file, package / name);
-  }
-  std::ofstream(package / "Tut_1004.lvx", std::ios::binary) << sample;
-  game.emplace(DriverOptions{folder.path(), package.path(), settings});
+  leaveLevelsOutOfThePackage();
+  putInPackage(1004);
+  game.emplace(DriverOptions{folder.path(), package, settings});
   escape(1004);
   EXPECT_EQ(game->text("EmptyCong.leveltxt"), "");
   EXPECT_EQ(saved()["completed"], Json({{"Tut_1004", true}}));
@@ -141,7 +166,7 @@ TEST_F(Escaping, ATutorialIsNotCountedAndTheLastLeadsToLevelOne) {
   tap({"claim", "next_level"});
   EXPECT_EQ(saved()["LastEntryLevel"], 1);
   EXPECT_TRUE(game->visible("txtInfo1"));
-  std::ofstream(package / "Game1.lvx", std::ios::binary) << sample;
+  putInPackage(1);
   game->tap("refresBtn");
   EXPECT_EQ(game->view(), "start");
 }

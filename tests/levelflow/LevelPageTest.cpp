@@ -75,6 +75,22 @@ TEST_F(Loading, ABadAnswerIsNotStoredAndBothRetryAndHomeWork) {
   EXPECT_TRUE(stored(25));
 }
 
+TEST_F(Loading, APackagedFileThatCannotBeReadIsReadAgainWithOnlyTheLoadingTextShowing) {
+  leaveLevelsOutOfThePackage();
+  launchNear25();
+  game->tap("L20");
+  EXPECT_TRUE(game->visible("txtInfo1") && game->visible("txtInfo2") && game->touchable("Homebtn"));
+  touch("refresBtn");
+  for (const char* gone : {"txtInfo1", "txtInfo2", "refresBtn", "Homebtn"}) EXPECT_FALSE(game->visible(gone)) << gone;
+  EXPECT_TRUE(game->visible("loadTxt"));
+  game->settle();
+  EXPECT_TRUE(game->visible("txtInfo2") && game->touchable("Homebtn"));
+
+  putInPackage(20);
+  game->tap("refresBtn");
+  EXPECT_EQ(game->view(), "start");
+}
+
 TEST_F(Loading, AServerWithTheWrongCertificateIsRefusedAndHomeLeadsBack) {
   TlsServer impostor(TlsServer::Certificate::WrongHost);
   impostor.applyTo(settings);

@@ -19,6 +19,16 @@ class ServedLevels : public ReturningPlayer {
     settings.set("script.adverts", "unsupported");
   }
 
+  // From now on the app comes with its panels but with no level, but those put into `bare`.
+  void leaveLevelsOutOfThePackage() {
+    for (const auto& file : std::filesystem::directory_iterator(QUORREL_CONTENT_DIR)) {
+      const std::string name = file.path().filename();
+      if (!name.starts_with("Game") && !name.starts_with("Tut_")) std::filesystem::copy(file, bare / name);
+    }
+    package = bare.path();
+  }
+  void putInPackage(int level) const { std::ofstream(bare / levelFileName(level), std::ios::binary) << sample; }
+
   void serve(int level) { server.serve(levelFileName(level), sample); }
   void storeCopy(int level, const std::string& bytes) const { std::ofstream(copyOf(level), std::ios::binary) << bytes; }
   std::string copyOf(int level) const { return folder / levelFileName(level); }
@@ -42,6 +52,7 @@ class ServedLevels : public ReturningPlayer {
   }
 
   TlsServer server;
+  const ScratchFolder bare;
   const std::string sample = read(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx");
 };
 

@@ -157,24 +157,48 @@ TEST_F(Cloud, AConflictKeepsTheNewerCopy) {
   }
 }
 
-TEST_F(Cloud, ARecordWithoutCoinsOrCountReadsZeroAndGarbageIsLeftAlone) {
+TEST_F(Cloud, ARecordWithoutACountHasNoLevels) {
   putInCloud(R"({"tcoin": 1, "levels_completed_totally": 14})");
   phone_.record.setFlag("CloudCheck1", true);
   phone_.signIn();
   EXPECT_THAT(phone_.check(), ElementsAre("asked 14/12"));
   putInCloud(R"({"tcoin": 1})");
   EXPECT_THAT(phone_.check(), ElementsAre("asked 0/12"));
+}
 
-  putInCloud(R"({"levels_completed_totally": 99})");
-  EXPECT_THAT(phone_.check(), ElementsAre("asked 0/12"));
-  EXPECT_FALSE(phone_.sync.takeCloudCopy());
-  phone_.autoSave();
-  EXPECT_EQ(levelsInCloud(), 12);
+// Neither a record without coins, which would not count at the next launch, nor one that cannot be read.
+TEST_F(Cloud, ACopyThatCannotBeTakenIsNeverWrittenOver) {
+  for (const char* refused : {R"({"levels_completed_totally": 99, "completed": {"Game1": true}})", "[not an object"}) {
+    SCOPED_TRACE(refused);
+    putInCloud(refused);
+    Install tablet(folder_, 3);
+    tablet.signIn();
+    EXPECT_EQ(tablet.record.integer(kLevels), 3);
+    EXPECT_THAT(tablet.check(), ElementsAre("failed"));
+    EXPECT_FALSE(tablet.sync.takeCloudCopy());
+    tablet.sync.UpdateSavedGames();
+    tablet.autoSave();
+    EXPECT_EQ(snapshot().data, refused);
+  }
+}
 
-  putInCloud("[not an object");
-  EXPECT_THAT(phone_.check(), ElementsAre("failed"));
-  phone_.autoSave();
-  EXPECT_EQ(snapshot().data, "[not an object");
+TEST_F(Cloud, WhatTheCloudsCopyLacksIsKeptAcrossARestart) {
+  const Json kept = {{"Rate_Now", true},
+                     {"consent_showed", true},
+                     {"_LevelBonusClaimedlvl", {4, 9}},
+                     {"arrPuzzleEnabled", {Json::array(), {"", 1, "", "", "", "", ""}}}};
+  for (const auto& [key, value] : kept.items()) phone_.record.setValue(key, value);
+  phone_.record.setFlag("dontshow_hintvar", true);
+  phone_.record.MainStorage();
+  putInCloud(R"({"tcoin": 70, "levels_completed_totally": 14})");
+  phone_.signIn();
+  EXPECT_EQ(phone_.record.integer(kLevels), 14);
+
+  ProgressRecord restarted(*phone_.device.platform.storage);
+  restarted.load();
+  EXPECT_EQ(restarted.integer("tcoin"), 70);
+  for (const auto& [key, value] : kept.items()) EXPECT_EQ(restarted.value(key), value) << key;
+  EXPECT_FALSE(restarted.flag("dontshow_hintvar"));
 }
 
 TEST_F(Cloud, AfterAnyFailureTheNextAutomaticSaveWorks) {

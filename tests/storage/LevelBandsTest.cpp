@@ -60,17 +60,20 @@ TEST_F(LevelBandsTest, ACompletedLevelDoesNotPutItsBandIntoTheRecord) {
   EXPECT_EQ(secondsIn(7), 60);
 }
 
+// A band that the new record lacks stays the very one that its running level writes into.
 TEST_F(LevelBandsTest, AReplacedRecordBringsItsBandsAndLeavesTheOthers) {
   launchFrom(R"({"tcoin": 1})");
   play(7, 8);
-  play(70, 9);
+  const LevelSaveRecord running = play(70, 9);
   record->replace(R"({"tcoin": 2, "Object1to50": {"Game8": {"timeCount": 5}, "Game9": "rubbish"}})"_json);
+  EXPECT_EQ(bands->slot(70), running);
+  (*running)["timeCount"] = 12;
   record->MainStorage();
   launch();
   EXPECT_EQ(secondsIn(7), 0);
   EXPECT_EQ(secondsIn(8), 5);
   EXPECT_EQ(secondsIn(9), 0);
-  EXPECT_EQ(secondsIn(70), 9);
+  EXPECT_EQ(secondsIn(70), 12);
 }
 
 TEST_F(LevelBandsTest, ADamagedBandIsKeptAside) {

@@ -30,7 +30,7 @@ class ReturningPlayer : public testing::Test {
     Json record = {{"tcoin", 50}, {"IEntered", true}, {"LangEnter", true}, {"SessionNumber", 5}};
     record.update(keys);
     std::ofstream(folder / kRecordFile) << record;
-    game.emplace(DriverOptions{folder.path(), QUORREL_CONTENT_DIR, settings});
+    game.emplace(DriverOptions{folder.path(), package, settings});
   }
   void launch(const Json& keys = Json::object()) {
     start(keys);
@@ -79,6 +79,7 @@ class ReturningPlayer : public testing::Test {
   }
 
   ScratchFolder folder;
+  std::string package = QUORREL_CONTENT_DIR;
   Settings settings;
   std::optional<Driver> game;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/LevelHost.h"
 #include "runtime/document/LevelDocument.h"
 
 namespace quorrel {
@@ -76,7 +77,7 @@ std::string Names::path(Words& words) const {
     return (view_.empty() || entry.first == view_) &&
            std::ranges::any_of(entry.second.arrows, [&](const Arrow& a) { return a.target == path; });
   });
-  if (!arrow && matches(path).empty()) {
+  if (!arrow && matches(path).empty() && !isShellElement(path.substr(0, path.find('.')))) {
     words.fail("unknown path " + quoted(path) + (view_.empty() ? "" : " in " + view_));
   }
   return path;
