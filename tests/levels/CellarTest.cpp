@@ -91,6 +91,12 @@ TEST_F(Cellar, TheElevenWheelsPlayTheirRewardOnceButASkipDoesNot) {
   game->expect("num4_Corrected");
 }
 
+TEST_F(Cellar, TheMeterShowsItsBarWithoutTheNumber) {
+  continueAt(kCellar, {"main2", "hammer_taken1 crowbar_taken1"});
+  EXPECT_FALSE(game->visible("Txt") || game->visible("percent"));
+  EXPECT_EQ(game->find("lbar")->state(), 10);
+}
+
 TEST_F(Cellar, AGameLeftWhileTheDoorOpensOpensItAgainAndEnds) {
   continueAt(kCellar, {"main1", kCellarDone + " flower_taken1 key_taken2 key_hit2"});
   game->settle();
