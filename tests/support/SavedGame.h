@@ -49,9 +49,7 @@ class SavedGame : public ReturningPlayer {
   }
 
   // The meter's number; a level that shows only the bar still records it.
-  std::string meter() {
-    return game->visible("Txt") ? game->text("Txt") : game->state()["record"]["pcount"].dump();
-  }
+  std::string meter() { return game->visible("Txt") ? game->text("Txt") : game->state()["record"]["pcount"].dump(); }
 
   // In the form of HintCase::hint.
   std::string hintShowing() {
