@@ -91,6 +91,19 @@ TEST_F(Cellar, TheElevenWheelsPlayTheirRewardOnceButASkipDoesNot) {
   game->expect("num4_Corrected");
 }
 
+TEST_F(Cellar, AGameThatHasOnlyBeenInTheWineCellarIsNotKept) {
+  start();
+  for (const bool crypt : {false, true}) {
+    SCOPED_TRACE(crypt ? "the crypt was entered" : "only the wine cellar");
+    game->open(kCellar, Driver::Opening::New);
+    if (crypt) tap({"main2", "main1"});
+    game->back();
+    game->tap("exit_btn");
+    game->open(kCellar);
+    EXPECT_EQ(game->visible("continuebtn"), crypt);
+  }
+}
+
 TEST_F(Cellar, TheMeterShowsItsBarWithoutTheNumber) {
   continueAt(kCellar, {"main2", "hammer_taken1 crowbar_taken1"});
   EXPECT_FALSE(game->visible("Txt") || game->visible("percent"));
