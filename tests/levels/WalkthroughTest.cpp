@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "drive/Layout.h"
 #include "drive/Script.h"
 #include "support/ScratchFolder.h"
 
@@ -33,11 +35,17 @@ TEST(Levels, EachHasAWalkthrough) {
 
 class Walkthrough : public testing::TestWithParam<fs::path> {};
 
-TEST_P(Walkthrough, Escapes) {
+// Every screen on the way is looked over for faults of its layout, as a player would meet them.
+TEST_P(Walkthrough, EscapesOverSoundLayouts) {
   const ScratchFolder data;
   Driver driver({data.path(), QUORREL_CONTENT_DIR});
-  driver.runScript(readScript(GetParam()));
+  LayoutLog layout;
+  forEachCommand(readScript(GetParam()), [&](std::string_view command) {
+    driver.run(command);
+    layout.look(driver);
+  });
   EXPECT_EQ(driver.view(), "cong");
+  EXPECT_TRUE(layout.findings().empty()) << layout.report();
 }
 
 std::string nameOf(const testing::TestParamInfo<fs::path>& info) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "drive/Driver.h"
+#include "drive/Layout.h"
 #include "drive/Locator.h"
 #include "drive/Script.h"
 #include "runtime/LevelClip.h"
@@ -101,9 +102,11 @@ Json Driver::run(std::string_view line) {
   Json answer = Json::object();
   if (arguments.empty()) return answer;
   const std::string name = arguments.word();
-  const bool reports = name == "state" || name == "tree";
-  const Action action =
-      reports ? [&] { answer = name == "state" ? state() : tree(); } : readAction(*this, name, arguments);
+  const bool reports = name == "state" || name == "tree" || name == "layout";
+  const Action action = reports ? [&] { answer = name == "state"  ? state()
+                                                 : name == "tree" ? tree()
+                                                                  : layout(); }
+                                : readAction(*this, name, arguments);
   if (!arguments.empty()) throw DriveError("unexpected '" + arguments.rest() + "'");
   action();
   return answer;
@@ -131,6 +134,12 @@ Json Driver::state() {
     if (const LevelSaveRecord record = root->record()) state["record"] = *record;
   }
   return state;
+}
+
+Json Driver::layout() {
+  Json findings = Json::array();
+  for (const LayoutFinding& finding : layoutFindings(*this)) findings.push_back(finding.text());
+  return {{"findings", std::move(findings)}};
 }
 
 Json Driver::tree() {

@@ -57,6 +57,8 @@ class Driver {
   void expect(std::string_view condition);
   Json state();
   Json tree();
+  // The layout's faults on the screen shown, one text each.
+  Json layout();
   void shot(const std::string& file);
 
   // The topmost visible object of that path, or null.

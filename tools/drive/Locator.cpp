@@ -72,7 +72,19 @@ Rect requireInSight(const Clip& clip) {
   return box;
 }
 
+void collectTouchables(Clip& clip, std::vector<Clip*>& found) {
+  if (!clip.visible() || !clip.present() || !clip.inputEnabled()) return;
+  if (clip.takesTouches() && !clip.definition().solid && pointReaching(clip)) found.push_back(&clip);
+  for (const ClipPtr& child : clip.children()) collectTouchables(*child, found);
+}
+
 }  // namespace
+
+std::vector<Clip*> touchablesIn(Clip& root) {
+  std::vector<Clip*> found;
+  collectTouchables(root, found);
+  return found;
+}
 
 std::vector<Clip*> visibleObjects(Stage& stage) {
   std::vector<Clip*> objects;

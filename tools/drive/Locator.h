@@ -17,6 +17,9 @@ Clip* findVisible(Stage& stage, std::string_view path);
 // The same, but throws DriveError, saying whether it is hidden or does not exist.
 Clip& requireVisible(Stage& stage, std::string_view path);
 
+// Whatever takes touches and can be reached inside `root`, but for what only swallows them.
+std::vector<Clip*> touchablesIn(Clip& root);
+
 // Whether `clip` is drawn after all of `other`.
 bool liesOver(const Clip& clip, const Clip& other);
 // The part of its bounds that is on the stage and inside all masks.

@@ -455,7 +455,6 @@ class Explorer {
     for (int all = 0, vain = 0; all < kMostTriesAVisit && vain < kTriesAVisit && stillIn(view); ++all) {
       closeNotes();
       std::vector<Clip*> things = thingsInView();
-      for (const Clip* thing : things) checkSize(*thing);
       std::erase_if(things, [&](const Clip* clip) { return leadsAway(*clip); });
       if (things.empty()) return;
       Clip* thing = least(things, tries);

@@ -17,12 +17,6 @@ DriverOptions withDownloads(const std::string& dataFolder, const std::string& co
   return {dataFolder, contentFolder};
 }
 
-void collectTouchables(Clip& clip, std::vector<Clip*>& found) {
-  if (!clip.visible() || !clip.present() || !clip.inputEnabled()) return;
-  if (clip.takesTouches() && !clip.definition().solid && pointReaching(clip)) found.push_back(&clip);
-  for (const ClipPtr& child : clip.children()) collectTouchables(*child, found);
-}
-
 }  // namespace
 
 Player::Player(const std::string& contentFolder, const std::vector<std::string>& downloads)
@@ -51,9 +45,7 @@ bool Player::inPlay() {
 }
 
 std::vector<Clip*> Player::touchables(Clip& root) {
-  std::vector<Clip*> found;
-  collectTouchables(root, found);
-  return found;
+  return touchablesIn(root);
 }
 
 }  // namespace quorrel

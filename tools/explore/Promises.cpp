@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/Layout.h"
 #include "drive/Locator.h"
 #include "runtime/LevelClip.h"
 #include "storage/ProgressRecord.h"
@@ -10,7 +11,6 @@ namespace quorrel {
 namespace {
 
 constexpr int kLongestWithoutInput = 10'000;
-constexpr double kSmallestTarget = 39.5;
 
 void require(bool kept, const std::string& breach) {
   if (!kept) throw DriveError(breach);
@@ -28,6 +28,8 @@ void settleAndCheck(Player& player) {
     require(level.slotOf(item)->visible() || level.views.examined() == item,
             "item " + std::to_string(item) + " is held but hidden");
   }
+  const std::vector<LayoutFinding> findings = layoutFindings(player.driver());
+  require(findings.empty(), findings.empty() ? "" : findings.front().text());
 }
 
 std::string_view nameOf(HintKind kind) {
@@ -51,11 +53,6 @@ void checkHintShown(Player& player) {
   Clip* target = player.driver().find(showing.path);
   require(target && !boundsInSight(*target).empty(),
           "the hint points at " + showing.path + ", which is not to be seen");
-}
-
-void checkSize(const Clip& touchable) {
-  const Rect area = boundsInSight(touchable);
-  require(std::min(area.w, area.h) >= kSmallestTarget, touchable.path() + " is too small for a finger");
 }
 
 int Purse::coins() const {

@@ -10,15 +10,12 @@
 
 namespace quorrel {
 
-// Lets everything come to rest. Input must be on again in time, and no item hidden.
+// Lets everything come to rest. Input must be on again in time, no item hidden, and the screen's layout sound.
 void settleAndCheck(Player& player);
 
 // The hint button has been pressed, and nothing has interrupted what followed.
 void checkHintShown(Player& player);
 std::string_view nameOf(HintKind kind);
-
-// A finger must be able to hit it.
-void checkSize(const Clip& touchable);
 
 // Coins never go without something to show for them.
 class Purse {

@@ -66,4 +66,12 @@ Transform frameCamera(const Doc& camera, Node& world, const std::string& view, c
   });
 }
 
+std::optional<Rect> framedProp(const Doc& camera, Node world, const std::string& view, const Rect& screen) {
+  const Doc& target = camera.isMap() ? camera["on"] : camera;
+  if (!target.isScalar()) return std::nullopt;
+  const Transform toScreen = frameCamera(camera, world, view, screen);
+  const NodePath path = findProp(world, target.text, view);
+  return toScreen.apply(transformOf(path).apply(path.back()->frame()));
+}
+
 }  // namespace quorrel::pack

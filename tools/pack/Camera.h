@@ -1,6 +1,8 @@
 // Frames a part of a room as a close-up.
 #pragma once
 
+#include <optional>
+
 #include "pack/Doc.h"
 #include "pack/Node.h"
 
@@ -13,5 +15,8 @@ NodePath findProp(Node& world, const std::string& reference, const std::string& 
 
 // From the world to the stage. `camera` is a prop, a rectangle, or a map of `on`, `zoom` and `shift`.
 Transform frameCamera(const Doc& camera, Node& world, const std::string& view, const Rect& screen);
+
+// Where the prop that a camera is on lies on the screen, if the camera is on a prop.
+std::optional<Rect> framedProp(const Doc& camera, Node world, const std::string& view, const Rect& screen);
 
 }  // namespace quorrel::pack

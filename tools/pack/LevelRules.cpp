@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "pack/Camera.h"
 #include "pack/LevelWords.h"
 
 namespace quorrel::pack {
@@ -17,10 +18,38 @@ bool drawsOnly(const Doc& member) {
   return member.key == "prop" || (Composer::isSceneKey(member.key) && member.key != "states" && member.key != "labels");
 }
 
+// The tools name the line of whatever they find fault with.
+void noteSource(Doc& value) {
+  Doc source = Doc::scalar("source", value.place.text(), value.place);
+  source.quoted = true;
+  value.set(std::move(source));
+}
+
+// Where a close-up's camera puts the prop that it is named after, for the tools to see whether it is cut off.
+void noteFraming(Doc& view, const Worlds& worlds) {
+  const Doc& camera = view["camera"];
+  if (!camera || view["of"]) return;
+  const Rect screen = view["wide"].isTrue() ? kStageRect : kViewRect;
+  const std::optional<Rect> box = framedProp(camera, worlds.world(view), view.key, screen);
+  if (!box) return;
+  Doc framed{.kind = Doc::Kind::Map, .key = "framed", .place = camera.place};
+  Doc prop = Doc::scalar("prop", (camera.isMap() ? camera["on"] : camera).text, camera.place);
+  prop.quoted = true;
+  framed.set(std::move(prop));
+  Doc rect{.kind = Doc::Kind::List, .key = "box", .place = camera.place};
+  for (const double value : {box->x, box->y, box->w, box->h}) {
+    rect.children.push_back(Doc::scalar("", std::to_string(std::lround(value)), camera.place));
+  }
+  framed.set(std::move(rect));
+  view.set(std::move(framed));
+}
+
 void stripView(Doc& view, const Worlds& worlds) {
+  noteFraming(view, worlds);
   for (const char* key : {"scene", "camera", "hotspot", "overlay", "palette", "of", "vignette", "wide", "scenery"}) {
     view.erase(key);
   }
+  noteSource(view);
   Doc* objects = view.find("objects");
   if (!objects) return;
   objects->kind = Doc::Kind::List;
@@ -34,6 +63,7 @@ void stripView(Doc& view, const Worlds& worlds) {
     name.quoted = true;
     object.set(std::move(name));
     object.set(std::move(drawn));
+    noteSource(object);
   }
 }
 

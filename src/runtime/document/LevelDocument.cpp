@@ -87,6 +87,15 @@ class Reader {
       view.records = field["records"].boolOr(!view.over);
       view.saves = field["saves"].boolOr(true);
       view.index = field["index"].numberOr(0, 1, 1000);
+      view.source = field["source"].textOr("");
+      view.waived = readWaivers(field["waive"]);
+      if (const Field framed = field["framed"]) {
+        view.framedProp = framed["prop"].text();
+        const std::vector<int> box = framed["box"].numbers(-kLargestCount, kLargestCount);
+        if (box.size() != 4) framed["box"].fail("a box is four numbers");
+        view.framed = {static_cast<double>(box[0]), static_cast<double>(box[1]), static_cast<double>(box[2]),
+                       static_cast<double>(box[3])};
+      }
       for (const Field& object : field["objects"].list()) view.objects.push_back(declareObject(object, file_, name));
     }
     for (const auto& [name, field] : root_["views"].entries()) {
@@ -230,6 +239,18 @@ class Reader {
 };
 
 }  // namespace
+
+std::map<std::string, std::string> readWaivers(const Field& field) {
+  std::map<std::string, std::string> waived;
+  for (const auto& [finding, reason] : field.entries()) {
+    if (std::ranges::find(kLayoutFindings, finding) == std::end(kLayoutFindings)) {
+      reason.fail("\"" + finding + "\" is no layout finding");
+    }
+    if (reason.text().empty()) reason.fail("a waiver needs its reason");
+    waived[finding] = reason.text();
+  }
+  return waived;
+}
 
 std::string becomesLabel(int item, int picture) {
   return "becomes " + std::to_string(item) + (picture == 1 ? "" : "." + std::to_string(picture));

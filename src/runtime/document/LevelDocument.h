@@ -16,6 +16,14 @@
 
 namespace quorrel {
 
+// The faults of a screen's layout that the tools look for, by the words that waive one for an object or a view.
+inline constexpr std::string_view kLayoutFindings[] = {"small",          "drop target", "covered",     "interface",
+                                                       "way back",       "way on",      "unreachable", "magnified",
+                                                       "partly covered", "framing",     "floating"};
+
+// `waive: {finding: reason}`, checked against the findings that exist.
+std::map<std::string, std::string> readWaivers(const Field& field);
+
 inline constexpr int kMostItems = 200, kMostSlots = 100, kMostStates = 10'000, kLargestCount = 1'000'000;
 
 template <typename Value>
@@ -77,6 +85,10 @@ struct Arrow {
 
 struct ViewSpec {
   std::string name, label, back;
+  std::string source;                         // "file:line" of its place in the level's document
+  std::map<std::string, std::string> waived;  // layout findings that the document accepts here, with the reasons
+  std::string framedProp;                     // a close-up's camera is on it, and puts its box here on the stage
+  Rect framed;
   bool records = true, saves = true;
   bool over = false;  // not a view to go to: it lies over all the others for as long as play lasts
   int item = 0;       // the item whose inner view this is

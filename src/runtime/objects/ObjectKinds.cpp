@@ -74,6 +74,8 @@ const ClipDefinition& ObjectSource::child(const std::string& path) const {
 ObjectSpec declareObject(const Field& field, const LvxFile& file, const std::string& view) {
   const ClipDefinition& drawing = drawingOf(field, file, view);
   ObjectSpec object{field["name"].text()};
+  object.source = field["source"].textOr("");
+  object.waived = readWaivers(field["waive"]);
   if (kindOf(field).staged) object.labels = stageLabels(field, drawing);
   return object;
 }

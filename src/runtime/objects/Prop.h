@@ -37,6 +37,7 @@ class Prop : public SceneObject {
   void enter() override;
   void refresh() override;
   bool busy() const override;
+  std::vector<const Clip*> offered() const override;
 
  private:
   enum class Phase { Resting, Waiting, Playing };

@@ -38,6 +38,8 @@ struct ObjectSpec {
   };
 
   std::string name;
+  std::string source;                         // "file:line" of its place in the level's document
+  std::map<std::string, std::string> waived;  // layout findings that the document accepts here, with the reasons
   std::map<std::string, int> labels;
   std::map<int, Steps> states;
   std::vector<Handler> handlers;
@@ -66,6 +68,9 @@ class SceneObject {
   virtual bool busy() const { return false; }
   // The moves that solve it from here, if it is a puzzle that can be solved now.
   virtual std::vector<Move> solution() const { return {}; }
+  // The pictures of items that a touch would take now.
+  virtual std::vector<const Clip*> offered() const { return {}; }
+  const ObjectSpec& spec() const { return spec_; }
 
   // Its view has been left: nothing of it runs any more.
   void retire() { lifetime_.renew(); }

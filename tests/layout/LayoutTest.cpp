@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "drive/Layout.h"
+#include "drive/Script.h"
+#include "pack/Package.h"
+#include "storage/LevelNumber.h"
+#include "support/ScratchFolder.h"
+
+namespace quorrel {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kLevel = 25;
+const std::filesystem::path kSource = QUORREL_SOURCE_DIR;
+
+// A fault planted in a copy of the sample level: what is put in place of what, the moves that lead to it, and the
+// finding with the object and the text of the line that it must name.
+struct Plant {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> edits;
+  std::string moves;
+  std::string finding, object, line;
+};
+
+std::string read(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class Layout : public testing::TestWithParam<Plant> {
+ protected:
+  // The sample, changed as told, packed into a level that the player has downloaded.
+  void plant(const std::vector<std::pair<std::string, std::string>>& edits) {
+    document = read(kSource / "tests/fixtures/sample/level.yaml");
+    replace("../../../levels/common/level.yaml", (kSource / "levels/common/level.yaml").string());
+    for (const auto& [from, to] : edits) replace(from, to);
+    const std::filesystem::path file = folder / "level.yaml";
+    std::ofstream(file) << document;
+    pack::Package package(project, file);
+    package.bake();
+    std::ofstream(data / levelFileName(kLevel), std::ios::binary) << package.bytes();
+  }
+
+  void replace(const std::string& from, const std::string& to) {
+    const auto at = document.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    document.replace(at, from.size(), to);
+  }
+
+  // The findings of every screen on the way.
+  std::set<LayoutFinding> play(const std::string& moves) {
+    Driver driver({data.path(), QUORREL_CONTENT_DIR});
+    LayoutLog log;
+    driver.open(kLevel, Driver::Opening::New);
+    log.look(driver);
+    driver.runScript(moves);
+    log.look(driver);
+    return log.findings();
+  }
+
+  int lineOf(const std::string& text) const {
+    const auto at = document.find(text);
+    return at == std::string::npos ? 0
+                                   : 1 + static_cast<int>(std::count(document.begin(), document.begin() + at, '\n'));
+  }
+
+  // Baked pictures come from the build's own cache.
+  const pack::Project project{kSource, QUORREL_CONTENT_DIR "/.."};
+  ScratchFolder folder, data;
+  std::string document;
+};
+
+TEST_P(Layout, FindsWhatWasPlanted) {
+  const Plant& fault = GetParam();
+  plant(fault.edits);
+  const auto findings = play(fault.moves);
+  const auto found = std::ranges::find_if(findings, [&](const LayoutFinding& finding) {
+    return finding.finding == fault.finding && finding.object == fault.object;
+  });
+  std::string all;
+  for (const LayoutFinding& finding : findings) all += finding.text() + "\n";
+  ASSERT_NE(found, findings.end()) << all;
+  EXPECT_THAT(found->source, testing::EndsWith("level.yaml:" + std::to_string(lineOf(fault.line)))) << all;
+  EXPECT_EQ(found->level, kLevel);
+}
+
+// Each fault in a view that the sample's own play meets; the sample itself has none, which the walkthroughs' test sees.
+const Plant kPlants[] = {
+    {"ControlUnderFingerSize",
+     {{"    hints: [scan]\n",
+       "    objects:\n      knob: {at: [420, 200], svg: '<circle r=\"9\" fill=\"#caa\"/>', click: "
+       "sound tik}\n    hints: [scan]\n"}},
+     "",
+     "small",
+     "knob",
+     "      knob:"},
+    {"ControlCoveredByAnotherObject",
+     {{"    hints: [scan]\n",
+       "    objects:\n      knob: {at: [420, 200], svg: '<circle r=\"30\" fill=\"#caa\"/>', click: sound tik}\n"
+       "      plank: {at: [420, 200], svg: '<rect x=\"-40\" y=\"-8\" width=\"80\" height=\"16\" fill=\"#642\"/>'}\n"
+       "    hints: [scan]\n"}},
+     "",
+     "covered",
+     "knob",
+     "      knob:"},
+    {"ControlUnderTheBackButton",
+     {{"      door: {kind: RevealAnimation",
+       "      knob: {at: [440, 382], svg: '<circle r=\"30\" fill=\"#caa\"/>', click: sound tik}\n"
+       "      door: {kind: RevealAnimation"}},
+     "tap zoom3",
+     "interface",
+     "knob",
+     "      knob:"},
+    {"DropTargetFarSmallerThanItsProp",
+     {{"view: zoom3, on: door, sets", "view: zoom3, on: door.hit, sets"}},
+     "tap zoom1\ntap box\ntap box.pt1\nexamine 1\ntap closeBtn\ntap downbtn\ntap zoom2\ntap N1\ntap N3\ntap N3\n"
+     "tap A.pt1\ntap downbtn\ntap zoom3",
+     "drop target",
+     "door",
+     "      door: {kind: RevealAnimation"},
+    {"CloseUpWithoutAWayBack",
+     {{"    hidden: paper_taken1\n", "    hidden: paper_taken1\n    steps: hide downbtn\n"}},
+     "tap zoom1",
+     "way back",
+     "zoom1",
+     "    back: main1"},
+    {"RoomWithoutAWayOn",
+     {{"  zoom1:\n", "  main2:\n    scene: [{part: shells/room}]\n    arrows: {left: main1}\n\n  zoom1:\n"}},
+     "",
+     "way on",
+     "main1",
+     "    scene:"},
+    {"PickUpThatNoTouchReaches",
+     {{"    hints:\n      - if box at a1: point box\n",
+       "      cover: {at: [130, 253], area: [-15, -15, 30, 30], solid: true, when: open1}\n    hints:\n"
+       "      - if box at a1: point box\n"}},
+     "tap zoom1\ntap box",
+     "unreachable",
+     "box",
+     "      box: {kind: ToggleProp"},
+    {"PickUpPartlyCovered",
+     {{"    hints:\n      - if box at a1: point box\n",
+       "      plank: {at: [118, 253], svg: '<rect x=\"-7\" y=\"-16\" width=\"14\" height=\"32\" fill=\"#642\"/>'}\n"
+       "    hints:\n      - if box at a1: point box\n"}},
+     "tap zoom1\ntap box",
+     "partly covered",
+     "box",
+     "      box: {kind: ToggleProp"},
+    {"PickUpFloatingOutsideWhatHoldsIt",
+     {{"box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1}",
+       "box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1,\n"
+       "           children: [{item: 1, at: [55, -30], fit: [20, 20], during: 10-}]}"}},
+     "tap zoom1\ntap box",
+     "floating",
+     "box",
+     "      box: {kind: ToggleProp"},
+    {"CloseUpCutsOffItsProp",
+     {{"    camera: box\n", "    camera: {on: box, zoom: 1.6}\n"}},
+     "tap zoom1",
+     "framing",
+     "zoom1",
+     "    back: main1"},
+    {"PictureBlownUpPastItsBakedSize",
+     {{"    hints: [scan]\n",
+       "    objects:\n      glow: {kind: RevealAnimation, done: 'true', states: 10, at: [420, 200],\n"
+       "             children: [{svg: '<circle r=\"20\" fill=\"#caa\"/>', keys: '1: ; 10: scale=2'}]}\n"
+       "    hints: [scan]\n"}},
+     "",
+     "magnified",
+     "glow",
+     "      glow:"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sample, Layout, testing::ValuesIn(kPlants),
+                         [](const testing::TestParamInfo<Plant>& info) { return info.param.name; });
+
+TEST_F(Layout, TheSampleItselfHasNone) {
+  plant({});
+  const std::string script = read(kSource / "tests/fixtures/sample/walkthrough.txt");
+  Driver driver({data.path(), QUORREL_CONTENT_DIR});
+  LayoutLog log;
+  forEachCommand(script, [&](std::string_view command) {
+    driver.run(command);
+    log.look(driver);
+  });
+  EXPECT_EQ(driver.view(), "cong");
+  EXPECT_EQ(log.report(), "");
+}
+
+TEST_F(Layout, AWaiverBesideTheObjectAcceptsItsFinding) {
+  plant({{"    hints: [scan]\n",
+          "    objects:\n      knob: {at: [420, 200], svg: '<circle r=\"9\" fill=\"#caa\"/>', click: sound tik,\n"
+          "             waive: {small: a test of waivers}}\n    hints: [scan]\n"}});
+  EXPECT_TRUE(play("").empty());
+}
+
+TEST_F(Layout, AWaiverOfNoFindingIsAMistakeOfItsLine) {
+  const auto pack = [&] {
+    plant({{"box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1}",
+            "box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1, waive: {tiny: no such}}"}});
+  };
+  EXPECT_THAT(pack, testing::ThrowsMessage<std::exception>(HasSubstr("\"tiny\" is no layout finding")));
+  EXPECT_THAT(pack, testing::ThrowsMessage<std::exception>(HasSubstr(":" + std::to_string(lineOf("waive: {tiny")))));
+}
+
+}  // namespace
+}  // namespace quorrel

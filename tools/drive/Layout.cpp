@@ -1,0 +1,440 @@
+#include "drive/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "display/Picture.h"
+#include "drive/Driver.h"
+#include "drive/Locator.h"
+#include "runtime/LevelClip.h"
+#include "runtime/Scene.h"
+
+namespace quorrel {
+namespace {
+
+constexpr double kSmallest = 39.5;         // a finger's width, give or take rounding
+constexpr double kMostMagnified = 1.25;    // of a picture's baked size
+constexpr double kBakedDensity = 2;        // pixels a stage unit
+constexpr double kCoarseDensity = 1;       // soft light and shade are baked at a quarter, and meant to be blurred
+constexpr double kLeastDropShare = 0.5;    // of the prop that invites the drop
+constexpr double kMostHidden = 0.1;        // of a pick-up's drawn points
+constexpr double kSlack = 2;               // stage units by which boxes may overlap or stick out
+constexpr double kLeastHeld = 0.75;        // of a pick-up, inside what holds it
+constexpr Rect kViewArea{0, 0, 720, 480};  // the strip takes the rest of the stage
+constexpr int kGrid = 7;                   // points a side, where a pick-up's cover is sampled
+constexpr double kLeastAlpha = 0.5;        // what is fainter covers nothing
+
+std::string rounded(double value) {
+  std::ostringstream text;
+  text << std::round(value);
+  return text.str();
+}
+
+std::string sizeOf(const Rect& box) {
+  return rounded(box.w) + " x " + rounded(box.h);
+}
+
+double area(const Rect& box) {
+  return box.empty() ? 0 : box.w * box.h;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  return outer.grown(kSlack).contains({inner.x, inner.y}) && inner.right() <= outer.right() + kSlack &&
+         inner.bottom() <= outer.bottom() + kSlack;
+}
+
+bool within(const Clip* clip, const Clip& root) {
+  return clip && (clip == &root || root.contains(*clip));
+}
+
+double scaleOf(const Transform& transform) {
+  return std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+}
+
+// What a finding is about, and where the document says so.
+struct Owner {
+  std::string name, source;
+  const std::map<std::string, std::string>* waived = nullptr;
+};
+
+class Inspector {
+ public:
+  explicit Inspector(Driver& driver) : level_(driver.level()), stage_(driver.stage()) {}
+
+  std::vector<LayoutFinding> inspect() {
+    collectPieces(level_.interface, interface_);
+    for (Scene* scene : level_.views.scenes()) {
+      scene_ = scene;
+      controls(*scene->clip);
+      for (const auto& object : scene->objects.objects()) {
+        for (const Clip* picture : object->offered()) pickUp(*picture, object->clip());
+      }
+      pictures(*scene->clip, scene->clip->toStage());
+    }
+    scene_ = level_.views.scenes().front();
+    for (const int item : level_.items()) {
+      if (const Clip* target = level_.itemUse.targetFor(item)) dropTarget(*target, item);
+    }
+    waysOut();
+    framing();
+    return std::move(findings_);
+  }
+
+ private:
+  // The interface's own pictures and texts: what a player sees as its buttons, bars and displays.
+  void collectPieces(const Clip& clip, std::vector<const Clip*>& pieces) {
+    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
+    const Rect box = boundsInSight(clip);
+    if ((clip.picture() || clip.textField()) && !box.empty() && area(box) < area(kStageRect) / 4) {
+      pieces.push_back(&clip);
+    }
+    for (const ClipPtr& child : clip.children()) collectPieces(*child, pieces);
+  }
+
+  // What lies over the views for a while, and is answered or goes again: guides, the marks of a hint, a text hint, an
+  // open roll and the name of an item just taken.
+  static bool passedOver(const Clip& clip) {
+    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName",
+                                                             "sheet"};
+    return kPassing.contains(clip.name());
+  }
+  static bool inPassedOver(const Clip* clip) {
+    for (; clip; clip = clip->parent()) {
+      if (passedOver(*clip)) return true;
+    }
+    return false;
+  }
+
+  void controls(Clip& clip) {
+    if (!clip.visible() || !clip.present() || !clip.inputEnabled() || passedOver(clip)) return;
+    if (clip.takesTouches() && !clip.definition().solid && &clip != scene_->clip.get()) control(clip);
+    for (const ClipPtr& child : clip.children()) controls(*child);
+  }
+
+  void control(const Clip& clip) {
+    if (boundsInSight(clip).empty()) return;
+    const Owner owner = ownerOf(clip);
+    checkSize(clip, owner, clip.path());
+    // A guide lies over the views and the interface, and is answered before anything else.
+    if (!scene_->view.over) checkCover(clip, owner);
+  }
+
+  void pickUp(const Clip& picture, const Clip& holder) {
+    if (!picture.shown() || boundsInSight(picture).empty()) return;
+    const Owner owner = ownerOf(picture);
+    checkSize(picture, owner, "the pick-up " + picture.path());
+    checkCover(picture, owner, true);
+    checkHidden(picture, owner);
+    if (!pointReaching(const_cast<Clip&>(picture))) {
+      note("unreachable", owner, "the pick-up " + picture.path() + " can be seen but no touch reaches it");
+    }
+    if (&picture != &holder) checkHeld(picture, holder, owner);
+  }
+
+  void dropTarget(const Clip& target, int item) {
+    const Owner owner = ownerOf(target);
+    const std::string what = "the drop target of item " + std::to_string(item);
+    checkSize(target, owner, what + " (" + target.path() + ")");
+    checkCover(target, owner);
+    const Clip* prop = objectClipOf(target);
+    if (!prop || prop == &target) return;
+    const Rect accepting = target.bounds(), drawn = prop->bounds();
+    const double share = area(accepting.intersected(drawn)) / std::max(1.0, area(drawn));
+    if (share < kLeastDropShare) {
+      note("drop target", owner,
+           what + " (" + sizeOf(accepting) + ") covers " + rounded(share * 100) + "% of the prop " + prop->name() +
+               " (" + sizeOf(drawn) + ") that invites the drop");
+    } else if (!inside(accepting, drawn)) {
+      note("drop target", owner, what + " lies partly outside the prop " + prop->name());
+    }
+  }
+
+  void checkSize(const Clip& clip, const Owner& owner, const std::string& what) {
+    const Rect box = boundsInSight(clip);
+    if (std::min(box.w, box.h) >= kSmallest) return;
+    note("small", owner, what + " is " + sizeOf(box) + " on the screen, under 40 x 40");
+  }
+
+  // What draws nothing of its own, as a hotspot, is covered only where something else takes the touch.
+  // The pieces of an object may lie over each other as its author drew them, as glass over a lock's wheels does; what
+  // hides a pick-up is a fault however it is drawn.
+  void checkCover(const Clip& clip, const Owner& owner, bool pickUp = false) {
+    const Point centre = pickUp ? drawnCentre(clip) : boundsInSight(clip).centre();
+    const Clip* above = draws(clip) ? topDrawnAt(centre) : stage_.touchTarget(centre);
+    const Clip* object = objectClipOf(clip);
+    if (inPassedOver(above)) above = nullptr;
+    if (above && !pickUp && object && within(above, *object)) above = nullptr;
+    if (above && !within(above, clip) && !above->contains(clip)) {
+      note("covered", owner, clip.path() + " is covered at its centre by " + describe(*above));
+    }
+    if (pickUp) return;
+    const Sample sample = sampled(clip, false);
+    if (sample.underInterface > kMostHidden * sample.points) {
+      note("interface", owner,
+           clip.path() + " lies " + rounded(100.0 * sample.underInterface / sample.points) + "% under " +
+               describe(*sample.piece));
+    }
+  }
+
+  // Of the points where the pick-up itself is drawn, those where something else lies over it. What holds it may hide
+  // its edge, as a drawer's front does, but not its centre.
+  void checkHidden(const Clip& picture, const Owner& owner) {
+    const Sample sample = sampled(picture, true, objectClipOf(picture));
+    if (sample.hidden > kMostHidden * sample.points) {
+      note("partly covered", owner,
+           "the pick-up " + picture.path() + " is " + rounded(100.0 * sample.hidden / sample.points) + "% hidden by " +
+               describe(*sample.cover));
+    }
+  }
+
+  // Of the points where it is drawn, the one nearest to their middle: a picture's box may be mostly empty.
+  Point drawnCentre(const Clip& clip) {
+    const std::vector<Point> points = grid(clip, true);
+    if (points.empty()) return boundsInSight(clip).centre();
+    Point mean;
+    for (const Point point : points) mean = {mean.x + point.x / points.size(), mean.y + point.y / points.size()};
+    return *std::ranges::min_element(points, {},
+                                     [&](Point point) { return std::hypot(point.x - mean.x, point.y - mean.y); });
+  }
+
+  static std::vector<Point> grid(const Clip& clip, bool drawnOnly) {
+    const Rect box = boundsInSight(clip);
+    std::vector<Point> points;
+    for (int row = 0; row < kGrid; ++row) {
+      for (int column = 0; column < kGrid; ++column) {
+        const Point point{box.x + (column + 0.5) * box.w / kGrid, box.y + (row + 0.5) * box.h / kGrid};
+        if (!drawnOnly || clip.hitTestShape(point)) points.push_back(point);
+      }
+    }
+    return points;
+  }
+
+  struct Sample {
+    int points = 0, hidden = 0, underInterface = 0;
+    const Clip *cover = nullptr, *piece = nullptr;
+  };
+
+  // A grid over what is in sight of it; `drawnOnly` counts only the points where it is drawn itself.
+  Sample sampled(const Clip& clip, bool drawnOnly, const Clip* holder = nullptr) {
+    Sample sample;
+    for (const Point point : grid(clip, drawnOnly)) {
+      ++sample.points;
+      const Clip* piece = interfaceAt(point);
+      const Clip* above = piece ? piece : topDrawnAt(point);
+      if (piece) {
+        ++sample.underInterface;
+        sample.piece = piece;
+      }
+      if (above && !within(above, clip) && !within(above, holder ? *holder : clip)) {
+        ++sample.hidden;
+        sample.cover = above;
+      }
+    }
+    return sample;
+  }
+
+  // A pick-up put into what holds it is drawn mostly inside it: inside the part's box, or else inside the rest of
+  // its drawing.
+  void checkHeld(const Clip& picture, const Clip& holder, const Owner& owner) {
+    Rect box = holder.definition().area ? holder.bounds() : Rect{};
+    for (const ClipPtr& child : holder.children()) {
+      if (holder.definition().area) break;
+      if (child.get() != &picture && !child->contains(picture) && draws(*child) && child->pose().alpha >= kLeastAlpha) {
+        box = box.empty() ? child->bounds() : box.united(child->bounds());
+      }
+    }
+    if (holder.picture() && !holder.definition().area) {
+      const Rect own = holder.toStage().apply(holder.definition().picture->rect);
+      box = box.empty() ? own : box.united(own);
+    }
+    if (box.empty()) return;
+    const Rect own = picture.bounds();
+    if (area(own.intersected(box)) < kLeastHeld * area(own)) {
+      note("floating", owner, "the pick-up " + picture.path() + " is drawn outside " + holder.name());
+    }
+  }
+
+  void pictures(const Clip& clip, const Transform& toStage) {
+    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha) return;
+    if (const auto& picture = clip.picture(); picture && clip.definition().picture) {
+      const Rect& rect = clip.definition().picture->rect;
+      const double density = picture->pixelSize().first / std::max(1.0, rect.w);
+      const double drawnWidth = rect.w * scaleOf(toStage);
+      const double magnified = drawnWidth * kBakedDensity / std::max(1, picture->pixelSize().first);
+      const bool inSight = toStage.apply(rect).overlaps(kStageRect);
+      if (density > kCoarseDensity && magnified > kMostMagnified && inSight) {
+        std::ostringstream times;
+        times.precision(2);
+        times << magnified;
+        note("magnified", ownerOf(clip),
+             "a picture of " + clip.path() + " is drawn at " + times.str() + " times its baked size");
+      }
+    }
+    for (const ClipPtr& child : clip.children()) pictures(*child, toStage * child->toParent());
+  }
+
+  // While a guide asks something, it is the way on.
+  bool guideAsks() {
+    return std::ranges::any_of(level_.views.scenes(), [](const Scene* scene) {
+      return scene->view.over && !touchablesIn(*scene->clip).empty();
+    });
+  }
+
+  // A close-up shows the whole of the prop that it is named after.
+  void framing() {
+    const ViewSpec& view = *level_.views.current();
+    if (view.framedProp.empty() || inside(view.framed, kViewArea)) return;
+    note("framing", {view.name, view.source, &view.waived},
+         "the camera cuts off " + view.framedProp + ": its box (" + rounded(view.framed.x) + ", " +
+             rounded(view.framed.y) + ", " + sizeOf(view.framed) + ") reaches past the screen's edge");
+  }
+
+  void waysOut() {
+    if (guideAsks()) return;
+    const ViewSpec& view = *level_.views.current();
+    const Owner owner{view.name, view.source, &view.waived};
+    const auto leads = [&](auto test) {
+      return std::ranges::any_of(leading_,
+                                 [&](const std::string& name) { return test(level_.document.views.at(name)); });
+    };
+    for (Scene* scene : level_.views.scenes()) collectLeading(*scene->clip);
+    if (!level_.document.guards.back(level_)) return;
+    if (view.item) {
+      if (!reachable("closeBtn") && !leads([](const ViewSpec&) { return true; })) {
+        note("way back", owner, "the inner view shows no way to close it");
+      }
+    } else if (!view.back.empty()) {
+      if (!reachable("downbtn") && !leads([](const ViewSpec&) { return true; })) {
+        note("way back", owner, "the close-up shows no way back");
+      }
+    } else if (view.isRoom()) {
+      const auto rooms = std::ranges::count_if(
+          level_.document.views, [](const auto& entry) { return entry.second.isRoom() && !entry.second.over; });
+      if (rooms > 1 && !leads([&](const ViewSpec& to) { return to.isRoom() && to.name != view.name; })) {
+        note("way on", owner, "the room shows no way to another room");
+      }
+    }
+  }
+
+  void collectLeading(Clip& clip) {
+    if (!clip.visible() || !clip.present()) return;
+    if (level_.document.views.contains(clip.name()) && pointReaching(clip)) leading_.push_back(clip.name());
+    for (const ClipPtr& child : clip.children()) collectLeading(*child);
+  }
+
+  bool reachable(std::string_view path) {
+    Clip* clip = level_.interface.find(path);
+    return clip && clip->shown() && pointReaching(*clip);
+  }
+
+  // The topmost clip of the level whose own picture is drawn there.
+  const Clip* topDrawnAt(Point point) {
+    const Clip* top = nullptr;
+    drawnAt(level_.clip, level_.clip.toStage(), point, top);
+    return top;
+  }
+
+  void drawnAt(const Clip& clip, const Transform& toStage, Point point, const Clip*& top) {
+    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
+    const Point local = toStage.inverted().apply(point);
+    if (clip.mask() && !clip.mask()->contains(local)) return;
+    if (const auto& picture = clip.picture(); picture && clip.definition().picture) {
+      const Rect& rect = clip.definition().picture->rect;
+      const bool coarse = picture->pixelSize().first / std::max(1.0, rect.w) <= kCoarseDensity;
+      if (!coarse && rect.contains(local) &&
+          picture->opaqueAt({(local.x - rect.x) / rect.w, (local.y - rect.y) / rect.h})) {
+        top = &clip;
+      }
+    }
+    for (const ClipPtr& child : clip.children()) drawnAt(*child, toStage * child->toParent(), point, top);
+  }
+
+  static bool draws(const Clip& clip) {
+    return clip.visible() && clip.present() &&
+           (clip.picture() || clip.textField() ||
+            std::ranges::any_of(clip.children(), [](const ClipPtr& child) { return draws(*child); }));
+  }
+
+  const Clip* interfaceAt(Point point) {
+    for (const Clip* piece : interface_) {
+      if (boundsInSight(*piece).contains(point) && piece->hitTestShape(point)) return piece;
+    }
+    return nullptr;
+  }
+
+  std::string describe(const Clip& clip) {
+    if (level_.interface.contains(clip)) {
+      const Rect box = boundsInSight(clip);
+      return "the interface's " + clip.path() + " at " + rounded(box.x) + ", " + rounded(box.y) + " (" + sizeOf(box) +
+             ")";
+    }
+    const Owner owner = ownerOf(clip);
+    const bool ofTheView = owner.name == scene_->view.name;
+    return ofTheView ? "the view's own picture (" + clip.path() + ")" : owner.name + " (" + clip.path() + ")";
+  }
+
+  // The clip of the object that it belongs to.
+  const Clip* objectClipOf(const Clip& clip) const {
+    for (const Clip* at = &clip; at; at = at->parent()) {
+      if (!at->definition().tag.empty() && level_.document.objectTagged(at->definition().tag)) return at;
+    }
+    return nullptr;
+  }
+
+  Owner ownerOf(const Clip& clip) const {
+    for (const Clip* at = &clip; at && at != &level_.clip; at = at->parent()) {
+      const std::string& tag = at->definition().tag;
+      if (const ObjectSpec* object = tag.empty() ? nullptr : level_.document.objectTagged(tag)) {
+        return {object->name, object->source, &object->waived};
+      }
+      // A hotspot is named after the view that it leads to.
+      if (const auto view = level_.document.views.find(at->name());
+          view != level_.document.views.end() && at != scene_->clip.get()) {
+        return {view->first, view->second.source, &view->second.waived};
+      }
+    }
+    const ViewSpec& view = scene_->view;
+    return {view.name, view.source, &view.waived};
+  }
+
+  void note(const std::string& finding, const Owner& owner, const std::string& detail) {
+    if (owner.waived && owner.waived->contains(finding)) return;
+    findings_.push_back({finding, level_.number, scene_->view.name, owner.name, owner.source, detail});
+  }
+
+  LevelClip& level_;
+  Stage& stage_;
+  Scene* scene_ = nullptr;
+  std::vector<const Clip*> interface_;
+  std::vector<std::string> leading_;
+  std::vector<LayoutFinding> findings_;
+};
+
+}  // namespace
+
+std::string LayoutFinding::text() const {
+  const std::string where = source.empty() ? "" : source + ": ";
+  const std::string about = object == view ? "" : ", " + object;
+  return where + "level " + std::to_string(level) + ", view " + view + about + ": " + detail + " (" + finding + ")";
+}
+
+std::vector<LayoutFinding> layoutFindings(Driver& driver) {
+  if (driver.view().empty() || !driver.level().playing() || !driver.level().inputOn()) return {};
+  const Clip* front = driver.stage().touchTarget({1, 1});
+  if (front && !driver.level().clip.parent()->contains(*front)) return {};
+  return Inspector(driver).inspect();
+}
+
+void LayoutLog::look(Driver& driver) {
+  for (LayoutFinding& finding : layoutFindings(driver)) findings_.insert(std::move(finding));
+}
+
+std::string LayoutLog::report() const {
+  std::string lines;
+  for (const LayoutFinding& finding : findings_) lines += finding.text() + "\n";
+  return lines;
+}
+
+}  // namespace quorrel

@@ -1,0 +1,42 @@
+// The mechanical faults of the screen shown, which a player would otherwise meet first: what a finger cannot hit, what
+// is hidden, covered, cut off or blown up, and views without a way on. Each names the place in the level's document
+// where the object or view stands, and there `waive: {finding: reason}` accepts it (docs/levels.md).
+#pragma once
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace quorrel {
+
+class Driver;
+
+struct LayoutFinding {
+  std::string finding;  // the word that waives it, one of kLayoutFindings
+  int level = 0;
+  std::string view, object, source, detail;
+
+  // "levels/level02/level.yaml:40: level 2, view zoom3, lamp: its drop target ... (small)"
+  std::string text() const;
+  auto key() const { return std::tie(finding, level, view, object); }
+  bool operator<(const LayoutFinding& other) const { return key() < other.key(); }
+};
+
+// Those that the document does not waive, in the view shown while the level is in play and takes touches; none
+// otherwise.
+std::vector<LayoutFinding> layoutFindings(Driver& driver);
+
+// What the screens of one game have shown, each finding once.
+class LayoutLog {
+ public:
+  void look(Driver& driver);
+  const std::set<LayoutFinding>& findings() const { return findings_; }
+  // One line a finding.
+  std::string report() const;
+
+ private:
+  std::set<LayoutFinding> findings_;
+};
+
+}  // namespace quorrel
