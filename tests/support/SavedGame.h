@@ -48,6 +48,9 @@ class SavedGame : public ReturningPlayer {
     continueFrom(level, recordOf(position), progress);
   }
 
+  // The meter's number; a level that shows only the bar still records it.
+  std::string meter() { return game->visible("Txt") ? game->text("Txt") : game->state()["record"]["pcount"].dump(); }
+
   // In the form of HintCase::hint.
   std::string hintShowing() {
     const Json hint = game->state()["hint"];
@@ -62,7 +65,7 @@ class SavedGame : public ReturningPlayer {
       SCOPED_TRACE(expected.position.view + ": " + expected.position.flags);
       continueAt(level, expected.position);
       EXPECT_EQ(game->view(), expected.position.view);
-      EXPECT_EQ(game->text("Txt"), expected.meter);
+      EXPECT_EQ(meter(), expected.meter);
       checkHint(expected);
       if (expected.back.empty()) continue;
       continueAt(level, expected.position);
