@@ -46,7 +46,13 @@ void LevelState::resets() {
 }
 
 void LevelState::clearUnsaved() {
+  seen_.clear();
   std::erase_if(values_, [&](const auto& value) { return document_.flags.at(value.first) == FlagKind::Unsaved; });
+}
+
+std::optional<bool> LevelState::seen(const void* thing) const {
+  const auto found = seen_.find(thing);
+  return found == seen_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void LevelState::bind(LevelSaveRecord record) {

@@ -2,6 +2,8 @@
 // Every change of a saved one is written through to the record at once.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,12 @@ class LevelState {
   std::vector<int> solvedPieces(const std::string& flag) const;
   void recordSolvedPieces(const std::string& flag, const std::vector<int>& pieces);
 
+  // How the player last saw something that follows the flags in this game: the stage of a prop as done or still
+  // waiting, a node shown `when` a condition holds as shown or not. What has changed elsewhere since then changes
+  // before their eyes on their next visit.
+  std::optional<bool> seen(const void* thing) const;
+  void see(const void* thing, bool how) { seen_[thing] = how; }
+
   // In slot order, without whatever is no item of this level.
   std::vector<int> recordedItems() const;
   void recordItems(const std::vector<int>& items);
@@ -52,6 +60,7 @@ class LevelState {
   std::string currentlabel_;
   int timeCount_ = 0;
   unsigned revision_ = 0;
+  std::map<const void*, bool> seen_;
 };
 
 }  // namespace quorrel

@@ -168,7 +168,8 @@ const Plant kPlants[] = {
     {"PictureBlownUpPastItsBakedSize",
      {{"    hints: [scan]\n",
        "    objects:\n      glow: {kind: RevealAnimation, done: 'true', states: 10, at: [420, 200],\n"
-       "             children: [{svg: '<circle r=\"20\" fill=\"#caa\"/>', keys: '1: ; 10: scale=2'}]}\n"
+       // A clip that grows is baked finer, but only so far.
+       "             children: [{svg: '<circle r=\"20\" fill=\"#caa\"/>', keys: '1: ; 10: scale=6'}]}\n"
        "    hints: [scan]\n"}},
      "",
      "magnified",

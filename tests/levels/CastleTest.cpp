@@ -22,6 +22,13 @@ const std::string kAllMilestones = kBlackWay + " " + kGoldWay +
 class Castle : public SavedGame {
  protected:
   Json record() { return game->state()["record"]; }
+
+  // Enters a view by its hotspot, without waiting for what then plays.
+  void enter(std::string_view hotspot) {
+    const Point spot = game->find(hotspot)->bounds().centre();
+    game->press(spot);
+    game->release(spot);
+  }
 };
 
 TEST_F(Castle, EachPointOfTheGameGivesItsMeterHintAndWayBack) {
@@ -143,6 +150,63 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   EXPECT_EQ(game->level().items(), (std::vector{19, 20}));
 }
 
+// The candle spark of the tailor's chamber opens the panel over the glove holder, in another close-up.
+TEST_F(Castle, APanelSeenShutThatOpensElsewhereOpensWhenItIsNextSeen) {
+  continueAt(kCastle, {"zoom11", "puzzlesolved21..25"});
+  game->expect("ganim at 1");
+  game->tap("downbtn");
+  game->tap("zoom27");
+  game->tap("mc27");
+  game->tap("downbtn");
+  enter("zoom11");
+  game->expect("view zoom11 and busy and not ganim at 7");
+  game->settle();
+  game->expect("ganim at 7");
+  game->tap("downbtn");
+  enter("zoom11");
+  game->expect("ganim at 7 and not busy");
+
+  // One that the player never saw shut stands open at once.
+  continueAt(kCastle, {"main7", "puzzlesolved21..25 puzzlesolved40"});
+  enter("zoom11");
+  game->expect("view zoom11 and ganim at 7 and not busy");
+}
+
+// The crown lock waits for the three feathers and for its clue, and says so until it has both.
+TEST_F(Castle, ALockBearsAPadlockForAsLongAsItWaits) {
+  for (const auto& [flags, waits] :
+       std::vector<std::pair<std::string, bool>>{{"puzzlesolved6..10", true},
+                                                 {"puzzlesolved6..10 puzzlesolved37", true},
+                                                 {"puzzlesolved6..10 feather_hit1..3", true},
+                                                 {"puzzlesolved6..10 puzzlesolved37 feather_hit1..3", false}}) {
+    continueAt(kCastle, {"zoom8", flags});
+    EXPECT_EQ(game->visible("lock.waiting"), waits) << flags;
+  }
+  // It goes as soon as the last feather is in, before the player's eyes.
+  continueAt(kCastle, {"zoom8", "puzzlesolved6..10 puzzlesolved37 feather_hit1..2", {9}});
+  game->use(9, "fanim.hit");
+  EXPECT_FALSE(game->visible("lock.waiting"));
+}
+
+// The library's orb wakes the maze, in another close-up.
+TEST_F(Castle, APadlockSeenThatGoesElsewhereFadesWhenItIsNextSeen) {
+  continueAt(kCastle, {"zoom9", "puzzlesolved11..15"});
+  EXPECT_TRUE(game->visible("mc9.waiting"));
+  game->tap("downbtn");
+  game->tap("zoom25");
+  game->tap("mc25");
+  game->tap("downbtn");
+  enter("zoom9");
+  EXPECT_TRUE(game->visible("mc9.waiting"));
+  game->settle();
+  EXPECT_FALSE(game->visible("mc9.waiting"));
+
+  // Never seen, it is simply not there.
+  continueAt(kCastle, {"main3", "puzzlesolved11..15 puzzlesolved38"});
+  enter("zoom9");
+  EXPECT_FALSE(game->visible("mc9.waiting"));
+}
+
 TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   continueAt(kCastle, {"zoom9", "puzzlesolved11..15"});
   const Point start = game->find("player")->bounds().centre();
@@ -162,6 +226,15 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   EXPECT_GT(game->find("player")->bounds().centre().x, rest.x);
   game->release(arrow);
   game->expect("S2 at 1");
+
+  // A tap let go of before the next step still pushes the figure a little, and then lets go.
+  const Point tapped = game->find("player")->bounds().centre();
+  game->press(arrow);
+  game->release(arrow);
+  game->expect("S2 at 2");
+  game->wait(300);
+  game->expect("S2 at 1");
+  EXPECT_GT(game->find("player")->bounds().centre().x, tapped.x);
 }
 
 }  // namespace

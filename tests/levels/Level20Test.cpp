@@ -144,6 +144,16 @@ TEST_F(Level20, TheMeterCountsItsMilestonesToNinetyNine) {
 }
 
 // Many layouts give the right sums; the board shows the one that the player made, in this game and the next.
+// The tiles of the parlour door go dead once they are solved, which is no waiting.
+TEST_F(Level20, ALockBearsAPadlockOnlyWhileItWaitsToBeSolved) {
+  for (const auto& [flags, waits] : std::vector<std::pair<std::string, bool>>{
+           {"", true}, {"clue3_saw", false}, {"clue3_saw puzzlesolved3", false}}) {
+    continueAt(kLevel, {"zoom13", flags});
+    ASSERT_EQ(game->view(), "zoom13");
+    EXPECT_EQ(game->visible("lock.waiting"), waits) << flags;
+  }
+}
+
 TEST_F(Level20, TheSumBoardStaysAsItWasSolved) {
   continueAt(kLevel, {"zoom32", "key_hit3"});
   const int swaps[] = {8, 9, 19, 20, 7,  21, 16, 23, 15, 23, 4,  21, 10, 22, 1,

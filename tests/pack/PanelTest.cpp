@@ -47,6 +47,23 @@ TEST_F(Panel, StillTransformsAreBakedAndMovementIsInStageUnits) {
   EXPECT_EQ(std::tuple(open.state, open.pose.x, open.pose.rotation), std::tuple(11, -20, -30));
 }
 
+TEST_F(Panel, AClipThatGrowsAsItPlaysIsBakedAsFinelyAsItIsShownAtItsLargest) {
+  const auto file = packPanel(
+      "classes: {A: [{part: block, name: still}, {part: block, name: grows, states: 10, keys: '1: ; 10: scale=3'},"
+      " {part: block, name: huge, w: 700, states: 10, keys: '1: ; 10: scale=8'}]}");
+  const auto pixels = [&](const std::string& name) {
+    for (const ClipDefinition* clip : allClips(*named(*file->findClass("A"), name))) {
+      if (clip->picture) return file->picture(clip->picture->file)->pixelSize().first / clip->picture->rect.w;
+    }
+    return 0.0;
+  };
+  ASSERT_GT(pixels("still"), 0);
+  EXPECT_DOUBLE_EQ(pixels("grows"), 3 * pixels("still"));
+  // No finer than a picture may be large.
+  EXPECT_LE(pixels("huge") * 700, 4096);
+  EXPECT_GT(pixels("huge"), 2 * pixels("still"));
+}
+
 TEST_F(Panel, StillThingsSinkUnlessTheyOverlapWhatMoves) {
   const auto layers = [&](int x) {
     return packPanel("classes: {A: [{part: block, w: 400}, {part: block, name: a}, {part: block, at: [" +

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "display/LvxFile.h"
+#include "display/Picture.h"
 #include "pack/Package.h"
 #include "support/ScratchFolder.h"
 

@@ -37,7 +37,9 @@ TEST(SequenceLock, AWrongPressCountsForNothingButIsSeenForAMoment) {
   lock.press(2);
   EXPECT_EQ(lock.pieces(), Faces({1, 1, 2, 1, 1, Puzzle::kLit}));
   EXPECT_FALSE(lock.relax()) << "a right press stays down";
+  EXPECT_FALSE(lock.missed());
   press(lock, {2, 0, 1});
+  EXPECT_TRUE(lock.missed());
   EXPECT_EQ(lock.pieces(), Faces({1, 2, 1, 1, 1, 1})) << "only the wrong button is down, and no lamp is lit";
   EXPECT_TRUE(lock.relax());
   EXPECT_EQ(lock.pieces(), Faces(6, 1));
@@ -52,6 +54,30 @@ TEST(KeypadLock, TheCodeCountsOnlyAsTheFirstPressesOfAnAttempt) {
   keypad.press(7);
   EXPECT_EQ(keypad.entry(), "");
   EXPECT_FALSE(keypad.solved());
+}
+
+TEST(SequenceLock, ACountingLockShowsTheRightPressesOfEachButtonAndLosesThemAtAWrongOne) {
+  SequenceLock lock({0, 2, 0, 1}, 3, false, true);
+  press(lock, {0, 2, 0});
+  EXPECT_EQ(lock.pieces(), Faces({3, 1, 2}));
+  lock.press(2);
+  EXPECT_EQ(lock.pieces(), Faces(3, 1)) << "a wrong press shows no button down";
+  press(lock, {0, 2, 0, 1});
+  EXPECT_TRUE(lock.solved());
+  EXPECT_EQ(lock.pieces(), Faces({3, 2, 2}));
+}
+
+// Controls 0-9 are the digits, 10 the clear key and 11 the OK key.
+TEST(KeypadLock, WithAnOkKeyTakesTheCodeOnlyWhenOkIsPressedOnIt) {
+  KeypadLock keypad({4, 0, 7}, {.clear = true, .enter = true});
+  press(keypad, {4, 0, 7});
+  EXPECT_FALSE(keypad.solved()) << "the code waits for the OK key";
+  press(keypad, {1, 11});
+  EXPECT_FALSE(keypad.solved()) << "a digit after the code spoils it";
+  press(keypad, {2, 3, 4, 5, 6, 7});
+  EXPECT_EQ(keypad.entry(), "4071234") << "the entry runs on a little past the code, and no further";
+  press(keypad, {10, 4, 0, 7, 11});
+  EXPECT_TRUE(keypad.solved());
 }
 
 TEST(TileSwapPuzzle, ATileThatComesHomeLocksAndLightsItsLamp) {
@@ -82,6 +108,8 @@ TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
       {PuzzleLayout(CodeLock({{1, 5, 4}, {1, 5, 2}, {1, 5, 2}}, {{{0}}, {{1, 2}}}, true)), 2},
       {PuzzleLayout(SequenceLock({1, 2, 0}, 3, false)), 3},
       {PuzzleLayout(KeypadLock({4, 0, 7})), 10},
+      {PuzzleLayout(KeypadLock({4, 0, 7}, {.clear = true, .enter = true})), 12},
+      {PuzzleLayout(SequenceLock({1, 1, 0, 1}, 2, false, true)), 2},
       {PuzzleLayout(TileSwapPuzzle({2, 2, 1, 3, 1}, {1, 1, 2, 2, 3}, true)), 5},
       {PuzzleLayout(AdjacentSwapPuzzle({1, 2, 2, 3}, {3, 2, 1, 2}, kChain)), 4},
       {PuzzleLayout(SlidePuzzle({2, 1, 3, 4, 5}, {1, 2, 3, 4, 5}, wheel, 5)), 5},

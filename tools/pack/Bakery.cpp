@@ -12,7 +12,6 @@ namespace {
 
 // To be changed with the way pictures are drawn or encoded, so that the cache starts afresh.
 constexpr const char* kCacheFolder = "pictures-8";
-constexpr double kLargestSide = 4096;
 
 Rect onPixelGrid(const Rect& extent, double pixelsPerUnit) {
   constexpr double kTolerance = 1e-4;

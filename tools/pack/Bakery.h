@@ -13,6 +13,8 @@ using Entries = std::map<std::string, std::string>;
 
 class Bakery {
  public:
+  static constexpr double kLargestSide = 4096;  // pixels
+
   explicit Bakery(Path cache) : cache_(std::move(cache)) {}
 
   // Gives a token for `deliver` to replace. Safe from several threads. Throws Mistake.

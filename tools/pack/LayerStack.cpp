@@ -42,7 +42,7 @@ Rect LayerStack::extent() const {
   return all;
 }
 
-void LayerStack::moveInto(ClipDefinition& parent, Bakery& bakery, double pixelsPerUnit) {
+void LayerStack::moveInto(ClipDefinition& parent, Bakery& bakery, double pixelsPerUnit, double detail) {
   for (Layer& layer : layers_) {
     if (layer.clip) {
       parent.children.push_back(std::move(*layer.clip));
@@ -50,7 +50,10 @@ void LayerStack::moveInto(ClipDefinition& parent, Bakery& bakery, double pixelsP
     }
     // A clip's own picture lies under its text and children.
     ClipDefinition& holder = &layer == &layers_.front() && !parent.text ? parent : parent.children.emplace_back();
-    holder.picture = bakery.order(layer.markup, layer.extent, pixelsPerUnit * (layer.coarse ? kCoarseShare : 1));
+    // Finer only as far as the picture may be large.
+    const double finest = Bakery::kLargestSide / std::max(layer.extent.w, layer.extent.h);
+    const double density = std::max(pixelsPerUnit, std::min(pixelsPerUnit * detail, finest));
+    holder.picture = bakery.order(layer.markup, layer.extent, density * (layer.coarse ? kCoarseShare : 1));
   }
 }
 

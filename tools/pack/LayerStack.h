@@ -12,7 +12,8 @@ class LayerStack {
   void addClip(ClipDefinition clip, const Rect& reach);
 
   Rect extent() const;
-  void moveInto(ClipDefinition& parent, Bakery& bakery, double pixelsPerUnit);
+  // `detail` bakes its pictures that much finer.
+  void moveInto(ClipDefinition& parent, Bakery& bakery, double pixelsPerUnit, double detail = 1);
 
  private:
   struct Layer {

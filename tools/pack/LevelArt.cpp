@@ -14,6 +14,7 @@ namespace quorrel::pack {
 namespace {
 
 constexpr double kItemSize = 56;
+constexpr double kWaitingMarkSize = 34;  // on the screen, whatever the camera
 
 Document& withLevelWords(Document& document) {
   teachLevelWords(document);
@@ -70,6 +71,31 @@ class Casting {
   std::string view_;
 };
 
+// A puzzle that waits for something bears a padlock at its upper right corner for as long as it does, so that a
+// player does not take it for a lock that is merely hard.
+void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, const Node& mark) {
+  for (const Doc& object : view["objects"].members()) {
+    std::vector<std::string> waits;
+    for (const char* key : {"live", "needs"}) {
+      if (object[key]) waits.push_back("not (" + object[key].text + ")");
+    }
+    if (waits.empty()) continue;
+    NodePath path = findProp(overlay, object.key, view.key);
+    if (path.empty()) path = findProp(world, object.key, view.key);
+    if (path.empty()) continue;
+    Node& puzzle = *path.back();
+    const Rect box = puzzle.frame();
+    const double size = kWaitingMarkSize / (scale * magnification(transformOf(path)));
+    Node& added = puzzle.children.emplace_back(mark);
+    added.transform = translation({box.right() - size * 0.3, box.y + size * 0.3}) * fitting(mark.frame(), size, size);
+    added.behaviour.name = "waiting";
+    std::string when = waits.size() == 1 ? waits[0] : waits[0] + " or " + waits[1];
+    // Some a puzzle's own solve turns dead, and that is no waiting.
+    if (object["solved"]) when = "not " + object["solved"].text + " and (" + when + ")";
+    added.behaviour.when = when;
+  }
+}
+
 // A view that lies over the others lies over the strip too, so nothing of it is cut at the scene's edge.
 Rect screenOf(const Doc& view) {
   const bool wide =
@@ -82,6 +108,13 @@ Rect screenOf(const Doc& view) {
 LevelArt::LevelArt(Document& document) : document_(withLevelWords(document)), worlds_(document) {
   vignette_ = locating(document.doc.place, [&] { return document.kit.place("light/vignette", {}, document.palette); });
   vignette_.behaviour.coarse = true;
+  const auto waits = [](const Doc& view) {
+    return std::ranges::any_of(view["objects"].members(), [](const Doc& o) { return o["live"] || o["needs"]; });
+  };
+  if (std::ranges::any_of(document.doc["views"].members(), waits)) {
+    waiting_ = locating(document.doc.place, [&] { return document.kit.place("locks/waiting", {}, document.palette); });
+    freeze(waiting_);
+  }
 }
 
 bool LevelArt::draws(const Doc& view) {
@@ -99,6 +132,7 @@ ClassDrawing LevelArt::view(const Doc& view) const {
   } else if (view["of"]) {
     camera = translation(screen.centre()) * scaling(stretch, stretch) * translation(Point{} - kViewRect.centre());
   }
+  markWaiting(view, world, overlay, view["camera"] || view["of"] ? magnification(camera) : 1, waiting_);
   addHotspots(views, view.key, world);
   const Casting casting(views, view.key);
   casting.cast(world);

@@ -25,7 +25,7 @@ class LevelArt {
  private:
   Document& document_;
   Worlds worlds_;
-  Node vignette_;
+  Node vignette_, waiting_;
 };
 
 }  // namespace quorrel::pack

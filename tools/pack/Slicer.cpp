@@ -33,7 +33,18 @@ struct Context {
   Timeline timeline;
   Point snapError;  // how far the clip's place on the pixel grid is from where it was drawn
   bool coarse = false;
+  double detail = 1;  // how much finer than a still picture it is baked, since it grows as it plays
 };
+
+// A clip that grows is baked as finely as it is shown at its largest, up to this much finer than the others.
+constexpr double kFinestDetail = 4;
+
+double growthOf(const ClipDefinition& clip) {
+  double growth = 1;
+  for (const Keyframe& key : clip.keys)
+    growth = std::max({growth, std::abs(key.pose.scaleX), std::abs(key.pose.scaleY)});
+  return growth;
+}
 
 bool isStill(const Node& node) {
   return !node.behaviour.needsClip() && !node.label && !node.behaviour.coarse &&
@@ -145,7 +156,7 @@ class Slicer {
     if (clip.states > 0) context.timeline = Timeline::of(clip.states);
     LayerStack layers;
     enter(node, context, layers);
-    locating(node.place, [&] { layers.moveInto(clip, bakery_, pixelsPerUnit_); });
+    locating(node.place, [&] { layers.moveInto(clip, bakery_, pixelsPerUnit_, context.detail); });
     const Rect covered = clip.text ? layers.extent().united(clip.text->box) : layers.extent();
     return clip.mask ? *clip.mask : covered;
   }
@@ -193,7 +204,8 @@ class Slicer {
       clip.from = range.first;
       clip.to = range.last;
     }
-    const Context inner = placeClip(node, context, clip);
+    Context inner = placeClip(node, context, clip);
+    inner.detail = std::min(inner.detail * growthOf(clip), kFinestDetail);
     const Rect covered = fillFading(node, inner, clip);
     Rect reach;
     for (const Transform& place : placesOf(clip)) reach = covered.empty() ? reach : reach.united(place.apply(covered));

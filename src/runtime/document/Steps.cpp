@@ -54,8 +54,8 @@ Step readGameSound(Words& words, const Names& names) {
 }
 
 Step readShellSound(Words& words, const Names&) {
-  static constexpr std::string_view kOffered[] = {"arrowsnd", "itemcollect", "drawsmall", "drawlong",     "dooropen",
-                                                  "key",      "numbtn",      "tik",       "levelcomplete"};
+  static constexpr std::string_view kOffered[] = {"arrowsnd", "itemcollect", "drawsmall", "drawlong", "dooropen",
+                                                  "key",      "numbtn",      "tik",       "wrong",    "levelcomplete"};
   const std::string name = words.take();
   if (std::ranges::find(kOffered, name) == std::end(kOffered)) words.fail("unknown shell sound \"" + name + "\"");
   return [name](LevelClip& level) { level.host().playsound(name); };

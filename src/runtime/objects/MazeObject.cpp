@@ -6,6 +6,8 @@ namespace quorrel {
 namespace {
 
 constexpr int kStepTime = 33;
+// How long a tap pushes the figure: without it, a tap let go of before the next step would do nothing at all.
+constexpr int kNudgeTime = 130;
 constexpr std::string_view kKey = "maze";
 
 const char* buttonFor(int direction) {
@@ -36,10 +38,21 @@ void MazeObject::start() {
   for (const Maze::Direction direction : {Maze::Left, Maze::Right}) {
     Clip* button = child(buttonFor(direction));
     if (!button) continue;
-    onTouch(*button, Touch::Press, kKey, [this, direction](const TouchEvent&) { hold(direction); });
-    onTouch(*button, Touch::End, kKey, [this](const TouchEvent&) { hold(Maze::Up); });
+    onTouch(*button, Touch::Press, kKey, [this, direction](const TouchEvent&) { press(direction); });
+    onTouch(*button, Touch::End, kKey, [this](const TouchEvent&) { letGo(); });
   }
   level_.stage.every(kStepTime, lifetime_, [this] { step(); });
+}
+
+void MazeObject::press(Maze::Direction direction) {
+  nudging_.renew();
+  pushed_ = 0;
+  hold(direction);
+}
+
+void MazeObject::letGo() {
+  if (pushed_ > 0 || held_ == Maze::Up) return hold(Maze::Up);
+  level_.stage.after(kNudgeTime, nudging_, event([this] { hold(Maze::Up); }));
 }
 
 // A button drawn with a second state shows it while it is held, so that it reads as one to keep pressed.
@@ -53,6 +66,7 @@ void MazeObject::hold(Maze::Direction direction) {
 
 void MazeObject::step() {
   if (!running_ || level_.clock.paused()) return;
+  if (held_ != Maze::Up) ++pushed_;
   maze_.step(held_);
   placeFigure();
   if (!maze_.solved() || !spec_->terms.needs(level_)) return;

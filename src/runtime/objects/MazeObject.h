@@ -22,6 +22,8 @@ class MazeObject : public SceneObject {
 
  private:
   void start();
+  void press(Maze::Direction direction);
+  void letGo();
   void hold(Maze::Direction direction);
   void step();
   void placeFigure() const;
@@ -30,6 +32,8 @@ class MazeObject : public SceneObject {
   Maze maze_;
   Maze::Direction held_ = Maze::Up;
   bool running_ = false;
+  int pushed_ = 0;    // steps taken since the button was pressed
+  Lifetime nudging_;  // until a tap has pushed the figure a little
 };
 
 }  // namespace quorrel

@@ -3,6 +3,11 @@
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
+namespace {
+
+constexpr int kFadeTime = 600;
+
+}  // namespace
 
 ObjectSet::ObjectSet(LevelClip& level, Clip& root, std::string_view view) : level_(level) {
   bind(root, view);
@@ -11,7 +16,7 @@ ObjectSet::ObjectSet(LevelClip& level, Clip& root, std::string_view view) : leve
 void ObjectSet::bind(Clip& clip, std::string_view view) {
   const std::string& tag = clip.definition().tag;
   if (const auto when = level_.document.whens.find(tag); when != level_.document.whens.end()) {
-    showWhile(clip, when->second);
+    conditionals_.push_back({clip.shared_from_this(), when->second, true});
   } else if (const ObjectSpec* spec = level_.document.objectTagged(tag)) {
     const bool own = std::string_view(tag).substr(0, tag.find('/')) == view;
     const Role role = tag.ends_with("#solved") ? Role::Solved : own ? Role::Live : Role::Copy;
@@ -21,7 +26,7 @@ void ObjectSet::bind(Clip& clip, std::string_view view) {
 }
 
 void ObjectSet::showWhile(Clip& clip, Condition condition) {
-  conditionals_.emplace_back(clip.shared_from_this(), std::move(condition));
+  conditionals_.push_back({clip.shared_from_this(), std::move(condition), false});
 }
 
 // Any object may change the view, after which the rest have nothing more to do.
@@ -29,19 +34,49 @@ void ObjectSet::enter() {
   for (const auto& object : objects_) {
     if (!retired_) object->enter();
   }
-  entered_ = true;
+  entered_ = entering_ = true;
   refresh();
+  entering_ = false;
 }
 
 void ObjectSet::refresh() {
   for (const auto& object : objects_) {
     if (entered_ && !retired_) object->refresh();
   }
-  for (const auto& [clip, condition] : conditionals_) clip->setVisible(condition(level_));
+  for (std::size_t i = 0; i < conditionals_.size(); ++i) {
+    Conditional& each = conditionals_[i];
+    const bool shown = each.condition(level_);
+    if (each.fading) continue;
+    const void* seenAs = &each.clip->definition();
+    const std::optional<bool> before = level_.state.seen(seenAs);
+    if (entering_ && each.remembered && before && *before != shown) {
+      fade(i, shown);
+    } else {
+      each.clip->setVisible(shown);
+    }
+    if (entered_ && each.remembered) level_.state.see(seenAs, shown);
+  }
+}
+
+// What has come or gone while the player was elsewhere fades in or out as they come back, so that they notice.
+void ObjectSet::fade(std::size_t conditional, bool in) {
+  Clip& clip = *conditionals_[conditional].clip;
+  const double alpha = clip.definition().pose.alpha;
+  conditionals_[conditional].fading = true;
+  clip.setVisible(true);
+  clip.setAlpha(in ? 0 : alpha);
+  level_.stage.tween(clip, {.alpha = in ? alpha : 0}, kFadeTime);
+  level_.stage.after(kFadeTime, fades_, level_.event([this, conditional, alpha] {
+    Conditional& each = conditionals_[conditional];
+    each.fading = false;
+    each.clip->setAlpha(alpha);
+    each.clip->setVisible(each.condition(level_));
+  }));
 }
 
 void ObjectSet::retire() {
   retired_ = true;
+  fades_.renew();
   for (const auto& object : objects_) object->retire();
 }
 

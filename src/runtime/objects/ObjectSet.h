@@ -20,12 +20,21 @@ class ObjectSet {
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
  private:
+  struct Conditional {
+    ClipPtr clip;
+    Condition condition;
+    bool remembered;  // the player is shown how it has changed since they last saw it
+    bool fading = false;
+  };
+
   void bind(Clip& clip, std::string_view view);
+  void fade(std::size_t conditional, bool in);
 
   LevelClip& level_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<std::pair<ClipPtr, Condition>> conditionals_;
-  bool entered_ = false, retired_ = false;
+  std::vector<Conditional> conditionals_;
+  bool entered_ = false, retired_ = false, entering_ = false;
+  Lifetime fades_;
 };
 
 }  // namespace quorrel

@@ -19,7 +19,13 @@ const PropSpec::Stage* Prop::next() const {
 bool Prop::over(const PropSpec::Stage& stage) const {
   if (role_ == Role::Solved) return true;
   if (live() && stage.replays) return false;
+  if (live() && level_.state.seen(&stage) == false) return false;
   return stage.done(level_) && (stage.played.empty() || level_.state.get(stage.played));
+}
+
+// A stage that the player has seen waiting plays for them when it is done, even if that happened in another view.
+void Prop::noteWaiting() const {
+  if (live() && phase_ == Phase::Resting && next() && !next()->done(level_)) level_.state.see(next(), false);
 }
 
 bool Prop::busy() const {
@@ -32,6 +38,7 @@ void Prop::enter() {
   jumpPastStages();
   if (shown.expired()) return;
   if (live() && next() && next()->done(level_)) play();
+  noteWaiting();
 }
 
 void Prop::jumpPastStages() {
@@ -54,6 +61,7 @@ void Prop::refresh() {
     next()->delay > 0 ? level_.stage.after(next()->delay, lifetime_, event([this] { play(); })) : play();
   }
   if (live()) listen();
+  noteWaiting();
   showOffers();
 }
 
@@ -68,6 +76,7 @@ void Prop::arrive() {
   const PropSpec::Stage& stage = spec_->stages[reached_++];
   phase_ = Phase::Resting;
   if (!live()) return;
+  level_.state.see(&stage, true);
   if (!stage.played.empty()) level_.state.set(stage.played, 1);
   level_.run(stage.then);
 }

@@ -1,5 +1,6 @@
 // Whatever lies about, opens or reveals: a timeline that rests between stages.
-// A stage plays by itself once its condition holds, and is shown at its end on every later visit.
+// A stage plays by itself once its condition holds, and is shown at its end on every later visit; but one that the
+// player saw waiting and that was done elsewhere plays on their next visit, so that they see what they did.
 #pragma once
 
 #include "runtime/document/Condition.h"
@@ -45,6 +46,7 @@ class Prop : public SceneObject {
   const PropSpec::Stage* next() const;
   bool over(const PropSpec::Stage& stage) const;
   void jumpPastStages();
+  void noteWaiting() const;
   void play();
   void arrive();
   void listen();

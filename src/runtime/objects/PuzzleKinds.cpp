@@ -64,7 +64,8 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
                                                            : Steps{readStep(click, source.names)};
   const auto spec = std::make_shared<const PuzzleSpec>(
       PuzzleSpec{readTerms(source), std::move(layout), pressed, readSteps(field["moved"], source.names),
-                 std::move(display), field["glide"].numberOr(160, 1, 2000), field["pause"].numberOr(0, 0, 2000)});
+                 readSteps(field["missed"], source.names), std::move(display), field["glide"].numberOr(160, 1, 2000),
+                 field["pause"].numberOr(0, 0, 2000)});
   return [spec](const Placing& placing) { return std::make_unique<PuzzleObject>(placing, spec); };
 }
 
@@ -146,9 +147,14 @@ MakeObject readSequenceLock(const ObjectSource& source) {
   const std::vector<int> order = readIndices(field["answer"], kMostPieces);
   const int buttons =
       std::clamp(static_cast<int>(field["faces"].list().size()), std::ranges::max(order) + 1, kMostPieces);
-  const bool lights = field["lights"].numberOr(0, 0, kMostPieces) > 0;
-  PuzzleLayout layout =
-      onCells(PuzzleLayout(SequenceLock(order, buttons, lights)), numberedNames(field["prefix"].textOr("b"), buttons));
+  const bool lights = field["lights"].numberOr(0, 0, kMostPieces) > 0, counts = field["counts"].boolOr(false);
+  PuzzleLayout layout = onCells(PuzzleLayout(SequenceLock(order, buttons, lights, counts)),
+                                numberedNames(field["prefix"].textOr("b"), buttons));
+  for (int button = 0; counts && button < buttons; ++button) {
+    const auto presses = std::ranges::count(order, button);
+    if (source.child(layout.pieces[button]).states <= presses)
+      field.fail(layout.pieces[button] + " has too few states");
+  }
   if (lights) append(layout.pieces, numberedNames(field["lightPrefix"].textOr("p"), buttons));
   return makePuzzle(source, std::move(layout));
 }
@@ -159,7 +165,12 @@ MakeObject readKeypadLock(const ObjectSource& source) {
   if (!source.child(display).text) field.fail("\"" + display + "\" is no text");
   NameList keys{prefix + field["zero"].textOr("0")};
   append(keys, numberedNames(prefix, 9));
-  return makePuzzle(source, onCells(PuzzleLayout(KeypadLock(readList(field["answer"], 0, 9))), keys), display);
+  const KeypadKeys more{static_cast<bool>(field["clear"]), static_cast<bool>(field["enter"])};
+  PuzzleLayout layout = onCells(PuzzleLayout(KeypadLock(readList(field["answer"], 0, 9), more)), keys);
+  for (const char* key : {"clear", "enter"}) {
+    if (field[key]) layout.controls.push_back(field[key].text());
+  }
+  return makePuzzle(source, std::move(layout), display);
 }
 
 MakeObject readTileSwapPuzzle(const ObjectSource& source) {

@@ -19,7 +19,7 @@ struct PuzzleTerms {
 struct PuzzleSpec {
   PuzzleTerms terms;
   PuzzleLayout layout;
-  Steps pressed, moved;
+  Steps pressed, moved, missed;
   std::string display;  // the text that shows what has been typed
   int glide;            // how long a face takes to its new cell
   int pause;            // how long presses are ignored after a move

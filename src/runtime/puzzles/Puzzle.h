@@ -36,6 +36,8 @@ class Puzzle {
   virtual std::string entry() const { return {}; }
   // The faces that the last press carried from one piece to another.
   virtual std::vector<std::pair<int, int>> carried() const { return {}; }
+  // Whether the last press lost the progress made, as a wrong button does.
+  virtual bool missed() const { return false; }
   // Whether that control has come to its end, so that only starting again brings it back.
   virtual bool jammed(int /*control*/) const { return false; }
 };

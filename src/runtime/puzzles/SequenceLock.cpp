@@ -13,10 +13,10 @@ bool SequenceLock::press(int control) {
 std::vector<int> SequenceLock::pieces() const {
   std::vector<int> faces(lights_ ? 2 * buttons_ : buttons_, 1);
   for (std::size_t i = 0; i < correct_; ++i) {
-    faces[order_[i]] = 2;
+    faces[order_[i]] = counts_ ? faces[order_[i]] + 1 : 2;
     if (lights_) faces[buttons_ + order_[i]] = kLit;
   }
-  if (slip_) faces[*slip_] = 2;
+  if (slip_ && !counts_) faces[*slip_] = 2;
   return faces;
 }
 

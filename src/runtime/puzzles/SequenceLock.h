@@ -1,5 +1,6 @@
 // Buttons that must be pressed in one order. A wrong press clears all progress, and its button stays down only until
 // the lock relaxes, so that the press is seen. The pieces are the buttons (1 up, 2 down), then their lights if any.
+// A lock that counts shows on each button one more than the right presses that it has taken, in place of up and down.
 #pragma once
 
 #include "runtime/puzzles/Puzzle.h"
@@ -8,8 +9,8 @@ namespace quorrel {
 
 class SequenceLock : public Puzzle {
  public:
-  SequenceLock(std::vector<int> order, int buttons, bool lights)
-      : order_(std::move(order)), buttons_(buttons), lights_(lights) {}
+  SequenceLock(std::vector<int> order, int buttons, bool lights, bool counts = false)
+      : order_(std::move(order)), buttons_(buttons), lights_(lights), counts_(counts) {}
 
   bool press(int control) override;
   bool solved() const override { return correct_ == order_.size(); }
@@ -17,11 +18,12 @@ class SequenceLock : public Puzzle {
   std::vector<int> solution() const override { return {order_.begin() + correct_, order_.end()}; }
   std::vector<int> pieces() const override;
   bool relax() override { return std::exchange(slip_, std::nullopt).has_value(); }
+  bool missed() const override { return slip_.has_value(); }
 
  private:
   std::vector<int> order_;
   int buttons_;
-  bool lights_;
+  bool lights_, counts_;
   std::size_t correct_ = 0;
   std::optional<int> slip_;  // the wrong button, while it is down
 };
