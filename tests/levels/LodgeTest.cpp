@@ -42,6 +42,14 @@ TEST_F(Lodge, TheClueNotesHintGivesItBackAndLeadsToTheStick) {
   EXPECT_EQ(game->level().items(), std::vector{21});
 }
 
+TEST_F(Lodge, TheBinocularStandWritesItsOwnTextInTheItemNameFieldUntilTheGroundsAreEntered) {
+  continueAt(kLodge, {"main4", kInTheHall + " binocular", {9}});
+  game->tap("zoom24");
+  EXPECT_EQ(game->text("txtObject"), "Use Binocular Here");
+  game->tap("downbtn");
+  EXPECT_FALSE(game->visible("txtObject"));
+}
+
 TEST_F(Lodge, EmptiedContainersLeaveTheStripWhenTheGameContinues) {
   continueAt(kLodge, {"main3", kInTheHall + " cluepaper clockclue tropy purse blackbag orangediamond", {4, 6, 12, 18}});
   EXPECT_EQ(game->level().items(), (std::vector{12, 18})) << "the bag keeps the white diamond";
