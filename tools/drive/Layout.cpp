@@ -60,20 +60,32 @@ struct Owner {
 };
 
 class Inspector {
+  // A picture, or a text of the interface, with what maps the stage onto it and where it is in sight.
+  struct Drawn {
+    const Clip* clip;
+    Transform fromStage;
+    Rect sight;
+  };
+
  public:
   explicit Inspector(Driver& driver) : level_(driver.level()), stage_(driver.stage()) {}
 
+  // While a guide asks something, only it is looked at: the rest waits behind it.
   std::vector<LayoutFinding> inspect() {
     collectPieces(level_.interface, interface_);
+    const bool asked = guideAsks();
     for (Scene* scene : level_.views.scenes()) {
+      if (asked && !scene->view.over) continue;
       scene_ = scene;
       controls(*scene->clip);
       for (const auto& object : scene->objects.objects()) {
-        for (const Clip* picture : object->offered()) pickUp(*picture, object->clip());
+        for (Clip* picture : object->offered()) pickUp(*picture, object->clip());
       }
+      if (!scene->view.over) clues(*scene->clip);
       pictures(*scene->clip, scene->clip->toStage());
     }
     scene_ = level_.views.scenes().front();
+    if (asked) return std::move(findings_);
     for (const int item : level_.items()) {
       if (const Clip* target = level_.itemUse.targetFor(item)) dropTarget(*target, item);
     }
@@ -89,6 +101,7 @@ class Inspector {
     const Rect box = boundsInSight(clip);
     if ((clip.picture() || clip.textField()) && !box.empty() && area(box) < area(kStageRect) / 4) {
       pieces.push_back(&clip);
+      pieceShapes_.push_back({&clip, clip.toStage().inverted(), box});
     }
     for (const ClipPtr& child : clip.children()) collectPieces(*child, pieces);
   }
@@ -96,9 +109,9 @@ class Inspector {
   // What lies over the views for a while, and is answered or goes again: guides, the marks of a hint, a text hint, an
   // open roll and the name of an item just taken.
   static bool passedOver(const Clip& clip) {
-    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName",
-                                                             "sheet"};
-    return kPassing.contains(clip.name());
+    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName"};
+    const bool roll = clip.name() == "sheet" && clip.parent() && clip.parent()->name().starts_with("hint");
+    return roll || kPassing.contains(clip.name());
   }
   static bool inPassedOver(const Clip* clip) {
     for (; clip; clip = clip->parent()) {
@@ -121,16 +134,30 @@ class Inspector {
     if (!scene_->view.over) checkCover(clip, owner);
   }
 
-  void pickUp(const Clip& picture, const Clip& holder) {
+  void pickUp(Clip& picture, const Clip& holder) {
     if (!picture.shown() || boundsInSight(picture).empty()) return;
     const Owner owner = ownerOf(picture);
     checkSize(picture, owner, "the pick-up " + picture.path());
     checkCover(picture, owner, true);
     checkHidden(picture, owner);
-    if (!pointReaching(const_cast<Clip&>(picture))) {
+    if (!pointReaching(picture)) {
       note("unreachable", owner, "the pick-up " + picture.path() + " can be seen but no touch reaches it");
     }
     if (&picture != &holder) checkHeld(picture, holder, owner);
+  }
+
+  void clues(const Clip& clip) {
+    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
+    if (clip.definition().tag.starts_with(kClueTag) && !boundsInSight(clip).empty()) {
+      const Sample sample = sampled(clip, true, objectClipOf(clip));
+      if (sample.hidden > kMostHidden * sample.points) {
+        note("partly covered", ownerOf(clip),
+             "the clue to " + clip.definition().tag.substr(kClueTag.size()) + " is " +
+                 rounded(100.0 * sample.hidden / sample.points) + "% hidden by " + describe(*sample.cover));
+      }
+      return;
+    }
+    for (const ClipPtr& child : clip.children()) clues(*child);
   }
 
   void dropTarget(const Clip& target, int item) {
@@ -199,13 +226,21 @@ class Inspector {
                                      [&](Point point) { return std::hypot(point.x - mean.x, point.y - mean.y); });
   }
 
-  static std::vector<Point> grid(const Clip& clip, bool drawnOnly) {
+  std::vector<Point> grid(const Clip& clip, bool drawnOnly) {
     const Rect box = boundsInSight(clip);
+    std::vector<Drawn> own;
+    if (drawnOnly) {
+      collectAllDrawn();
+      std::ranges::copy_if(drawn_, std::back_inserter(own),
+                           [&](const Drawn& drawn) { return within(drawn.clip, clip); });
+    }
     std::vector<Point> points;
     for (int row = 0; row < kGrid; ++row) {
       for (int column = 0; column < kGrid; ++column) {
         const Point point{box.x + (column + 0.5) * box.w / kGrid, box.y + (row + 0.5) * box.h / kGrid};
-        if (!drawnOnly || clip.hitTestShape(point)) points.push_back(point);
+        if (!drawnOnly || std::ranges::any_of(own, [&](const Drawn& drawn) { return opaqueAt(drawn, point); })) {
+          points.push_back(point);
+        }
       }
     }
     return points;
@@ -275,7 +310,6 @@ class Inspector {
     for (const ClipPtr& child : clip.children()) pictures(*child, toStage * child->toParent());
   }
 
-  // While a guide asks something, it is the way on.
   bool guideAsks() {
     return std::ranges::any_of(level_.views.scenes(), [](const Scene* scene) {
       return scene->view.over && !touchablesIn(*scene->clip).empty();
@@ -292,7 +326,6 @@ class Inspector {
   }
 
   void waysOut() {
-    if (guideAsks()) return;
     const ViewSpec& view = *level_.views.current();
     const Owner owner{view.name, view.source, &view.waived};
     const auto leads = [&](auto test) {
@@ -302,12 +335,10 @@ class Inspector {
     for (Scene* scene : level_.views.scenes()) collectLeading(*scene->clip);
     if (!level_.document.guards.back(level_)) return;
     if (view.item) {
-      if (!reachable("closeBtn") && !leads([](const ViewSpec&) { return true; })) {
-        note("way back", owner, "the inner view shows no way to close it");
-      }
+      if (!reachable("closeBtn")) note("way back", owner, "the inner view shows no way to close it");
     } else if (!view.back.empty()) {
-      if (!reachable("downbtn") && !leads([](const ViewSpec&) { return true; })) {
-        note("way back", owner, "the close-up shows no way back");
+      if (!reachable("downbtn") && !leads([&](const ViewSpec& to) { return to.name == view.back; })) {
+        note("way back", owner, "the close-up shows no way back to " + view.back);
       }
     } else if (view.isRoom()) {
       const auto rooms = std::ranges::count_if(
@@ -331,24 +362,38 @@ class Inspector {
 
   // The topmost clip of the level whose own picture is drawn there.
   const Clip* topDrawnAt(Point point) {
-    const Clip* top = nullptr;
-    drawnAt(level_.clip, level_.clip.toStage(), point, top);
-    return top;
+    collectAllDrawn();
+    const auto top = std::ranges::find_if(drawn_.rbegin(), drawn_.rend(), [&](const Drawn& drawn) {
+      return drawn.sight.contains(point) && opaqueAt(drawn, point);
+    });
+    return top == drawn_.rend() ? nullptr : top->clip;
   }
 
-  void drawnAt(const Clip& clip, const Transform& toStage, Point point, const Clip*& top) {
+  void collectAllDrawn() {
+    if (drawnCollected_) return;
+    collectDrawn(level_.clip, level_.clip.toStage(), kStageRect);
+    drawnCollected_ = true;
+  }
+
+  static bool opaqueAt(const Drawn& drawn, Point point) {
+    const Point local = drawn.fromStage.apply(point);
+    const Rect& rect = drawn.clip->definition().picture->rect;
+    return rect.contains(local) &&
+           drawn.clip->picture()->opaqueAt({(local.x - rect.x) / rect.w, (local.y - rect.y) / rect.h});
+  }
+
+  // Every picture that may cover something, bottom to top, with where it is in sight.
+  void collectDrawn(const Clip& clip, const Transform& toStage, Rect sight) {
     if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
-    const Point local = toStage.inverted().apply(point);
-    if (clip.mask() && !clip.mask()->contains(local)) return;
+    if (clip.mask()) sight = sight.intersected(toStage.apply(*clip.mask()));
+    if (sight.empty()) return;
     if (const auto& picture = clip.picture(); picture && clip.definition().picture) {
       const Rect& rect = clip.definition().picture->rect;
       const bool coarse = picture->pixelSize().first / std::max(1.0, rect.w) <= kCoarseDensity;
-      if (!coarse && rect.contains(local) &&
-          picture->opaqueAt({(local.x - rect.x) / rect.w, (local.y - rect.y) / rect.h})) {
-        top = &clip;
-      }
+      const Rect box = toStage.apply(rect).intersected(sight);
+      if (!coarse && !box.empty()) drawn_.push_back({&clip, toStage.inverted(), box});
     }
-    for (const ClipPtr& child : clip.children()) drawnAt(*child, toStage * child->toParent(), point, top);
+    for (const ClipPtr& child : clip.children()) collectDrawn(*child, toStage * child->toParent(), sight);
   }
 
   static bool draws(const Clip& clip) {
@@ -358,8 +403,8 @@ class Inspector {
   }
 
   const Clip* interfaceAt(Point point) {
-    for (const Clip* piece : interface_) {
-      if (boundsInSight(*piece).contains(point) && piece->hitTestShape(point)) return piece;
+    for (const Drawn& piece : pieceShapes_) {
+      if (piece.sight.contains(point) && (!piece.clip->picture() || opaqueAt(piece, point))) return piece.clip;
     }
     return nullptr;
   }
@@ -406,6 +451,8 @@ class Inspector {
 
   LevelClip& level_;
   Stage& stage_;
+  std::vector<Drawn> drawn_, pieceShapes_;
+  bool drawnCollected_ = false;
   Scene* scene_ = nullptr;
   std::vector<const Clip*> interface_;
   std::vector<std::string> leading_;

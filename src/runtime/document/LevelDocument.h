@@ -21,6 +21,9 @@ inline constexpr std::string_view kLayoutFindings[] = {"small",          "drop t
                                                        "way back",       "way on",      "unreachable", "magnified",
                                                        "partly covered", "framing",     "floating"};
 
+// Begins the tag of a clue's clip, followed by the lock whose answer it shows; the runtime binds nothing to it.
+inline constexpr std::string_view kClueTag = "clue:";
+
 // `waive: {finding: reason}`, checked against the findings that exist.
 std::map<std::string, std::string> readWaivers(const Field& field);
 
@@ -45,8 +48,9 @@ struct ItemLook {
 
 struct ItemSpec {
   std::string name, flag;
-  std::string view;  // its inner view, if it is examined rather than dragged
+  std::string view;  // its inner view, if it is examined rather than used
   Condition spent;
+  Steps refused;  // when it is dropped on the scene and no rule takes it
   std::vector<ItemLook> becomes;
 };
 
@@ -155,6 +159,7 @@ struct LevelDocument {
     Condition back, close, hint, charge;
   } guards;
   std::map<int, Note> notes;
+  ByName<std::string> says;  // the lines that the step `say` shows, by name
   ByName<HintRows> needs, chains;
 };
 

@@ -68,6 +68,13 @@ Step readName(Words& words, const Names&) {
   return [text](LevelClip& level) { level.inventory.showText(text); };
 }
 
+Step readSay(Words& words, const Names& names) {
+  const std::string name = words.take();
+  const auto line = names.document().says.find(name);
+  if (line == names.document().says.end()) words.fail("unknown line \"" + name + "\"");
+  return [text = line->second](LevelClip& level) { level.controls.say(text); };
+}
+
 Step readDo(Words& words, const Names& names) {
   const std::string name = words.take();
   const auto list = names.document().lists.find(name);
@@ -130,6 +137,7 @@ const Verb kVerbs[] = {
      }},
     {"sound", readShellSound},
     {"gamesound", readGameSound},
+    {"say", readSay},
     {"do", readDo},
 };
 
