@@ -242,4 +242,11 @@ void Inventory::showName(int item, const Clip* slot) {
   tag.setPosition({tag.position().x, slot->bounds().centre().y});
 }
 
+void Inventory::showText(const std::string& text) {
+  nameShown_.renew();
+  Clip& tag = level_.interface["itemName"];
+  tag.setVisible(!text.empty());
+  tag["txtObject"].setText(text);
+}
+
 }  // namespace quorrel

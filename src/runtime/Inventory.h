@@ -43,6 +43,9 @@ class Inventory {
   void refreshPictures();
   // The name of an item stands beside its slot only in the view where it was shown.
   void hideName() { showName(0, nullptr); }
+  // A text of the level's own in the item-name field, as it stands in every language, until an item's name takes
+  // its place; an empty one clears the field.
+  void showText(const std::string& text);
 
  private:
   int pictureOf(int item) const;

@@ -61,6 +61,13 @@ Step readShellSound(Words& words, const Names&) {
   return [name](LevelClip& level) { level.host().playsound(name); };
 }
 
+// The rest of the line, which may be nothing.
+Step readName(Words& words, const Names&) {
+  std::string text;
+  while (!words.done()) text += (text.empty() ? "" : " ") + words.take();
+  return [text](LevelClip& level) { level.inventory.showText(text); };
+}
+
 Step readSay(Words& words, const Names& names) {
   const std::string name = words.take();
   const auto line = names.document().says.find(name);
@@ -110,6 +117,7 @@ const Verb kVerbs[] = {
     {"give", readItemStep<&Inventory::give>},
     {"remove", readItemStep<&Inventory::remove>},
     {"hide item", readItemStep<&Inventory::hide>},
+    {"name", readName},
     {"show item", readItemStep<&Inventory::show>},
     {"play", [](Words& w, const Names& n) { return readJump(w, n, true); }},
     {"goto", [](Words& w, const Names& n) { return readJump(w, n, false); }},

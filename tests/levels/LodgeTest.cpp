@@ -1,0 +1,95 @@
+// The hunting lodge, continued from records written by hand for points along the way.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kLodge = 6;
+
+// The yard done and the hall's first tools in hand.
+const std::string kInTheHall = "axe axe_hit puzzlesolved30";
+// Every diamond in hand, none set.
+const std::string kAllDiamonds =
+    "greendiamond lbluediamond orangediamond bluediamond whitediamond reddiamond yellowdiamond pinkdiamond";
+
+class Lodge : public SavedGame {
+ protected:
+  Json record() { return game->state()["record"]; }
+};
+
+TEST_F(Lodge, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
+  check(kLodge, {
+                    {{"main1", ""}, "0", "scene zoom1", "61"},
+                    {{"main2", kInTheHall}, "10", "scene zoom23", "64"},
+                    // No diamond yet: the panel sends the player to the bow cabinet, under its own id.
+                    {{"zoom43", kInTheHall}, "10", "go-to zoom30", "618", "main2"},
+                    {{"zoom43", kInTheHall + " greendiamond", {7}}, "14", "item 7", "688"},
+                    // The signpost has nothing more to say once its drawer's diamond is taken.
+                    {{"zoom53", kInTheHall + " reddiamond"}, "14", "none"},
+                    {{"zoom11", kInTheHall + " tropy", {6}}, "14", "item 6", "677", "main2"},
+                    {{"zoom7", kInTheHall + " stick cluepaper clockclue", {21}}, "21", "item 21", "613", "main3"},
+                    {{"zoom39", kInTheHall + " lever", {14}}, "14", "item 14", "675"},
+                    {{"zoom30", kInTheHall}, "10", "text 1", "672"},
+                });
+}
+
+TEST_F(Lodge, TheClueNotesHintGivesItBackAndLeadsToTheStick) {
+  continueAt(kLodge, {"main3", kInTheHall + " cluepaper clockclue", {21}});
+  game->examine(21);
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "go-to zoom51");
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_EQ(game->level().items(), std::vector{21});
+}
+
+TEST_F(Lodge, TheBinocularStandWritesItsOwnTextInTheItemNameFieldUntilTheGroundsAreEntered) {
+  continueAt(kLodge, {"main4", kInTheHall + " binocular", {9}});
+  game->tap("zoom24");
+  EXPECT_EQ(game->text("txtObject"), "Use Binocular Here");
+  game->tap("downbtn");
+  EXPECT_FALSE(game->visible("txtObject"));
+}
+
+TEST_F(Lodge, EmptiedContainersLeaveTheStripWhenTheGameContinues) {
+  continueAt(kLodge, {"main3", kInTheHall + " cluepaper clockclue tropy purse blackbag orangediamond", {4, 6, 12, 18}});
+  EXPECT_EQ(game->level().items(), (std::vector{12, 18})) << "the bag keeps the white diamond";
+}
+
+TEST_F(Lodge, AViewLeftOnItsWayGoesOnWhenItIsEnteredAgain) {
+  // A lock solved but left before its drawer showed.
+  continueAt(kLodge, {"zoom14", kInTheHall + " puzzlesolved28 puzzlesolved15"});
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom13");
+  game->expect("imc13 at a2 and puzzlesolved16");
+
+  // The scales weighed down, the drawer not yet seen.
+  continueAt(kLodge, {"zoom3", kInTheHall + " weight1 weight_hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom4");
+
+  // Left during the shot: the bag still falls.
+  continueAt(kLodge, {"zoom31", kInTheHall + " bow bow_hit arrow1 arrow_hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom33");
+  game->expect("puzzlesolved4 and bag shown");
+}
+
+TEST_F(Lodge, TheCrownFillsTheMeterAndTheChainRunsOnToTheEnd) {
+  const std::string diamondsSet = kInTheHall + " " + kAllDiamonds + " diamond_hit1..8 crown";
+  continueAt(kLodge, {"zoom44", diamondsSet, {15}});
+  EXPECT_EQ(game->text("Txt"), "35");
+  game->use(15, "c1");
+  EXPECT_EQ(game->view(), "cong");
+
+  // Left inside the chain: it plays on from the view it was left in.
+  continueAt(kLodge, {"zoom47", diamondsSet + " crown_hit puzzlesolved7"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_EQ(record(), Json::object());
+
+  continueAt(kLodge, {"main2", diamondsSet + " crown_hit"});
+  EXPECT_EQ(game->text("Txt"), "100");
+}
+
+}  // namespace
+}  // namespace quorrel
