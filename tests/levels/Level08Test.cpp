@@ -49,6 +49,15 @@ TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
   EXPECT_EQ(game->level().items(), std::vector{10});
 }
 
+TEST_F(Parlour, OneSecondOfPlayInTheFirstRoomIsAGameToContinue) {
+  start();
+  game->open(kParlour, Driver::Opening::New);
+  game->wait(500);
+  EXPECT_FALSE(game->state()["record"].contains("saved")) << "the first room saves nothing itself";
+  game->wait(700);
+  EXPECT_EQ(game->state()["record"]["saved"], "saved");
+}
+
 TEST_F(Parlour, AGameLeftAsTheDoorOpensOpensItAgainAndEnds) {
   continueAt(kParlour, {"main3", kSetsDone + " " + kMilestones + " button_hit1..4 buttonsolved puzzlesolved2"});
   game->settle();
