@@ -4,7 +4,7 @@ SAN ?= build-san
 # Seconds for each fuzz target.
 FUZZ_TIME ?= 600
 
-.PHONY: all run test sheets format check-format clean soak fuzz bench
+.PHONY: all run test sheets texts format check-format clean soak fuzz bench
 
 all: $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
@@ -23,6 +23,11 @@ sheets: all
 	@$(if $(LEVEL),,printf '%s\n' arabic japanese russian german | \
 		xargs -P 4 -I {} $(BUILD)/level-sheets $(BUILD)/sheets tools/sheets/panels.txt {})
 	@$(if $(LEVEL),,for family in art/*/; do $(BUILD)/pack --preview $${family%/} $(BUILD)/sheets/kit-$$(basename $$family).png || exit; done)
+
+# Every text of the game that a catalogue of po/ lacks goes into it, untranslated; `make test` then names them.
+texts: all
+	@$(BUILD)/pack --texts
+	@tools/merge-texts po $(BUILD)/texts.pot
 
 SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
 

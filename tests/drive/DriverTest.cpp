@@ -39,5 +39,13 @@ TEST_F(Driving, OpenFindsItsWayFromANewInstallAndReportsALevelThatCannotLoad) {
   EXPECT_THAT([&] { driver.open(30); }, ThrowsMessage<DriveError>(HasSubstr("level 30 could not be loaded")));
 }
 
+TEST_F(Driving, AShotWaitsForAnItemsNameToGo) {
+  driver.runScript("open 1002 new\ntap tutornext\ntap btnok\ntap skiptutor\ntap zoom1\ntap pt1");
+  ASSERT_TRUE(driver.visible("itemName"));
+  const ScratchFolder shots;
+  EXPECT_EQ(driver.run("shot " + (shots / "taken.png")), Json::object());
+  EXPECT_FALSE(driver.visible("itemName"));
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -28,5 +28,18 @@ TEST_F(Locating, ReachesWhatAFingerCanAndSaysWhyNot) {
   }
 }
 
+TEST_F(Locating, APathMayLeaveOutLevelsAsDocumentsDo) {
+  Clip& top = show(R"({"children": [
+      {"name": "drawer", "children": [{"name": "mc", "children": [{"name": "lock", "children": [{"name": "N2"}]}]}]},
+      {"name": "N2"}]})");
+  const Clip& wheel = top["drawer"]["mc"]["lock"]["N2"];
+  for (const char* path : {"drawer.N2", "drawer.lock.N2", "mc.N2", "top.drawer.mc.lock.N2"}) {
+    EXPECT_EQ(findVisible(stage, path), &wheel) << path;
+  }
+  EXPECT_EQ(findVisible(stage, "N2"), &top["N2"]);
+  for (const char* path : {"lock.drawer.N2", "rawer.N2", "drawer.N"})
+    EXPECT_EQ(findVisible(stage, path), nullptr) << path;
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -83,7 +83,6 @@ Action readAction(Driver& driver, const std::string& name, Arguments& arguments)
   if (name == "release") return std::bind_front(&Driver::release, &driver, inSight());
   if (name == "examine") return std::bind_front(&Driver::examine, &driver, arguments.number<int>());
   if (name == "expect") return std::bind_front(&Driver::expect, &driver, arguments.rest());
-  if (name == "shot") return std::bind_front(&Driver::shot, &driver, arguments.rest());
   if (name == "wait") return std::bind_front(&Driver::wait, &driver, arguments.number<unsigned>());
   if (name != "open" && name != "use") throw DriveError("unknown command '" + name + "'");
   const int number = arguments.number<int>();
@@ -103,10 +102,16 @@ Json Driver::run(std::string_view line) {
   if (arguments.empty()) return answer;
   const std::string name = arguments.word();
   const bool reports = name == "state" || name == "tree" || name == "layout";
-  const Action action = reports ? [&] { answer = name == "state"  ? state()
-                                                 : name == "tree" ? tree()
-                                                                  : layout(); }
-                                : readAction(*this, name, arguments);
+  Action action;
+  if (reports) {
+    action = [&] { answer = name == "state" ? state() : name == "tree" ? tree() : layout(); };
+  } else if (name == "shot") {
+    action = [&, file = arguments.rest()] {
+      if (const std::vector<std::string> showing = shot(file); !showing.empty()) answer["still showing"] = showing;
+    };
+  } else {
+    action = readAction(*this, name, arguments);
+  }
   if (!arguments.empty()) throw DriveError("unexpected '" + arguments.rest() + "'");
   action();
   return answer;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Game.h"
 #include "drive/DriveError.h"
@@ -59,7 +60,8 @@ class Driver {
   Json tree();
   // The layout's faults on the screen shown, one text each.
   Json layout();
-  void shot(const std::string& file);
+  // Waits a few seconds for what goes again by itself, such as an item's name; returns what was still showing.
+  std::vector<std::string> shot(const std::string& file);
 
   // The topmost visible object of that path, or null.
   Clip* find(std::string_view path);

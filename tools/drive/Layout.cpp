@@ -63,17 +63,22 @@ class Inspector {
  public:
   explicit Inspector(Driver& driver) : level_(driver.level()), stage_(driver.stage()) {}
 
+  // While a guide asks something, only it is looked at: the rest waits behind it.
   std::vector<LayoutFinding> inspect() {
     collectPieces(level_.interface, interface_);
+    const bool asked = guideAsks();
     for (Scene* scene : level_.views.scenes()) {
+      if (asked && !scene->view.over) continue;
       scene_ = scene;
       controls(*scene->clip);
       for (const auto& object : scene->objects.objects()) {
-        for (const Clip* picture : object->offered()) pickUp(*picture, object->clip());
+        for (Clip* picture : object->offered()) pickUp(*picture, object->clip());
       }
+      if (!scene->view.over) clues(*scene->clip);
       pictures(*scene->clip, scene->clip->toStage());
     }
     scene_ = level_.views.scenes().front();
+    if (asked) return std::move(findings_);
     for (const int item : level_.items()) {
       if (const Clip* target = level_.itemUse.targetFor(item)) dropTarget(*target, item);
     }
@@ -96,9 +101,9 @@ class Inspector {
   // What lies over the views for a while, and is answered or goes again: guides, the marks of a hint, a text hint, an
   // open roll and the name of an item just taken.
   static bool passedOver(const Clip& clip) {
-    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName",
-                                                             "sheet"};
-    return kPassing.contains(clip.name());
+    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName"};
+    const bool roll = clip.name() == "sheet" && clip.parent() && clip.parent()->name().starts_with("hint");
+    return roll || kPassing.contains(clip.name());
   }
   static bool inPassedOver(const Clip* clip) {
     for (; clip; clip = clip->parent()) {
@@ -121,16 +126,30 @@ class Inspector {
     if (!scene_->view.over) checkCover(clip, owner);
   }
 
-  void pickUp(const Clip& picture, const Clip& holder) {
+  void pickUp(Clip& picture, const Clip& holder) {
     if (!picture.shown() || boundsInSight(picture).empty()) return;
     const Owner owner = ownerOf(picture);
     checkSize(picture, owner, "the pick-up " + picture.path());
     checkCover(picture, owner, true);
     checkHidden(picture, owner);
-    if (!pointReaching(const_cast<Clip&>(picture))) {
+    if (!pointReaching(picture)) {
       note("unreachable", owner, "the pick-up " + picture.path() + " can be seen but no touch reaches it");
     }
     if (&picture != &holder) checkHeld(picture, holder, owner);
+  }
+
+  void clues(const Clip& clip) {
+    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
+    if (clip.definition().tag.starts_with(kClueTag) && !boundsInSight(clip).empty()) {
+      const Sample sample = sampled(clip, true, objectClipOf(clip));
+      if (sample.hidden > kMostHidden * sample.points) {
+        note("partly covered", ownerOf(clip),
+             "the clue to " + clip.definition().tag.substr(kClueTag.size()) + " is " +
+                 rounded(100.0 * sample.hidden / sample.points) + "% hidden by " + describe(*sample.cover));
+      }
+      return;
+    }
+    for (const ClipPtr& child : clip.children()) clues(*child);
   }
 
   void dropTarget(const Clip& target, int item) {
@@ -275,7 +294,6 @@ class Inspector {
     for (const ClipPtr& child : clip.children()) pictures(*child, toStage * child->toParent());
   }
 
-  // While a guide asks something, it is the way on.
   bool guideAsks() {
     return std::ranges::any_of(level_.views.scenes(), [](const Scene* scene) {
       return scene->view.over && !touchablesIn(*scene->clip).empty();
@@ -292,7 +310,6 @@ class Inspector {
   }
 
   void waysOut() {
-    if (guideAsks()) return;
     const ViewSpec& view = *level_.views.current();
     const Owner owner{view.name, view.source, &view.waived};
     const auto leads = [&](auto test) {
@@ -302,12 +319,10 @@ class Inspector {
     for (Scene* scene : level_.views.scenes()) collectLeading(*scene->clip);
     if (!level_.document.guards.back(level_)) return;
     if (view.item) {
-      if (!reachable("closeBtn") && !leads([](const ViewSpec&) { return true; })) {
-        note("way back", owner, "the inner view shows no way to close it");
-      }
+      if (!reachable("closeBtn")) note("way back", owner, "the inner view shows no way to close it");
     } else if (!view.back.empty()) {
-      if (!reachable("downbtn") && !leads([](const ViewSpec&) { return true; })) {
-        note("way back", owner, "the close-up shows no way back");
+      if (!reachable("downbtn") && !leads([&](const ViewSpec& to) { return to.name == view.back; })) {
+        note("way back", owner, "the close-up shows no way back to " + view.back);
       }
     } else if (view.isRoom()) {
       const auto rooms = std::ranges::count_if(

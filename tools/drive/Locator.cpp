@@ -18,15 +18,28 @@ void collect(Clip& clip, bool visibleOnly, std::vector<Clip*>& objects) {
   for (const ClipPtr& child : clip.children()) collect(*child, visibleOnly, objects);
 }
 
+// The last name is the clip's own, and each before it that of an ancestor further up, at any depth, as in documents.
+bool matches(const Clip& clip, std::string_view path) {
+  const Clip* at = &clip;
+  for (std::size_t end = path.size(); at;) {
+    const std::size_t dot = path.rfind('.', end - 1);
+    const std::string_view name = path.substr(dot == path.npos ? 0 : dot + 1, end - (dot == path.npos ? 0 : dot + 1));
+    if (at == &clip && at->name() != name) return false;
+    while (at && at->name() != name) at = at->parent();
+    if (!at) return false;
+    if (dot == path.npos) return true;
+    end = dot;
+    at = at->parent();
+  }
+  return false;
+}
+
 Clip* topmostMatch(Stage& stage, std::string_view path, bool visibleOnly) {
   std::vector<Clip*> objects;
   collect(stage.root(), visibleOnly, objects);
-  const std::string_view lastName = path.substr(path.rfind('.') + 1);
-  const std::string ending = '.' + std::string(path);
-  for (auto clip = objects.rbegin(); clip != objects.rend(); ++clip) {
-    if ((*clip)->name().ends_with(lastName) && ('.' + (*clip)->path()).ends_with(ending)) return *clip;
-  }
-  return nullptr;
+  const auto match =
+      std::ranges::find_if(objects.rbegin(), objects.rend(), [&](Clip* clip) { return matches(*clip, path); });
+  return match == objects.rend() ? nullptr : *match;
 }
 
 // The centre, then ever finer grids over the unit square, each from the middle outwards.

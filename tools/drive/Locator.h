@@ -12,7 +12,7 @@ namespace quorrel {
 
 // Every visible clip that has a place in paths, bottom to top.
 std::vector<Clip*> visibleObjects(Stage& stage);
-// The topmost visible match, or null.
+// The topmost visible match, or null. A path is dotted names, each of a clip inside the one before at any depth.
 Clip* findVisible(Stage& stage, std::string_view path);
 // The same, but throws DriveError, saying whether it is hidden or does not exist.
 Clip& requireVisible(Stage& stage, std::string_view path);

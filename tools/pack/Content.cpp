@@ -53,6 +53,14 @@ class Record {
   const Path& output() const { return output_; }
   std::string thumbnail() const { return readFile(base_.string() + ".webp").value_or(""); }
 
+  // A document that no longer packs leaves nothing of its last file behind, which would play as if it still did.
+  void forget() {
+    std::error_code ignored;
+    if (!output_.empty()) fs::remove(output_, ignored);
+    fs::remove(base_, ignored);
+    fs::remove(base_.string() + ".webp", ignored);
+  }
+
   void save(const Path& output, Package& package) {
     output_ = output;
     writeFile(base_.string() + ".webp", package.thumbnail());
@@ -73,14 +81,19 @@ class Record {
 void packDocument(const Project& project, const Path& document, const std::string& progress) {
   Record record(project, document);
   if (record.current()) return;
-  Package package(project, document);
-  std::cout << progress << package.name() << ".lvx: " << std::flush;
-  const int baked = package.bake();
-  std::cout << baked << " pictures baked" << std::endl;
-  const Path output =
-      project.build / (isFixture(project, document) ? "fixtures" : "content") / (package.name() + ".lvx");
-  writeFile(output, package.bytes());
-  record.save(output, package);
+  try {
+    Package package(project, document);
+    std::cout << progress << package.name() << ".lvx: " << std::flush;
+    const int baked = package.bake();
+    std::cout << baked << " pictures baked" << std::endl;
+    const Path output =
+        project.build / (isFixture(project, document) ? "fixtures" : "content") / (package.name() + ".lvx");
+    writeFile(output, package.bytes());
+    record.save(output, package);
+  } catch (...) {
+    record.forget();
+    throw;
+  }
 }
 
 void packThumbnails(const Project& project) {

@@ -43,7 +43,15 @@ Node Kit::place(const std::string& name, Arguments arguments, const Values& pale
 
 Node Kit::drawInline(const std::string& svg, const Scope& scope, Place place) {
   Scope inner = scope.inner();
-  return Template("<svg>" + svg + "</svg>", place).draw(*this, inner, ++placings_);
+  std::optional<Template> drawing;
+  try {
+    drawing.emplace("<svg>" + svg + "</svg>", place);
+  } catch (const PackError& error) {
+    throw PackError(error, place,
+                    "an svg string is XML: put each attribute's value in double quotes inside the YAML's single ones, "
+                    "as in svg: '<circle r=\"9\" fill=\"#caa\"/>', and write a single quote within as ''");
+  }
+  return drawing->draw(*this, inner, ++placings_);
 }
 
 bool Kit::declares(const std::string& name, const std::string& parameter) {

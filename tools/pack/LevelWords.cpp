@@ -1,5 +1,7 @@
 #include "pack/LevelWords.h"
 
+#include "runtime/document/LevelDocument.h"
+
 namespace quorrel::pack {
 
 namespace {
@@ -44,6 +46,8 @@ void rewriteClue(const Doc& views, Doc& node) {
   if (object["kind"].text == "CodeLock" && !object["faces"]) node["clue"].fail("a clue needs its lock's faces");
   for (const char* key : {"faces", "answer", "start"}) offer(node, key, object[key]);
   offer(node, "symbols", symbolsOf(object));
+  // A clip of its own, which the tools look for: a clue must not be hidden.
+  if (!node["x-tag"]) node.set(Doc::scalar("x-tag", std::string(kClueTag) + node["clue"].text, node.place));
   node.erase("clue");
 }
 
@@ -74,7 +78,8 @@ void rewriteSolved(const Doc& views, Doc& node) {
   node.set(std::move(board));
 }
 
-void rewriteItem(Doc& node) {
+void rewriteItem(const Doc& items, Doc& node) {
+  if (!items[node["item"].text]) node["item"].fail("there is no item " + node["item"].text);
   node.set(Doc::scalar("part", "item/" + node["item"].text, node.place));
   if (!node["name"]) node.set(Doc::scalar("name", "pt1", node.place));
   node.erase("item");
@@ -89,7 +94,16 @@ void teachLevelWords(Document& document) {
     if (!item["part"]) item.fail("the item " + item.key + " has no part");
     Values arguments;
     for (const Doc& member : item.children) {
-      if (!isItemRule(member.key) && member.key != "part") arguments[member.key] = valueOf(member, {&document.palette});
+      if (isItemRule(member.key) || member.key == "part") continue;
+      // Any other key is a parameter of its picture, and a misspelt rule would otherwise surface where it is placed.
+      const bool declared = document.palette.contains(member.key) || locating(item["part"].place, [&] {
+                              return document.kit.declares(item["part"].text, member.key);
+                            });
+      if (!declared) {
+        member.fail("unknown key '" + member.key + "', which is no rule of an item nor a parameter of " +
+                    item["part"].text);
+      }
+      arguments[member.key] = valueOf(member, {&document.palette});
     }
     int picture = 0;
     for (const Doc* each : item["becomes"].oneOrMany()) {
@@ -104,10 +118,10 @@ void teachLevelWords(Document& document) {
     }
     document.kit.addAlias("item/" + item.key, item["part"].text, std::move(arguments));
   }
-  document.composer.setRewriter([&views = document.doc["views"]](Doc& node) {
+  document.composer.setRewriter([&views = document.doc["views"], &items = document.doc["items"]](Doc& node) {
     if (node["clue"]) rewriteClue(views, node);
     if (node["solved"] && !node["part"]) rewriteSolved(views, node);
-    if (node["item"] && !node["part"]) rewriteItem(node);
+    if (node["item"] && !node["part"]) rewriteItem(items, node);
   });
 }
 

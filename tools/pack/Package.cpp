@@ -22,6 +22,15 @@ std::string fileNameOf(const Doc& doc, const Path& file) {
   return (number >= kFirstTutorial ? "Tut_" : "Game") + level.text;
 }
 
+// The first `when` of that condition.
+const Doc* findWhen(const Doc& doc, const std::string& condition) {
+  if (doc.key == "when" && doc.isScalar() && doc.text == condition) return &doc;
+  for (const Doc& child : doc.children) {
+    if (const Doc* found = findWhen(child, condition)) return found;
+  }
+  return nullptr;
+}
+
 Json emptyDocument(int rate) {
   return {{"format", 1}, {"rate", rate}, {"classes", Json::object()}, {"texts", Json::object()}};
 }
@@ -118,6 +127,12 @@ void Package::check(const std::string& bytes) const {
       throw PackError(rules_->placeOf(error.pointer.substr(kLevel.size())), error.what());
     }
     const auto steps = split(error.pointer, "/");
+    constexpr std::string_view kWhen = "/when/";
+    if (const auto when = error.pointer.find(kWhen); when != std::string::npos) {
+      if (const Doc* found = findWhen(document_.doc, error.pointer.substr(when + kWhen.size()))) {
+        throw PackError(found->place, error.what());
+      }
+    }
     throw PackError(placeOfClass(steps.size() > 1 ? steps[1] : ""), error.what());
   }
 }

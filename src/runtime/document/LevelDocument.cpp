@@ -42,8 +42,7 @@ class Reader {
     readTables();
     readUses();
     for (const auto& [name, field] : root_["views"].entries()) readView(document_.views.at(name), field);
-    for (const auto& [name, definition] : file_.classes())
-      readTags(definition, Field(file_.level(), "/classes/" + name));
+    for (const auto& [name, definition] : file_.classes()) readTags(definition, name);
     checkLayouts(file_, document_, root_);
     root_.rejectUnreadKeys();
   }
@@ -62,6 +61,13 @@ class Reader {
     }
   }
 
+  static void rejectKeysBut(const Field& field, std::initializer_list<std::string_view> known) {
+    if (!field.isMap()) return;
+    for (const auto& [key, value] : field.entries()) {
+      if (std::ranges::find(known, key) == known.end()) value.fail("unknown key \"" + key + "\"");
+    }
+  }
+
   // A flag that a table sets needs no declaration of its own.
   void declareFlags() {
     declareFlags(root_["unsaved"], FlagKind::Unsaved);
@@ -69,7 +75,11 @@ class Reader {
     for (const auto& [name, view] : root_["views"].entries()) declareFlags(view["skip"]["mark"], FlagKind::Kept);
     declareFlags(root_["flags"], FlagKind::Flag);
     for (const auto& [number, item] : root_["items"].entries()) declareFlags(item["flag"], FlagKind::Flag);
-    for (const Field& use : root_["uses"].list()) declareFlags(use["sets"], FlagKind::Flag);
+    for (const Field& use : root_["uses"].list()) {
+      // Before its flag is missed elsewhere: `set` for `sets` would be reported at the first line that names it.
+      rejectKeysBut(use, {"item", "view", "on", "sets", "if", "keep", "then"});
+      declareFlags(use["sets"], FlagKind::Flag);
+    }
     for (const auto& [name, field] : root_["derived"].entries()) declareFlag(name, FlagKind::Flag, field);
     for (const auto& [name, view] : root_["views"].entries()) {
       if (const Field number = view["roll"]["number"]) declareFlag("roll" + number.text(), FlagKind::Flag, number);
@@ -224,12 +234,14 @@ class Reader {
     for (std::size_t i = 0; i < objects.size(); ++i) readObject(view.objects[i], objects[i], names, view.name);
   }
 
-  void readTags(const ClipDefinition& clip, const Field& place) {
+  // A mistake in a `when` names its class and condition, by which pack finds its line.
+  void readTags(const ClipDefinition& clip, const std::string& className) {
     if (clip.tag.starts_with('?') && !document_.whens.contains(clip.tag)) {
-      Words words(std::string_view(clip.tag).substr(1), place);
+      const std::string_view condition = std::string_view(clip.tag).substr(1);
+      Words words(condition, Field(file_.level(), "/classes/" + className + "/when/" + std::string(condition)));
       document_.whens[clip.tag] = readCondition(words, names_);
     }
-    for (const ClipDefinition& child : clip.children) readTags(child, place);
+    for (const ClipDefinition& child : clip.children) readTags(child, className);
   }
 
   const LvxFile& file_;

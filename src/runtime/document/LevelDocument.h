@@ -21,6 +21,9 @@ inline constexpr std::string_view kLayoutFindings[] = {"small",          "drop t
                                                        "way back",       "way on",      "unreachable", "magnified",
                                                        "partly covered", "framing",     "floating"};
 
+// Begins the tag of a clue's clip, followed by the lock whose answer it shows; the runtime binds nothing to it.
+inline constexpr std::string_view kClueTag = "clue:";
+
 // `waive: {finding: reason}`, checked against the findings that exist.
 std::map<std::string, std::string> readWaivers(const Field& field);
 

@@ -121,12 +121,12 @@ void Prop::showOffers() {
   }
 }
 
-std::vector<const Clip*> Prop::offered() const {
-  std::vector<const Clip*> pictures;
+std::vector<Clip*> Prop::offered() const {
+  std::vector<Clip*> pictures;
   if (!live()) return pictures;
   for (std::size_t i = 0; i < std::min(reached_, spec_->stages.size()); ++i) {
     for (const PropSpec::Offer& offer : spec_->stages[i].offers) {
-      const Clip* picture = child(offer.path);
+      Clip* picture = child(offer.path);
       if (picture && picture->visible() && !level_.state.get(level_.document.items.at(offer.item).flag)) {
         pictures.push_back(picture);
       }

@@ -38,7 +38,7 @@ class Prop : public SceneObject {
   void enter() override;
   void refresh() override;
   bool busy() const override;
-  std::vector<const Clip*> offered() const override;
+  std::vector<Clip*> offered() const override;
 
  private:
   enum class Phase { Resting, Waiting, Playing };

@@ -69,7 +69,7 @@ class SceneObject {
   // The moves that solve it from here, if it is a puzzle that can be solved now.
   virtual std::vector<Move> solution() const { return {}; }
   // The pictures of items that a touch would take now.
-  virtual std::vector<const Clip*> offered() const { return {}; }
+  virtual std::vector<Clip*> offered() const { return {}; }
   const ObjectSpec& spec() const { return spec_; }
 
   // Its view has been left: nothing of it runs any more.

@@ -3,53 +3,30 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "authoring/SampleCopy.h"
 #include "drive/Driver.h"
 #include "drive/Layout.h"
 #include "drive/Script.h"
-#include "pack/Package.h"
-#include "storage/LevelNumber.h"
-#include "support/ScratchFolder.h"
 
 namespace quorrel {
 namespace {
 
 using testing::HasSubstr;
 
-constexpr int kLevel = 25;
-const std::filesystem::path kSource = QUORREL_SOURCE_DIR;
-
 // A fault planted in a copy of the sample level: what is put in place of what, the moves that lead to it, and the
 // finding with the object and the text of the line that it must name.
 struct Plant {
   std::string name;
-  std::vector<std::pair<std::string, std::string>> edits;
+  Edits edits;
   std::string moves;
   std::string finding, object, line;
 };
 
-std::string read(const std::filesystem::path& file) {
-  std::ifstream stream(file);
-  return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-class Layout : public testing::TestWithParam<Plant> {
+class Layout : public testing::TestWithParam<Plant>, public SampleCopy {
  protected:
-  // The sample, changed as told, packed into a level that the player has downloaded.
-  void plant(const std::vector<std::pair<std::string, std::string>>& edits) {
-    document = read(kSource / "tests/fixtures/sample/level.yaml");
-    replace("../../../levels/common/level.yaml", (kSource / "levels/common/level.yaml").string());
-    for (const auto& [from, to] : edits) replace(from, to);
-    const std::filesystem::path file = folder / "level.yaml";
-    std::ofstream(file) << document;
-    pack::Package package(project, file);
-    package.bake();
-    std::ofstream(data / levelFileName(kLevel), std::ios::binary) << package.bytes();
-  }
-
-  void replace(const std::string& from, const std::string& to) {
-    const auto at = document.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    document.replace(at, from.size(), to);
+  void plant(const Edits& edits) {
+    change(edits);
+    pack();
   }
 
   // The findings of every screen on the way.
@@ -62,17 +39,6 @@ class Layout : public testing::TestWithParam<Plant> {
     log.look(driver);
     return log.findings();
   }
-
-  int lineOf(const std::string& text) const {
-    const auto at = document.find(text);
-    return at == std::string::npos ? 0
-                                   : 1 + static_cast<int>(std::count(document.begin(), document.begin() + at, '\n'));
-  }
-
-  // Baked pictures come from the build's own cache.
-  const pack::Project project{kSource, QUORREL_CONTENT_DIR "/.."};
-  ScratchFolder folder, data;
-  std::string document;
 };
 
 TEST_P(Layout, FindsWhatWasPlanted) {
@@ -151,6 +117,14 @@ const Plant kPlants[] = {
      "partly covered",
      "box",
      "      box: {kind: ToggleProp"},
+    {"ClueUnderTheInterface",
+     {{"      - {part: containers/box, id: box, at: [130, 300]}\n",
+       "      - {part: containers/box, id: box, at: [130, 300]}\n"
+       "      - {part: clues/plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
+     "",
+     "partly covered",
+     "main1",
+     "    scene:"},
     {"PickUpFloatingOutsideWhatHoldsIt",
      {{"box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1}",
        "box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1,\n"

@@ -1,0 +1,35 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "display/Languages.h"
+#include "pack/Translations.h"
+#include "support/ScratchFolder.h"
+
+namespace quorrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CatalogueMerge, ANewTextReachesEveryCatalogueUntranslatedAndTheRestStays) {
+  const ScratchFolder folder;
+  const fs::path po = folder / "po", pot = folder / "texts.pot";
+  fs::copy(fs::path(QUORREL_SOURCE_DIR) / "po", po);
+  std::ofstream(pot) << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                        "#. Game25\nmsgid \"A guided tour\"\nmsgstr \"\"\n\n"
+                        "#. Game25\nmsgid \"A lever that no catalogue knows yet\"\nmsgstr \"\"\n";
+  const std::string command = std::string(QUORREL_SOURCE_DIR "/tools/merge-texts ") + po.string() + " " + pot.string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  pack::Sources sources;
+  const pack::Translations translations(po, sources);
+  EXPECT_EQ(translations.lacking("A lever that no catalogue knows yet", "Game25").size(), std::size(kLanguages) - 1);
+  EXPECT_THAT(translations.lacking("A guided tour", "Game25"), testing::IsEmpty());
+  std::ifstream german(po / "de.po");
+  const std::string text{std::istreambuf_iterator<char>(german), {}};
+  EXPECT_THAT(text, testing::HasSubstr("msgid \"A lever that no catalogue knows yet\"\nmsgstr \"\"\n"));
+}
+
+}  // namespace
+}  // namespace quorrel

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "authoring/SampleCopy.h"
+#include "pack/Content.h"
+
+namespace quorrel {
+namespace {
+
+// A mistake that a new author made in a copy of the sample, what pack must say of it, and the text of the line that
+// its first line must name.
+struct Mistake {
+  std::string name;
+  Edits edits;
+  std::string says, line;
+};
+
+class PackMistake : public testing::TestWithParam<Mistake>, public SampleCopy {};
+
+TEST_P(PackMistake, IsNamedAtItsOwnLine) {
+  const Mistake& mistake = GetParam();
+  change(mistake.edits);
+  try {
+    pack();
+    FAIL() << "it packed";
+  } catch (const pack::PackError& error) {
+    const std::string message = error.what();
+    EXPECT_THAT(message.substr(0, message.find('\n')),
+                testing::HasSubstr("level.yaml:" + std::to_string(lineOf(mistake.line)) + ": "));
+    EXPECT_THAT(message, testing::HasSubstr(mistake.says));
+  }
+}
+
+const std::string kTable = "      - {part: furniture/table, at: [130, 390]}\n";
+
+const Mistake kMistakes[] = {
+    {"AMisspeltKeyOfAUse", {{"on: door, sets: key_hit1}", "on: door, set: key_hit1}"}}, "unknown key \"set\"", "set:"},
+    {"AMisspeltKeyOfAView",
+     {{"    index: 1\n", "    index: 1\n    hiden: paper_taken1\n"}},
+     "unknown key \"hiden\"",
+     "hiden:"},
+    {"AMisspeltKeyOfAnItem", {{"flag: paper_taken1,", "flg: paper_taken1,"}}, "unknown key 'flg'", "flg:"},
+    {"AConditionOfABlockObject",
+     {{"      A: {kind: RevealAnimation, prop: dresser, done: puzzlesolved1, delay: 400, states: 22, offers: 2,\n"
+       "          steps: {2: sound drawsmall}}",
+       "      A:\n        kind: RevealAnimation\n        prop: dresser\n        done: puzzlesolvd1\n        states: "
+       "22\n"
+       "        offers: 2"}},
+     "unknown flag \"puzzlesolvd1\"",
+     "done: puzzlesolvd1"},
+    {"AConditionOfASceneNode",
+     {{kTable, kTable + "      - {part: furniture/table, at: [330, 390],\n         when: not papr_taken1}\n"}},
+     "unknown flag \"papr_taken1\"",
+     "when: not papr"},
+    {"AConditionOfAnObjectsNode",
+     {{"flag: open1, states: 20, offers: 1}", "flag: open1, states: 20, offers: 1,\n           when: papr_taken1}"}},
+     "unknown flag \"papr_taken1\"",
+     "when: papr"},
+    {"AnOfferOfNoItem",
+     {{"flag: open1, states: 20, offers: 1}", "flag: open1, states: 20, offers: 7}"}},
+     "there is no item 7",
+     "offers: 7"},
+    {"AnSvgAttributeWithoutQuotes",
+     {{kTable, kTable + "      - {svg: '<circle r=9/>', at: [200, 200]}\n"}},
+     "an svg string is XML: put each attribute's value in double quotes",
+     "svg: '<circle r=9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sample, PackMistake, testing::ValuesIn(kMistakes),
+                         [](const testing::TestParamInfo<Mistake>& info) { return info.param.name; });
+
+class Packing : public testing::Test, public SampleCopy {};
+
+// As docs/drawing.md writes it.
+TEST_F(Packing, AnSvgStringTakesAQuotedTextWithItsQuotesTwice) {
+  change({{kTable, kTable + "      - {svg: '<rect x=\"-9\" y=\"-9\" width=\"18\" height=\"18\" "
+                            "fill=\"{lit(''#6b4226'')}\"/>', at: [200, 200]}\n"}});
+  EXPECT_NO_THROW(pack());
+}
+
+class Repacking : public testing::Test, public SampleCopy {
+ protected:
+  // A build folder of its own, which shares the build's baked pictures and sounds.
+  Repacking() {
+    for (const char* shared : {"pack-cache", "sounds"}) {
+      std::filesystem::create_directory_symlink(project.build / shared, build / shared);
+    }
+  }
+
+  bool packAgain() { return pack::packContent(own, {file()}); }
+
+  ScratchFolder build;
+  const pack::Project own{kSource, build.path()};
+};
+
+TEST_F(Repacking, ADocumentThatNoLongerPacksLeavesNoFileBehind) {
+  change({});
+  ASSERT_TRUE(packAgain());
+  const std::filesystem::path packed = own.build / "fixtures" / levelFileName(kLevel);
+  ASSERT_TRUE(std::filesystem::exists(packed));
+  change({{"on: door, sets: key_hit1}", "on: door, set: key_hit1}"}});
+  EXPECT_FALSE(packAgain());
+  EXPECT_FALSE(std::filesystem::exists(packed));
+}
+
+}  // namespace
+}  // namespace quorrel

@@ -1,0 +1,67 @@
+// A copy of the sample level that a test changes as a new author might, packs, and installs as a downloaded level.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pack/Package.h"
+#include "storage/LevelNumber.h"
+#include "support/ScratchFolder.h"
+
+namespace quorrel {
+
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+class SampleCopy {
+ public:
+  static constexpr int kLevel = 25;
+  inline static const std::filesystem::path kSource = QUORREL_SOURCE_DIR;
+
+  static std::string read(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+
+  // Each edit puts its second text in place of the first. Throws PackError.
+  void change(const Edits& edits) {
+    document = read(kSource / "tests/fixtures/sample/level.yaml");
+    replace("../../../levels/common/level.yaml", (kSource / "levels/common/level.yaml").string());
+    for (const auto& [from, to] : edits) replace(from, to);
+    std::ofstream(file()) << document;
+  }
+
+  // Into the data folder, as the player's download.
+  void pack() {
+    pack::Package package(project, file());
+    package.bake();
+    std::ofstream(data / levelFileName(kLevel), std::ios::binary) << package.bytes();
+  }
+
+  std::filesystem::path file() const { return folder / "level.yaml"; }
+
+  // Of the first line that holds the text.
+  int lineOf(const std::string& text) const {
+    const auto at = document.find(text);
+    return at == std::string::npos ? 0
+                                   : 1 + static_cast<int>(std::count(document.begin(), document.begin() + at, '\n'));
+  }
+
+  // Baked pictures come from the build's own cache.
+  const pack::Project project{kSource, QUORREL_CONTENT_DIR "/.."};
+  ScratchFolder folder, data;
+  std::string document;
+
+ private:
+  void replace(const std::string& from, const std::string& to) {
+    const auto at = document.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    document.replace(at, from.size(), to);
+  }
+};
+
+}  // namespace quorrel
