@@ -6,7 +6,7 @@ namespace quorrel {
 namespace {
 
 constexpr int kIdle = 1, kPaused = 2;
-constexpr int kNotYetTime = 800;
+constexpr int kNotYetTime = 800, kSayTime = 2400;
 constexpr double kNotYetRise = 34;
 
 }  // namespace
@@ -47,6 +47,8 @@ void Controls::startPlay() {
   hideResetNote();
   notYet_.renew();
   level_.interface["notYet"].hide();
+  saying_.renew();
+  level_.interface["sayNote"].hide();
   showSoundButtons();
   updateCoins();
 }
@@ -75,6 +77,7 @@ void Controls::soundreset() const {
 }
 
 void Controls::showResetNote() const {
+  level_.interface["sayNote"].hide();
   level_.interface["resetNote"].show();
 }
 void Controls::hideResetNote() const {
@@ -87,6 +90,15 @@ void Controls::showNotYet(Point at) {
   mark.show();
   notYet_.renew();
   level_.stage.after(kNotYetTime, notYet_, [&mark] { mark.hide(); });
+}
+
+void Controls::say(const std::string& text) {
+  Clip& note = level_.interface["sayNote"];
+  hideResetNote();
+  note["txt"].setLocalisedText(text);
+  note.show();
+  saying_.renew();
+  level_.stage.after(kSayTime, saying_, [&note] { note.hide(); });
 }
 
 }  // namespace quorrel

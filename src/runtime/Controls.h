@@ -21,6 +21,8 @@ class Controls {
   void hideResetNote() const;
   // A padlock for a moment above a touch on a lock that cannot be worked yet.
   void showNotYet(Point at);
+  // A line for a few seconds, in the reset note's place, that tells why a touch did nothing.
+  void say(const std::string& text);
 
  private:
   void pauseGame() const;
@@ -28,7 +30,7 @@ class Controls {
 
   LevelClip& level_;
   Clip& pauseMc_;
-  Lifetime notYet_;
+  Lifetime notYet_, saying_;
 };
 
 }  // namespace quorrel

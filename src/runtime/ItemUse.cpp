@@ -10,7 +10,6 @@ void ItemUse::press(int item) {
   level_.run(Hook::SlotPress);
   Clip* slot = level_.inventory.slotOf(item);
   if (!slot) return;
-  if (!level_.document.items.at(item).view.empty()) return level_.views.examine(item);
   item_ = item;
   // The slot may still be gliding into a gap; from here on it follows the finger.
   level_.stage.stopTween(*slot);
@@ -44,6 +43,10 @@ void ItemUse::drop() {
   // A target may reach on behind the strip, and putting the item back there is no use of it.
   const bool onScene = dropped.centre().x < level_.interface["mcContent.window"].bounds().x;
   cancel();
+  const ItemSpec& spec = level_.document.items.at(item);
+  // Let go over the strip, an item with an inner view was only touched, and opens it.
+  if (!onScene && !spec.view.empty()) return level_.views.examine(item);
+  bool used = false;
   for (const ItemUseRule& rule : level_.document.uses) {
     const Clip* target = openTarget(rule, item);
     if (!onScene || !target || !target->bounds().overlaps(dropped)) continue;
@@ -51,8 +54,10 @@ void ItemUse::drop() {
     level_.state.set(rule.flag, 1);
     if (!rule.keep(level_)) level_.inventory.remove(item);
     level_.run(rule.then);
+    used = true;
     break;
   }
+  if (onScene && !used) level_.run(spec.refused);
   level_.run(Hook::Drop);
 }
 

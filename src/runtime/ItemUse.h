@@ -1,4 +1,5 @@
-// Pressing an item in the strip: it opens its inner view, or is dragged onto the scene, where the level's rules decide.
+// Pressing an item in the strip: it is dragged onto the scene, where the level's rules decide, or, touched and let go
+// over the strip, opens its inner view.
 #pragma once
 
 #include "display/Clip.h"

@@ -104,6 +104,7 @@ TEST_P(Texts, FitTheirBoxesInEveryLanguage) {
   for (const auto& [number, item] : level.items) {
     measure(item.name, true, boxesNamed(boxes, "txtObject"), "item " + std::to_string(number));
   }
+  for (const auto& [name, line] : level.says) measure(line, true, boxesNamed(boxes, "sayNote.txt"), "the line " + name);
   std::vector<std::pair<std::string, const Note*>> notes;
   for (const auto& [number, note] : level.notes) notes.emplace_back("note " + std::to_string(number), &note);
   for (const auto& [name, view] : level.views) {

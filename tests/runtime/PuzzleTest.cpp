@@ -37,9 +37,9 @@ TEST(SequenceLock, AWrongPressCountsForNothingButIsSeenForAMoment) {
   lock.press(2);
   EXPECT_EQ(lock.pieces(), Faces({1, 1, 2, 1, 1, Puzzle::kLit}));
   EXPECT_FALSE(lock.relax()) << "a right press stays down";
-  EXPECT_FALSE(lock.missed());
+  EXPECT_FALSE(lock.refused());
   press(lock, {2, 0, 1});
-  EXPECT_TRUE(lock.missed());
+  EXPECT_TRUE(lock.refused());
   EXPECT_EQ(lock.pieces(), Faces({1, 2, 1, 1, 1, 1})) << "only the wrong button is down, and no lamp is lit";
   EXPECT_TRUE(lock.relax());
   EXPECT_EQ(lock.pieces(), Faces(6, 1));
@@ -89,9 +89,13 @@ TEST(TileSwapPuzzle, ATileThatComesHomeLocksAndLightsItsLamp) {
 
 TEST(AdjacentSwapPuzzle, SwapsOnlyNeighboursAndAcceptsAnyLayoutWithTheRightSums) {
   AdjacentSwapPuzzle board({1, 2, 3, 4}, {3, 1, 4, 2}, kChain, {{{0, 1}}, {1, 2, 3, 4}});
-  press(board, {0, 2, 1, 1});
+  press(board, {0, 2});
+  EXPECT_TRUE(board.refused()) << "the second tile is no neighbour of the first";
+  press(board, {1, 1});
+  EXPECT_FALSE(board.refused()) << "the selected tile, touched again, is only let go";
   EXPECT_EQ(board.pieces(), Faces({1, 2, 3, 4}));
   press(board, {1, 2});
+  EXPECT_FALSE(board.refused());
   EXPECT_TRUE(board.solved());
 }
 

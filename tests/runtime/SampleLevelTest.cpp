@@ -49,6 +49,21 @@ TEST_F(SampleLevel, OnlyAnItemThatOpensWhenPressedBearsABadge) {
   EXPECT_FALSE(game->visible("i1.badge"));
 }
 
+// An item with an inner view is dragged as any other: let go over the strip it opens its view, and on the scene, where
+// no rule takes it, the level says why for a moment.
+TEST_F(SampleLevel, AnItemWithAnInnerViewOpensWhenTouchedAndSaysWhyWhenDropped) {
+  continueAt(kSample, {"zoom3", "open1 paper_taken1", {1}});
+  game->press(middleOf("i1"));
+  game->move(middleOf("door"));
+  game->release(middleOf("door"));
+  EXPECT_EQ(game->view(), "zoom3");
+  EXPECT_EQ(game->text("sayNote"), "Read the paper first.");
+  game->wait(3000);
+  EXPECT_FALSE(game->visible("sayNote"));
+  game->examine(1);
+  EXPECT_EQ(game->view(), "iner1");
+}
+
 // The name is read for a few seconds, but never left standing over the scene of another view.
 TEST_F(SampleLevel, TheNameOfAnItemThatLandsGoesWhenTheViewChanges) {
   continueAt(kSample, {"zoom1", "open1"});

@@ -60,6 +60,13 @@ struct Owner {
 };
 
 class Inspector {
+  // A picture, or a text of the interface, with what maps the stage onto it and where it is in sight.
+  struct Drawn {
+    const Clip* clip;
+    Transform fromStage;
+    Rect sight;
+  };
+
  public:
   explicit Inspector(Driver& driver) : level_(driver.level()), stage_(driver.stage()) {}
 
@@ -94,6 +101,7 @@ class Inspector {
     const Rect box = boundsInSight(clip);
     if ((clip.picture() || clip.textField()) && !box.empty() && area(box) < area(kStageRect) / 4) {
       pieces.push_back(&clip);
+      pieceShapes_.push_back({&clip, clip.toStage().inverted(), box});
     }
     for (const ClipPtr& child : clip.children()) collectPieces(*child, pieces);
   }
@@ -218,13 +226,21 @@ class Inspector {
                                      [&](Point point) { return std::hypot(point.x - mean.x, point.y - mean.y); });
   }
 
-  static std::vector<Point> grid(const Clip& clip, bool drawnOnly) {
+  std::vector<Point> grid(const Clip& clip, bool drawnOnly) {
     const Rect box = boundsInSight(clip);
+    std::vector<Drawn> own;
+    if (drawnOnly) {
+      collectAllDrawn();
+      std::ranges::copy_if(drawn_, std::back_inserter(own),
+                           [&](const Drawn& drawn) { return within(drawn.clip, clip); });
+    }
     std::vector<Point> points;
     for (int row = 0; row < kGrid; ++row) {
       for (int column = 0; column < kGrid; ++column) {
         const Point point{box.x + (column + 0.5) * box.w / kGrid, box.y + (row + 0.5) * box.h / kGrid};
-        if (!drawnOnly || clip.hitTestShape(point)) points.push_back(point);
+        if (!drawnOnly || std::ranges::any_of(own, [&](const Drawn& drawn) { return opaqueAt(drawn, point); })) {
+          points.push_back(point);
+        }
       }
     }
     return points;
@@ -346,24 +362,38 @@ class Inspector {
 
   // The topmost clip of the level whose own picture is drawn there.
   const Clip* topDrawnAt(Point point) {
-    const Clip* top = nullptr;
-    drawnAt(level_.clip, level_.clip.toStage(), point, top);
-    return top;
+    collectAllDrawn();
+    const auto top = std::ranges::find_if(drawn_.rbegin(), drawn_.rend(), [&](const Drawn& drawn) {
+      return drawn.sight.contains(point) && opaqueAt(drawn, point);
+    });
+    return top == drawn_.rend() ? nullptr : top->clip;
   }
 
-  void drawnAt(const Clip& clip, const Transform& toStage, Point point, const Clip*& top) {
+  void collectAllDrawn() {
+    if (drawnCollected_) return;
+    collectDrawn(level_.clip, level_.clip.toStage(), kStageRect);
+    drawnCollected_ = true;
+  }
+
+  static bool opaqueAt(const Drawn& drawn, Point point) {
+    const Point local = drawn.fromStage.apply(point);
+    const Rect& rect = drawn.clip->definition().picture->rect;
+    return rect.contains(local) &&
+           drawn.clip->picture()->opaqueAt({(local.x - rect.x) / rect.w, (local.y - rect.y) / rect.h});
+  }
+
+  // Every picture that may cover something, bottom to top, with where it is in sight.
+  void collectDrawn(const Clip& clip, const Transform& toStage, Rect sight) {
     if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
-    const Point local = toStage.inverted().apply(point);
-    if (clip.mask() && !clip.mask()->contains(local)) return;
+    if (clip.mask()) sight = sight.intersected(toStage.apply(*clip.mask()));
+    if (sight.empty()) return;
     if (const auto& picture = clip.picture(); picture && clip.definition().picture) {
       const Rect& rect = clip.definition().picture->rect;
       const bool coarse = picture->pixelSize().first / std::max(1.0, rect.w) <= kCoarseDensity;
-      if (!coarse && rect.contains(local) &&
-          picture->opaqueAt({(local.x - rect.x) / rect.w, (local.y - rect.y) / rect.h})) {
-        top = &clip;
-      }
+      const Rect box = toStage.apply(rect).intersected(sight);
+      if (!coarse && !box.empty()) drawn_.push_back({&clip, toStage.inverted(), box});
     }
-    for (const ClipPtr& child : clip.children()) drawnAt(*child, toStage * child->toParent(), point, top);
+    for (const ClipPtr& child : clip.children()) collectDrawn(*child, toStage * child->toParent(), sight);
   }
 
   static bool draws(const Clip& clip) {
@@ -373,8 +403,8 @@ class Inspector {
   }
 
   const Clip* interfaceAt(Point point) {
-    for (const Clip* piece : interface_) {
-      if (boundsInSight(*piece).contains(point) && piece->hitTestShape(point)) return piece;
+    for (const Drawn& piece : pieceShapes_) {
+      if (piece.sight.contains(point) && (!piece.clip->picture() || opaqueAt(piece, point))) return piece.clip;
     }
     return nullptr;
   }
@@ -421,6 +451,8 @@ class Inspector {
 
   LevelClip& level_;
   Stage& stage_;
+  std::vector<Drawn> drawn_, pieceShapes_;
+  bool drawnCollected_ = false;
   Scene* scene_ = nullptr;
   std::vector<const Clip*> interface_;
   std::vector<std::string> leading_;

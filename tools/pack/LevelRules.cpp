@@ -121,6 +121,12 @@ LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
       if (item["name"]) texts.emplace(item["name"].text, item.place);
     }
   }
+  if (Doc* says = doc.find("says")) {
+    for (Doc& line : says->children) {
+      line.quoted = true;
+      texts.emplace(line.text, line.place);
+    }
+  }
   gather(doc, art, *this);
 }
 

@@ -31,6 +31,7 @@ const Layout kLayouts[] = {
       "downbtn",
       "closeBtn",
       "resetNote",
+      "sayNote.txt",
       "notYet",
       "itemName.txtObject",
       "mcContent.window",

@@ -133,6 +133,7 @@ class Reader {
     for (const auto& [name, field] : root_["needs"].entries()) document_.needs[name];
     for (const auto& [name, field] : root_["chains"].entries()) document_.chains[name].resize(field.list().size());
     for (const auto& [number, field] : root_["notes"].numbered(1000)) document_.notes[number] = readNote(field);
+    for (const auto& [name, field] : root_["says"].entries()) document_.says[name] = names_.text(field);
   }
 
   // None can name another, so none can name itself.
@@ -168,6 +169,7 @@ class Reader {
     for (const auto& [number, field] : root_["items"].numbered(kMostItems)) {
       document_.items[number].flag = names_.one(field["flag"], &Names::flag);
       document_.items[number].spent = readCondition(field["spent"], names_, false);
+      document_.items[number].refused = readSteps(field["refused"], names_);
       for (const Field& becomes : field["becomes"].list()) readBecomes(document_.items[number], number, becomes);
     }
     for (const auto& [name, field] : root_["derived"].entries()) document_.derived[name] = readCondition(field, names_);
@@ -193,7 +195,7 @@ class Reader {
       const std::string view = names_.one(field["view"], &Names::view);
       const Names names = names_.in(view);
       const int item = names.one(field["item"], &Names::item);
-      if (!document_.items[item].view.empty()) field["item"].fail("an item with an inner view is never dragged");
+      if (!document_.items[item].view.empty()) field["item"].fail("an item with an inner view is never used");
       document_.uses.push_back({item, view, names.one(field["on"], &Names::path),
                                 names.one(field["sets"], &Names::flag), readCondition(field["if"], names, true),
                                 readCondition(field["keep"], names, false), readSteps(field["then"], names)});

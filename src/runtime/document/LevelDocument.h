@@ -48,8 +48,9 @@ struct ItemLook {
 
 struct ItemSpec {
   std::string name, flag;
-  std::string view;  // its inner view, if it is examined rather than dragged
+  std::string view;  // its inner view, if it is examined rather than used
   Condition spent;
+  Steps refused;  // when it is dropped on the scene and no rule takes it
   std::vector<ItemLook> becomes;
 };
 
@@ -158,6 +159,7 @@ struct LevelDocument {
     Condition back, close, hint, charge;
   } guards;
   std::map<int, Note> notes;
+  ByName<std::string> says;  // the lines that the step `say` shows, by name
   ByName<HintRows> needs, chains;
 };
 

@@ -61,6 +61,13 @@ Step readShellSound(Words& words, const Names&) {
   return [name](LevelClip& level) { level.host().playsound(name); };
 }
 
+Step readSay(Words& words, const Names& names) {
+  const std::string name = words.take();
+  const auto line = names.document().says.find(name);
+  if (line == names.document().says.end()) words.fail("unknown line \"" + name + "\"");
+  return [text = line->second](LevelClip& level) { level.controls.say(text); };
+}
+
 Step readDo(Words& words, const Names& names) {
   const std::string name = words.take();
   const auto list = names.document().lists.find(name);
@@ -123,6 +130,7 @@ const Verb kVerbs[] = {
      }},
     {"sound", readShellSound},
     {"gamesound", readGameSound},
+    {"say", readSay},
     {"do", readDo},
 };
 

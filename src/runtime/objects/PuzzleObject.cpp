@@ -70,7 +70,7 @@ void PuzzleObject::press(int control) {
                        if (puzzle_->relax()) show(true);
                      }));
   level_.run(spec_->pressed);
-  if (puzzle_->missed()) level_.run(spec_->missed);
+  if (puzzle_->refused()) level_.run(spec_->refused);
   if (moved) {
     pausedUntil_ = level_.stage.now() + spec_->pause;
     level_.run(spec_->moved);

@@ -19,10 +19,10 @@ struct PuzzleTerms {
 struct PuzzleSpec {
   PuzzleTerms terms;
   PuzzleLayout layout;
-  Steps pressed, moved, missed;
-  std::string display;  // the text that shows what has been typed
-  int glide;            // how long a face takes to its new cell
-  int pause;            // how long presses are ignored after a move
+  Steps pressed, moved, refused;  // refused: a press that the rules turn down
+  std::string display;            // the text that shows what has been typed
+  int glide;                      // how long a face takes to its new cell
+  int pause;                      // how long presses are ignored after a move
 };
 
 class PuzzleObject : public SceneObject {

@@ -7,7 +7,10 @@ namespace quorrel {
 
 void AdjacentSwapPuzzle::work(int cell) {
   const std::optional<int> first = pairWith(cell);
-  if (first && std::ranges::count(neighbours_[cell], *first)) exchange(*first, cell);
+  if (!first) return;
+  if (std::ranges::count(neighbours_[cell], *first)) return exchange(*first, cell);
+  // Touching the selected tile again only lets it go.
+  refused_ = *first != cell;
 }
 
 int AdjacentSwapPuzzle::sum(const Faces& faces, const std::vector<int>& row) const {

@@ -14,6 +14,7 @@ class Board : public Puzzle {
  public:
   bool press(int control) final {
     carried_.clear();
+    refused_ = false;
     work(control);
     return !carried_.empty();
   }
@@ -28,6 +29,7 @@ class Board : public Puzzle {
   std::vector<int> pieces() const override { return faces_; }
   std::optional<int> selected() const override { return selected_; }
   std::vector<std::pair<int, int>> carried() const override { return carried_; }
+  bool refused() const override { return refused_; }
 
  protected:
   Board(Faces start, Faces answer) : faces_(std::move(start)), answer_(std::move(answer)) {}
@@ -47,6 +49,7 @@ class Board : public Puzzle {
   Faces faces_, answer_;
   std::optional<int> selected_;
   std::vector<std::pair<int, int>> carried_;
+  bool refused_ = false;
 };
 
 }  // namespace quorrel

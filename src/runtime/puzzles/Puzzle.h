@@ -36,10 +36,11 @@ class Puzzle {
   virtual std::string entry() const { return {}; }
   // The faces that the last press carried from one piece to another.
   virtual std::vector<std::pair<int, int>> carried() const { return {}; }
-  // Whether the last press lost the progress made, as a wrong button does.
-  virtual bool missed() const { return false; }
   // Whether that control has come to its end, so that only starting again brings it back.
   virtual bool jammed(int /*control*/) const { return false; }
+  // Whether the rules turned the last press down: a wrong button, which loses the progress made, or a second tile
+  // that is no neighbour of the first.
+  virtual bool refused() const { return false; }
 };
 
 // A puzzle in its start position, with the names of the clips that work it and show it.

@@ -18,7 +18,7 @@ class SequenceLock : public Puzzle {
   std::vector<int> solution() const override { return {order_.begin() + correct_, order_.end()}; }
   std::vector<int> pieces() const override;
   bool relax() override { return std::exchange(slip_, std::nullopt).has_value(); }
-  bool missed() const override { return slip_.has_value(); }
+  bool refused() const override { return slip_.has_value(); }
 
  private:
   std::vector<int> order_;
