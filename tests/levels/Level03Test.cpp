@@ -60,7 +60,7 @@ TEST_F(Den, TheWeighingMachineTakesTheBallsInTheirOrder) {
   EXPECT_EQ(game->level().items(), std::vector{10});
 }
 
-TEST_F(Den, ThePhoneTakesItsCodeOnlyOnceThePaperIsReadAndNothingAfterIt) {
+TEST_F(Den, ThePhoneTakesTheNumberOfItsPaperAndAnswersOneThatIsNot) {
   continueAt(kDen, {"main1", kPhoneTaken, {4, 6}});
   const auto type = [&](std::initializer_list<const char*> keys) {
     for (const char* key : keys) game->tap(key);
@@ -69,14 +69,10 @@ TEST_F(Den, ThePhoneTakesItsCodeOnlyOnceThePaperIsReadAndNothingAfterIt) {
   game->examine(6);
   game->tap("mc");
   type(code);
-  game->tap("ok");
-  EXPECT_FALSE(game->level().holds("num_Typed")) << "the clue paper has not been read";
-  game->tap("closeBtn");
-  game->examine(4);
-  game->tap("closeBtn");
-  game->examine(6);
-  type(code);
-  type({"k5", "ok"});
+  type({"k5"});
+  game->run("press ok");
+  game->run("release ok");
+  game->expect("sayNote shown");
   EXPECT_FALSE(game->level().holds("num_Typed")) << "a digit after the code spoils it";
   type({"reset"});
   type(code);

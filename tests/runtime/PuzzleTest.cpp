@@ -74,6 +74,7 @@ TEST(KeypadLock, WithAnOkKeyTakesTheCodeOnlyWhenOkIsPressedOnIt) {
   EXPECT_FALSE(keypad.solved()) << "the code waits for the OK key";
   press(keypad, {1, 11});
   EXPECT_FALSE(keypad.solved()) << "a digit after the code spoils it";
+  EXPECT_TRUE(keypad.refused());
   press(keypad, {2, 3, 4, 5, 6, 7});
   EXPECT_EQ(keypad.entry(), "4071234") << "the entry runs on a little past the code, and no further";
   press(keypad, {10, 4, 0, 7, 11});

@@ -11,6 +11,7 @@ constexpr std::size_t kOverrun = 4;
 }  // namespace
 
 bool KeypadLock::press(int control) {
+  refused_ = control == enterKey() && typed_ != code_;
   if (control == clearKey()) {
     const bool changed = !typed_.empty();
     typed_.clear();

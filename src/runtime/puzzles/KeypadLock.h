@@ -23,6 +23,8 @@ class KeypadLock : public Puzzle {
   std::vector<int> solution() const override;
   std::vector<int> pieces() const override;
   std::string entry() const override;
+  // The OK key pressed on an entry that is not the code.
+  bool refused() const override { return refused_; }
 
  private:
   int clearKey() const { return keys_.clear ? 10 : -1; }
@@ -30,7 +32,7 @@ class KeypadLock : public Puzzle {
 
   std::vector<int> code_, typed_;
   KeypadKeys keys_;
-  bool entered_ = false;
+  bool entered_ = false, refused_ = false;
 };
 
 }  // namespace quorrel
