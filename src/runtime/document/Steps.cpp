@@ -104,6 +104,7 @@ const std::pair<std::string_view, void (*)(LevelClip&)> kPhrases[] = {
     {"clear hints", [](LevelClip& level) { level.hints.clear(); }},
     {"ask hint", [](LevelClip& level) { level.hints.ask(); }},
     {"mark way out", [](LevelClip& level) { level.hints.markWayOut(); }},
+    {"mark saved", [](LevelClip& level) { level.state.markSaved(); }},
     {"close item", [](LevelClip& level) { level.views.closeItem(); }},
     {"return", [](LevelClip& level) { level.views.show(level.state.currentlabel()); }},
     {"stop play", [](LevelClip& level) { level.stopPlay(); }},
