@@ -159,12 +159,12 @@ std::optional<DocumentValue> DocumentValue::find(std::string_view key) const {
   simdjson::dom::object map;
   if (element_.get_object().get(map) != simdjson::SUCCESS) fail("expected a map");
   // Of a key that stands twice, the last counts.
-  std::optional<simdjson::dom::key_value_pair> found;
-  for (const auto field : map) {
-    if (field.key == key) found = field;
+  std::optional<simdjson::dom::object::iterator> found;
+  for (auto field = map.begin(); field != map.end(); ++field) {
+    if (field.key_equals(key)) found = field;
   }
   if (!found) return std::nullopt;
-  return member(found->key, found->value);
+  return member(found->key(), found->value());
 }
 
 DocumentValue DocumentValue::operator[](std::string_view key) const {
