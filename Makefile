@@ -24,10 +24,12 @@ sheets: all
 		xargs -P 4 -I {} $(BUILD)/level-sheets $(BUILD)/sheets tools/sheets/panels.txt {})
 	@$(if $(LEVEL),,for family in art/*/; do $(BUILD)/pack --preview $${family%/} $(BUILD)/sheets/kit-$$(basename $$family).png || exit; done)
 
-# Every text of the game that a catalogue of po/ lacks goes into it, untranslated; `make test` then names them.
+# Every text of the game that a catalogue lacks goes into it, untranslated; `make test` then names them. A new text of
+# one level alone goes into that level's own catalogues, in its po/.
 texts: all
 	@$(BUILD)/pack --texts
 	@tools/merge-texts po $(BUILD)/texts.pot
+	@while read -r folder template; do tools/merge-texts "$$folder" "$$template" po || exit; done < $(BUILD)/texts.own
 
 SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
 
