@@ -11,7 +11,9 @@ void ProgressMeter::startPlay() {
   reckon(level_.document.startFactor.value_or(level_.document.factor));
 }
 
-void ProgressMeter::update() { reckon(level_.document.factor); }
+void ProgressMeter::update() {
+  reckon(level_.document.factor);
+}
 
 void ProgressMeter::reckon(double factor) {
   const std::vector<Condition>& milestones = level_.document.milestones;

@@ -148,7 +148,7 @@ struct LevelDocument {
   bool hintWaitsForCoin = false;
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
-  std::optional<int> meterMost;  // the highest value that the meter reads, when the milestones would pass it
+  std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it
 
   ByName<FlagKind> flags;
   ByName<Condition> conditions, derived;
