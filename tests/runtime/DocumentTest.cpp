@@ -91,5 +91,14 @@ TEST_F(SpoiltLevel, TheMeterReadsWithItsStartFactorUntilARoomIsEntered) {
   EXPECT_EQ(game->text("Txt"), "50") << "a game that goes on in a room reads with the room's factor at once";
 }
 
+TEST_F(SpoiltLevel, ASkipRunsItsStepsOnceItHasSolvedThePuzzle) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary)
+      << sampleWith({{"/level/views/zoom2/skip/then", R"("view main1")"}});
+  continueAt(25, {"zoom2", "paper_taken1"});
+  tap({"skip", "btnConfirm"});
+  EXPECT_EQ(game->view(), "main1");
+  game->expect("puzzlesolved1 and skipee");
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -221,9 +221,13 @@ class Reader {
   }
 
   static SkipSpec readSkip(const Field& field, const Names& names) {
-    return {
-        field["suffix"].textOr(""), names.one(field["mark"], &Names::flag), names.one(field["solves"], &Names::flag),
-        field["link"].textOr(""),   field["video"].numberOr(0, 1, 6),       readCondition(field["if"], names, true)};
+    return {field["suffix"].textOr(""),
+            names.one(field["mark"], &Names::flag),
+            names.one(field["solves"], &Names::flag),
+            field["link"].textOr(""),
+            field["video"].numberOr(0, 1, 6),
+            readCondition(field["if"], names, true),
+            readSteps(field["then"], names)};
   }
 
   void readView(ViewSpec& view, const Field& field) {

@@ -81,6 +81,7 @@ struct SkipSpec {
   std::string mark, solves, link;
   int video;
   Condition shown;
+  Steps then;  // once the skip has solved the puzzle
 };
 
 struct Arrow {
