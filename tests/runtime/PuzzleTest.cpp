@@ -81,6 +81,21 @@ TEST(KeypadLock, WithAnOkKeyTakesTheCodeOnlyWhenOkIsPressedOnIt) {
   EXPECT_TRUE(keypad.solved());
 }
 
+// Keys that type letters, and a number and its PIN in two fields that fill in turn: 0-3 type "0", "1", "A" and
+// "B", 4 clears and 5 is the OK key.
+TEST(KeypadLock, TypesItsOwnCharactersAndFillsItsFieldsInTurn) {
+  KeypadLock keypad({2, 0, 1, 3, 3}, {.clear = true, .enter = true, .characters = "01AB", .fields = {3, 2}});
+  press(keypad, {2, 0, 1, 3});
+  EXPECT_EQ(keypad.entry(), "A01  B") << "the fourth key goes into the second field";
+  press(keypad, {3, 3, 5});
+  EXPECT_EQ(keypad.entry(), "A01  BB") << "once both fields are full, keys do nothing";
+  EXPECT_TRUE(keypad.solved());
+  EXPECT_EQ(keypad.pieces(), Faces({2, 2, 2, 2}));
+  press(keypad, {4, 5});
+  EXPECT_FALSE(keypad.solved());
+  EXPECT_TRUE(keypad.refused()) << "an empty entry is a wrong one";
+}
+
 TEST(TileSwapPuzzle, ATileThatComesHomeLocksAndLightsItsLamp) {
   TileSwapPuzzle tiles({2, 3, 1}, {1, 2, 3}, true);
   press(tiles, {0, 2, 0});
@@ -114,6 +129,7 @@ TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
       {PuzzleLayout(SequenceLock({1, 2, 0}, 3, false)), 3},
       {PuzzleLayout(KeypadLock({4, 0, 7})), 10},
       {PuzzleLayout(KeypadLock({4, 0, 7}, {.clear = true, .enter = true})), 12},
+      {PuzzleLayout(KeypadLock({2, 0, 3}, {.clear = true, .enter = true, .characters = "01AB", .fields = {2, 1}})), 6},
       {PuzzleLayout(SequenceLock({1, 1, 0, 1}, 2, false, true)), 2},
       {PuzzleLayout(TileSwapPuzzle({2, 2, 1, 3, 1}, {1, 1, 2, 2, 3}, true)), 5},
       {PuzzleLayout(AdjacentSwapPuzzle({1, 2, 2, 3}, {3, 2, 1, 2}, kChain)), 4},
