@@ -117,8 +117,13 @@ TEST_F(CandyLand, AGameLeftDuringTheEndingEndsOnContinue) {
   EXPECT_EQ(record(), Json::object());
 }
 
-TEST_F(CandyLand, TheStirredIceCreamLeavesTheStripOnceItsCupIsTaken) {
-  continueAt(kCandyLand, {"zoom18", "cup_taken1 open10 stick_hit3 cup_taken2", {15, 32}});
+// Continued after its cup was taken, the ice cream is still held; closing either inner view takes it away.
+TEST_F(CandyLand, TheStirredIceCreamLeavesTheStripWhenAnInnerViewCloses) {
+  continueAt(kCandyLand, {"zoom18", "puzzlesolved11 cup_taken1 open10 stick_hit3 cup_taken2", {15, 32}});
+  EXPECT_EQ(game->level().items(), (std::vector{15, 32}));
+  game->examine(15);
+  game->tap("closeBtn");
+  EXPECT_EQ(game->view(), "zoom18");
   EXPECT_EQ(game->level().items(), std::vector{32});
 }
 
