@@ -37,6 +37,10 @@ TEST_F(CandyLand, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
              "91"},
             // Of two hole biscuits, the one earlier in the strip is asked for, under its own id.
             {{"zoom12", "cone_taken1 cone_hit1..4 bis_taken5 bis_taken6", {8, 7}}, "8", "item 8", "944", "main3"},
+            // A door of the hall that has been shut again is pointed at again, before the stick that it hides.
+            {{"zoom11", "open12 open13"}, "0", "go-to door2", "991", "main4"},
+            {{"zoom11", "open11 stick_taken1", {11}}, "2", "item 11", "910"},
+            {{"zoom19", ""}, "0", "pointer mc", "", "main5"},
             {{"zoom16", kEarly + " choclate_hit1 choclate_hit2"}, "37", "text 2", "931", "zoom15"},
             {{"zoom16", "puzzlesolved4"}, "2", "way-out downbtn"},
             {{"zoom27", "coin_taken1..4 coin_hit1 coin_hit2", {19, 16}}, "11", "item 19", "955", "main3"},
