@@ -80,6 +80,12 @@ TEST_F(Playroom, TheBoxLeavesTheStripOnlyOnceItsWireIsTaken) {
   game->tap("pt1");
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), std::vector{3});
+
+  continueAt(kPlayroom, {"zoom3", "box_taken1 wire_taken1", {2, 3}});
+  EXPECT_EQ(game->level().items(), (std::vector{2, 3})) << "a game left inside the box continues with it";
+  game->examine(2);
+  game->tap("closeBtn");
+  EXPECT_EQ(game->level().items(), std::vector{3});
 }
 
 TEST_F(Playroom, ThePulledLeverLeadsBackToTheOpenDoor) {
