@@ -127,6 +127,8 @@ enum class Hook {
   HintShown,
   HandFinished,
   NoteClosed,
+  Waiting,
+  NoUse,
   Count
 };
 
