@@ -6,7 +6,7 @@ namespace quorrel {
 namespace {
 
 constexpr int kIdle = 1, kPaused = 2;
-constexpr int kNotYetTime = 800, kSayTime = 2400;
+constexpr int kNotYetTime = 800, kSayTime = 3600;
 constexpr double kNotYetRise = 34;
 
 }  // namespace
@@ -95,6 +95,8 @@ void Controls::showNotYet(Point at) {
 void Controls::say(const std::string& text) {
   Clip& note = level_.interface["sayNote"];
   hideResetNote();
+  // One word at a time: the name of the item that was let go would draw the eye from the reason.
+  level_.inventory.hideName();
   note["txt"].setLocalisedText(text);
   note.show();
   saying_.renew();

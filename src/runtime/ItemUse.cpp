@@ -1,5 +1,7 @@
 #include "runtime/ItemUse.h"
 
+#include <algorithm>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -36,6 +38,33 @@ const Clip* ItemUse::targetFor(int item) const {
   return nullptr;
 }
 
+void ItemUse::use(const ItemUseRule& rule, int item) {
+  level_.hints.cancel();
+  level_.state.set(rule.flag, 1);
+  if (!rule.keep(level_)) level_.inventory.remove(item);
+  level_.run(rule.then);
+}
+
+// Let go over the way into a close-up where the item is wanted, it is carried in and used there, as if the player had
+// gone in first.
+bool ItemUse::useThroughLink(int item, Point at) {
+  for (const ViewSpec* view : level_.views.linksAt(at)) {
+    const auto wanted = [&](const ItemUseRule& rule) {
+      return rule.item == item && rule.view == view->name && !level_.state.get(rule.flag) && rule.allowed(level_);
+    };
+    if (std::ranges::none_of(level_.document.uses, wanted)) continue;
+    level_.views.follow(*view);
+    for (const ItemUseRule& rule : level_.document.uses) {
+      if (openTarget(rule, item)) {
+        use(rule, item);
+        break;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
 void ItemUse::drop() {
   const int item = item_;
   if (!dragging()) return;
@@ -50,14 +79,13 @@ void ItemUse::drop() {
   for (const ItemUseRule& rule : level_.document.uses) {
     const Clip* target = openTarget(rule, item);
     if (!onScene || !target || !target->bounds().overlaps(dropped)) continue;
-    level_.hints.cancel();
-    level_.state.set(rule.flag, 1);
-    if (!rule.keep(level_)) level_.inventory.remove(item);
-    level_.run(rule.then);
+    use(rule, item);
     used = true;
     break;
   }
-  if (onScene && !used) level_.run(spec.refused);
+  if (onScene && !used && !useThroughLink(item, dropped.centre())) {
+    spec.refused.empty() ? level_.run(Hook::NoUse) : level_.run(spec.refused);
+  }
   level_.run(Hook::Drop);
 }
 

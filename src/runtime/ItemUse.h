@@ -23,6 +23,8 @@ class ItemUse {
 
  private:
   const Clip* openTarget(const ItemUseRule& rule, int item) const;
+  void use(const ItemUseRule& rule, int item);
+  bool useThroughLink(int item, Point at);
 
   LevelClip& level_;
   int item_ = 0;

@@ -1,5 +1,8 @@
 #include "runtime/Views.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -39,6 +42,22 @@ const Clip* Views::wayOut() const {
   if (examined()) return &level_.interface["closeBtn"];
   if (!scene_->view.way.empty()) return find(scene_->view.way);
   return &level_.interface["downbtn"];
+}
+
+std::vector<const ViewSpec*> Views::linksAt(Point at) const {
+  std::vector<const ViewSpec*> links;
+  if (!scene_) return links;
+  const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
+    const auto found = level_.document.views.find(clip.name());
+    if (found != level_.document.views.end() && found->second.records && clip.shown() && clip.bounds().contains(at) &&
+        !found->second.hidden(level_)) {
+      links.push_back(&found->second);
+    }
+    for (const ClipPtr& child : clip.children()) gather(*child);
+  };
+  for (const ClipPtr& child : scene_->clip->children()) gather(*child);
+  std::ranges::reverse(links);
+  return links;
 }
 
 void Views::leave() {

@@ -23,6 +23,8 @@ class Views {
   const Lifetime& lifetime() const { return scene_ ? scene_->lifetime : between_; }
   Clip* find(std::string_view path) const;
   const Clip* wayOut() const;
+  // The views that the links under a point of the view shown lead to, the uppermost first.
+  std::vector<const ViewSpec*> linksAt(Point at) const;
   // The view shown, then those that lie over it.
   std::vector<Scene*> scenes() const;
 

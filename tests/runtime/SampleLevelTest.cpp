@@ -58,10 +58,40 @@ TEST_F(SampleLevel, AnItemWithAnInnerViewOpensWhenTouchedAndSaysWhyWhenDropped) 
   game->release(middleOf("door"));
   EXPECT_EQ(game->view(), "zoom3");
   EXPECT_EQ(game->text("sayNote"), "Read the paper first.");
-  game->wait(3000);
+  game->wait(4000);
   EXPECT_FALSE(game->visible("sayNote"));
   game->examine(1);
   EXPECT_EQ(game->view(), "iner1");
+}
+
+// A lock that waits and an item let go where nothing wants it never pass in silence.
+TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
+  continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
+  tapWithoutWaiting("N1");
+  EXPECT_TRUE(game->visible("notYet"));
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+  EXPECT_EQ(game->find("N1")->state(), 1) << "the wheel stays where it was";
+
+  continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
+  game->press(middleOf("i1"));
+  game->move({300, 120});
+  game->release({300, 120});
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(game->text("sayNote"), "That does not work here.");
+  EXPECT_EQ(game->level().items(), std::vector{2});
+}
+
+// Let go over the way into the close-up that wants it, the key is carried in and turned there.
+TEST_F(SampleLevel, AnItemLetGoOverTheWayIntoWhereItIsWantedIsUsedThere) {
+  continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
+  game->press(middleOf("i1"));
+  game->move(middleOf("zoom3"));
+  game->release(middleOf("zoom3"));
+  EXPECT_EQ(game->view(), "zoom3");
+  EXPECT_TRUE(game->level().holds("key_hit1"));
+  EXPECT_TRUE(game->level().items().empty());
+  game->settle();
+  EXPECT_EQ(game->view(), "cong") << "the door opened";
 }
 
 // The name is read for a few seconds, but never left standing over the scene of another view.

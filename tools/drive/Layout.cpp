@@ -107,9 +107,11 @@ class Inspector {
   }
 
   // What lies over the views for a while, and is answered or goes again: guides, the marks of a hint, a text hint, an
-  // open roll and the name of an item just taken.
+  // open roll, the name of an item just taken, and the lines and padlock that tell why a touch did nothing, which take
+  // no touch themselves.
   static bool passedOver(const Clip& clip) {
-    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks", "mcHintContainer", "itemName"};
+    static const std::set<std::string, std::less<>> kPassing{"overViews", "marks",     "mcHintContainer", "itemName",
+                                                             "sayNote",   "resetNote", "notYet"};
     const bool roll = clip.name() == "sheet" && clip.parent() && clip.parent()->name().starts_with("hint");
     return roll || kPassing.contains(clip.name());
   }

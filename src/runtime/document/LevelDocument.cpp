@@ -23,7 +23,9 @@ constexpr std::pair<std::string_view, Hook> kHookNames[] = {{"title press", Hook
                                                             {"hint asked", Hook::HintAsked},
                                                             {"hint shown", Hook::HintShown},
                                                             {"hand finished", Hook::HandFinished},
-                                                            {"note closed", Hook::NoteClosed}};
+                                                            {"note closed", Hook::NoteClosed},
+                                                            {"waiting", Hook::Waiting},
+                                                            {"no use", Hook::NoUse}};
 
 // Everything is declared before anything is read, so that the order of the document does not matter.
 class Reader {

@@ -128,6 +128,8 @@ enum class Hook {
   HintShown,
   HandFinished,
   NoteClosed,
+  Waiting,
+  NoUse,
   Count
 };
 

@@ -38,10 +38,13 @@ void PuzzleObject::refresh() {
   for (int i = 0; i < std::ssize(controls_); ++i) {
     if (!controls_[i]) continue;
     controls_[i]->setAlpha(dormant ? kDormantAlpha : 1);
-    // A dead control answers only with a padlock, which tells that the lock waits for something.
+    // A dead control answers with a padlock, and with a word, which tell that the lock waits for something.
     if (dormant != dormant_ && live()) {
       dormant ? onTouch(*controls_[i], Touch::Click, kNotYetKey,
-                        [this](const TouchEvent& touch) { level_.controls.showNotYet(touch.position); })
+                        [this](const TouchEvent& touch) {
+                          level_.controls.showNotYet(touch.position);
+                          waited();
+                        })
               : controls_[i]->off(Touch::Click, kNotYetKey);
     }
     if (working == working_) continue;
@@ -51,6 +54,16 @@ void PuzzleObject::refresh() {
   }
   working_ = working;
   dormant_ = dormant;
+}
+
+void PuzzleObject::waited() {
+  spec_->waiting.empty() ? level_.run(Hook::Waiting) : level_.run(spec_->waiting);
+}
+
+void PuzzleObject::finish() {
+  level_.state.recordSolvedPieces(spec_->terms.solved, puzzle_->pieces());
+  level_.state.set(spec_->terms.solved, 1);
+  level_.run(spec_->terms.then);
 }
 
 void PuzzleObject::reset() {
@@ -75,10 +88,10 @@ void PuzzleObject::press(int control) {
     pausedUntil_ = level_.stage.now() + spec_->pause;
     level_.run(spec_->moved);
   }
-  if (!puzzle_->solved() || !spec_->terms.needs(level_)) return;
-  level_.state.recordSolvedPieces(spec_->terms.solved, puzzle_->pieces());
-  level_.state.set(spec_->terms.solved, 1);
-  level_.run(spec_->terms.then);
+  if (!puzzle_->solved()) return;
+  // The right answer before its time is turned down, and says so.
+  if (!spec_->terms.needs(level_)) return waited();
+  finish();
 }
 
 void PuzzleObject::show(bool animated) {

@@ -20,6 +20,7 @@ struct PuzzleSpec {
   PuzzleTerms terms;
   PuzzleLayout layout;
   Steps pressed, moved, refused;  // refused: a press that the rules turn down
+  Steps waiting;                  // a touch while it waits; without them, the level's `waiting` hook
   std::string display;            // the text that shows what has been typed
   int glide;                      // how long a face takes to its new cell
   int pause;                      // how long presses are ignored after a move
@@ -38,6 +39,8 @@ class PuzzleObject : public SceneObject {
  private:
   bool solved() const;
   void press(int control);
+  void waited();
+  void finish();
   void show(bool animated);
   void showPiece(Clip& piece, int face, bool animated);
   void glide(const Clip& from, Clip& to) const;
