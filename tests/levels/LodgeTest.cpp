@@ -70,6 +70,17 @@ TEST_F(Lodge, TheBinocularStandWritesItsOwnTextInTheItemNameFieldUntilTheGrounds
   EXPECT_FALSE(game->visible("txtObject"));
 }
 
+TEST_F(Lodge, AnItemLookedAtInsideAnotherTakesItsPlaceAndClosingLeadsBackToTheRoom) {
+  continueAt(kLodge, {"main3", kInTheHall + " tropy", {6}});
+  game->examine(6);
+  game->tap("purse");
+  game->examine(22);
+  EXPECT_EQ(game->view(), "iner4");
+  EXPECT_EQ(game->level().items(), std::vector{22}) << "the emptied trophy has gone";
+  game->tap("closeBtn");
+  EXPECT_EQ(game->view(), "main3");
+}
+
 TEST_F(Lodge, EmptiedContainersLeaveTheStripWhenTheGameContinues) {
   continueAt(kLodge, {"main3", kInTheHall + " cluepaper clockclue tropy purse blackbag orangediamond", {4, 6, 12, 18}});
   EXPECT_EQ(game->level().items(), (std::vector{12, 18})) << "the bag keeps the white diamond";
