@@ -47,8 +47,7 @@ void Controls::startPlay() {
   hideResetNote();
   notYet_.renew();
   level_.interface["notYet"].hide();
-  saying_.renew();
-  level_.interface["sayNote"].hide();
+  hideSay();
   showSoundButtons();
   updateCoins();
 }
@@ -90,6 +89,11 @@ void Controls::showNotYet(Point at) {
   mark.show();
   notYet_.renew();
   level_.stage.after(kNotYetTime, notYet_, [&mark] { mark.hide(); });
+}
+
+void Controls::hideSay() {
+  saying_.renew();
+  level_.interface["sayNote"].hide();
 }
 
 void Controls::say(const std::string& text) {

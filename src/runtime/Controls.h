@@ -23,6 +23,8 @@ class Controls {
   void showNotYet(Point at);
   // A line for a few seconds, in the reset note's place, that tells why a touch did nothing.
   void say(const std::string& text);
+  // A line tells of the view it was said in, and goes with it.
+  void hideSay();
 
  private:
   void pauseGame() const;

@@ -71,6 +71,7 @@ void Views::leave() {
   level_.inventory.showAll();
   level_.inventory.hideName();
   level_.controls.hideResetNote();
+  level_.controls.hideSay();
   if (inner) level_.inventory.removeSpent();
 }
 

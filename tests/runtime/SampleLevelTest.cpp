@@ -79,6 +79,8 @@ TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
   EXPECT_EQ(game->view(), "main1");
   EXPECT_EQ(game->text("sayNote"), "That does not work here.");
   EXPECT_EQ(game->level().items(), std::vector{2});
+  tapWithoutWaiting("zoom3");
+  EXPECT_FALSE(game->visible("sayNote")) << "a line goes with the view it was said in";
 }
 
 // Let go over the way into the close-up that wants it, the key is carried in and turned there.
