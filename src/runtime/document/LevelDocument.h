@@ -81,6 +81,7 @@ struct SkipSpec {
   std::string mark, solves, link;
   int video;
   Condition shown;
+  Steps then;  // once the skip has solved the puzzle
 };
 
 struct Arrow {
@@ -148,7 +149,8 @@ struct LevelDocument {
   bool instructions = true;
   bool hintWaitsForCoin = false;
   double factor = 0;
-  std::optional<int> meterMost;  // the highest value that the meter reads, when the milestones would pass it
+  std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
+  std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it
 
   ByName<FlagKind> flags;
   ByName<Condition> conditions, derived;
