@@ -82,6 +82,16 @@ const Plant kPlants[] = {
      "interface",
      "knob",
      "      knob:"},
+    {"ControlUnderARoomsArrow",
+     {{"    hints: [scan]\n",
+       "    arrows: {right: main2}\n    objects:\n      knob: {at: [650, 290], svg: '<circle r=\"30\" "
+       "fill=\"#caa\"/>', "
+       "click: sound tik}\n    hints: [scan]\n"},
+      {"  zoom1:\n", "  main2:\n    scene: [{part: shells/room}]\n    arrows: {left: main1}\n\n  zoom1:\n"}},
+     "",
+     "interface",
+     "knob",
+     "      knob:"},
     {"DropTargetFarSmallerThanItsProp",
      {{"view: zoom3, on: door, sets", "view: zoom3, on: door.hit, sets"}},
      "tap zoom1\ntap box\ntap box.pt1\nexamine 1\ntap closeBtn\ntap downbtn\ntap zoom2\ntap N1\ntap N3\ntap N3\n"

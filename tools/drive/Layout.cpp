@@ -73,6 +73,15 @@ class Inspector {
   // While a guide asks something, only it is looked at: the rest waits behind it.
   std::vector<LayoutFinding> inspect() {
     collectPieces(level_.interface, interface_);
+    // A room's arrows stand over its view as the back arrow does over a close-up's.
+    for (Scene* scene : level_.views.scenes()) {
+      for (const Arrow& arrow : scene->view.arrows) {
+        const ClipDefinition* drawn = level_.file->findClass("Arrow_" + arrow.side);
+        for (const ClipPtr& child : scene->clip->children()) {
+          if (&child->definition() == drawn) collectPieces(*child, interface_);
+        }
+      }
+    }
     const bool asked = guideAsks();
     for (Scene* scene : level_.views.scenes()) {
       if (asked && !scene->view.over) continue;
@@ -259,6 +268,7 @@ class Inspector {
     for (const Point point : grid(clip, drawnOnly)) {
       ++sample.points;
       const Clip* piece = interfaceAt(point);
+      if (piece && within(piece, clip)) piece = nullptr;
       const Clip* above = piece ? piece : topDrawnAt(point);
       if (piece) {
         ++sample.underInterface;
