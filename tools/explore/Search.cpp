@@ -257,37 +257,24 @@ class RestingGame {
   const int number_;
 };
 
-// One move in a process of its own, which reports what it led to: the outcome, what went wrong, the move's script
-// and the state that it rests in.
-Fields tryMove(RestingGame& game, const std::function<void()>& move) {
+// What `work` returns, worked out in a process of its own, which copies this one and ends without tidying up. Null if
+// that process failed, with its status.
+std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) {
   int pipe[2];
-  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for a move");
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for a search process");
   const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("no process for a move");
+  if (child < 0) throw std::runtime_error("no search process");
   if (child == 0) {
     ::close(pipe[0]);
-    const std::size_t start = game.player().script().size();
-    Fields result{std::string(1, kRest), ""};
-    try {
-      result[0] = game.make(move);
-    } catch (const std::exception& failure) {
-      result = {std::string(1, kBroken), failure.what()};
-    }
-    result.push_back(game.player().script().substr(start));
-    if (result[0][0] == kRest) {
-      for (const std::string& part : game.rest()) result.push_back(part);
-    }
-    send(pipe[1], result);
+    send(pipe[1], work());
     ::_exit(0);
   }
   ::close(pipe[1]);
   Reader reader(pipe[0]);
   std::optional<Fields> result = reader.receive();
   ::close(pipe[0]);
-  int status = 0;
   ::waitpid(child, &status, 0);
-  if (!result) result = Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), ""};
-  return *result;
+  return result;
 }
 
 void copyFolder(const fs::path& from, const fs::path& to) {
@@ -295,29 +282,65 @@ void copyFolder(const fs::path& from, const fs::path& to) {
   fs::copy(from, to, fs::copy_options::recursive);
 }
 
-// A worker: for each script that it is sent, the state that it leads to, then every move from there.
+// Runs `work` in a copy of this process, and puts the game's data folder back as it was, since the copy shares it.
+std::optional<Fields> inCopy(RestingGame& game, const std::function<Fields()>& work, int& status) {
+  const fs::path folder = game.player().dataFolder(), kept = folder.string() + "-" + std::to_string(::getpid());
+  copyFolder(folder, kept);
+  std::optional<Fields> result = inChild(work, status);
+  copyFolder(kept, folder);
+  fs::remove_all(kept);
+  return result;
+}
+
+// One move, which reports what it led to: the outcome, what went wrong, the move's script and the state that it
+// rests in.
+Fields tryMove(RestingGame& game, const std::function<void()>& move) {
+  int status = 0;
+  const std::optional<Fields> result = inCopy(
+      game,
+      [&] {
+        const std::size_t start = game.player().script().size();
+        Fields result{std::string(1, kRest), ""};
+        try {
+          result[0] = game.make(move);
+        } catch (const std::exception& failure) {
+          result = {std::string(1, kBroken), failure.what()};
+        }
+        result.push_back(game.player().script().substr(start));
+        if (result[0][0] == kRest) {
+          for (const std::string& part : game.rest()) result.push_back(part);
+        }
+        return result;
+      },
+      status);
+  return result ? *result : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), ""};
+}
+
+// The state that the script leads to, then every move from there, each a count of fields and the fields.
+Fields expand(RestingGame& game, const std::string& script) {
+  try {
+    game.replay(script);
+    Fields response{keyOf(game.rest())};
+    for (const std::function<void()>& move : game.moves()) {
+      Fields result = tryMove(game, move);
+      response.push_back(std::to_string(result.size()));
+      std::ranges::move(result, std::back_inserter(response));
+    }
+    return response;
+  } catch (const std::exception& failure) {
+    return {"", failure.what()};
+  }
+}
+
+// A worker: for each script that it is sent, from a game launched once for all of them, what expand() finds.
 void serve(const Ground& ground, int level, int in, int out) {
+  RestingGame launched(ground, level);
   Reader reader(in);
   while (const std::optional<Fields> request = reader.receive()) {
-    Fields response;
-    try {
-      RestingGame game(ground, level);
-      game.replay(request->at(0));
-      response.push_back(keyOf(game.rest()));
-      const fs::path folder = game.player().dataFolder(), kept = folder.string() + "-rest";
-      copyFolder(folder, kept);
-      for (const std::function<void()>& move : game.moves()) {
-        // A move's fields, whose number depends on its outcome, follow their count.
-        Fields result = tryMove(game, move);
-        response.push_back(std::to_string(result.size()));
-        std::ranges::move(result, std::back_inserter(response));
-        copyFolder(kept, folder);
-      }
-      fs::remove_all(kept);
-    } catch (const std::exception& failure) {
-      response = {"", failure.what()};
-    }
-    send(out, response);
+    int status = 0;
+    const std::optional<Fields> response = inCopy(
+        launched, [&] { return expand(launched, request->at(0)); }, status);
+    send(out, response ? *response : Fields{"", "the game ended with status " + std::to_string(status)});
   }
 }
 
