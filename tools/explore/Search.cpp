@@ -151,7 +151,8 @@ class RestingGame {
     std::vector<std::function<void()>> all;
     // A live puzzle's controls are worked only towards its answer, or every setting of it would be a state.
     std::vector<Clip*> things = moves_.thingsInView();
-    std::erase_if(things, [&](const Clip* thing) { return inAny(puzzles(true), *thing); });
+    const std::vector<const Clip*> live = puzzles(true);
+    std::erase_if(things, [&](const Clip* thing) { return inAny(live, *thing); });
     for (Clip* thing : things) all.push_back([this, thing] { player_.touch(thing); });
     for (const char* button : {"downbtn", "closeBtn"}) {
       if (player_.driver().visible(button)) all.push_back([this, button] { player_.touch(button); });
