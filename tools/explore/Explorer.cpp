@@ -7,6 +7,7 @@
 #include <set>
 
 #include "drive/Locator.h"
+#include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
 #include "storage/LevelNumber.h"
@@ -153,14 +154,7 @@ class Explorer {
   }
 
   void comeBack(const std::function<void()>& leave) {
-    const Belongings belongings(player_);
-    leave();
-    if (player_.inPlay()) return;
-    open("");
-    belongings.checkTitle(player_);
-    open(belongings.saved() ? " continue" : " new");
-    belongings.checkContinued(player_);
-    purse_.emplace(player_);
+    if (leaveAndComeBack(player_, number_, leave)) purse_.emplace(player_);
   }
 
   // Works whatever panel of the shell lies over the level, at random, until it is gone.
@@ -302,11 +296,7 @@ class Explorer {
     return player_.inPlay() ? std::optional(level().hints.showing()) : std::nullopt;
   }
 
-  // The level takes touches, with no panel of the shell over it.
-  bool inFront() {
-    const Clip* front = player_.driver().stage().touchTarget({1, 1});
-    return front && level().clip.parent()->contains(*front);
-  }
+  bool inFront() { return player_.inFront(); }
 
   // While the hints say nothing, the player steps back to look elsewhere.
   void stepBack() {
@@ -349,11 +339,6 @@ class Explorer {
     return buttons;
   }
 
-  void closeNotes() {
-    player_.touch("mcHintContainer.btnclose");
-    player_.touch("sheet");
-  }
-
   void workPuzzles() {
     closeNotes();
     const Lifetime::Watch view = level().views.lifetime().watch();
@@ -365,18 +350,6 @@ class Explorer {
       follow();
       return;
     }
-  }
-
-  // The moves' controls die with their view, which a settle or a wait may leave.
-  bool make(const Move& move, const Lifetime::Watch& view) {
-    if (!view.expired() && !level().inputOn()) player_.run("settle");
-    if (view.expired()) return false;
-    if (move.duration == 0) return player_.touch(move.control);
-    const std::optional<Point> point = move.control ? pointReaching(*move.control) : std::nullopt;
-    if (point) player_.pointer("press", *point);
-    player_.wait(move.duration);
-    if (point && !view.expired()) player_.pointer("release", *point);
-    return true;
   }
 
   void useItems() {
@@ -395,41 +368,13 @@ class Explorer {
     }
   }
 
-  // Null if the strip cannot be worked now.
-  Clip* bringIntoSight(int item) {
-    while (const int side = level().inventory.sideOf(*level().slotOf(item))) {
-      if (!player_.touch(side < 0 ? "mcUpLeft" : "mcDownRight")) return nullptr;
-      player_.run("settle");
-    }
-    return level().slotOf(item);
-  }
-
   void drag(int item, Point to) {
-    Clip* slot = bringIntoSight(item);
-    const std::optional<Point> from = slot ? pointReaching(*slot) : std::nullopt;
-    if (!from) return;
-    player_.pointer("press", *from);
-    player_.pointer("move", to);
-    if (chance(kInterruptions)) interrupt();
-    // A hint's hand may still be on its way.
-    if (guided_ && chance(kLateDrops)) player_.wait(static_cast<int>(random_() % 1500));
-    player_.pointer("release", to);
-    follow();
-  }
-
-  bool leadsAway(const Clip& clip) { return level().document.views.contains(clip.name()); }
-
-  std::vector<Clip*> thingsInView() {
-    std::vector<Clip*> things;
-    for (const Scene* scene : level().views.scenes()) {
-      for (const ClipPtr& child : scene->clip->children()) {
-        if (child->name().starts_with("hint")) continue;
-        std::ranges::copy(Player::touchables(*child), std::back_inserter(things));
-      }
-    }
-    std::erase_if(
-        things, [](const Clip* clip) { return clip->name().starts_with("skip") || clip->name().starts_with("video"); });
-    return things;
+    const bool dragged = moves_.drag(item, to, [&] {
+      if (chance(kInterruptions)) interrupt();
+      // A hint's hand may still be on its way.
+      if (guided_ && chance(kLateDrops)) player_.wait(static_cast<int>(random_() % 1500));
+    });
+    if (dragged) follow();
   }
 
   // One of those with the lowest score.
@@ -467,40 +412,25 @@ class Explorer {
 
   // To where it has not been for longest.
   void moveOn() {
-    struct Way {
-      std::string view, button;
-      int item = 0;
-    };
     closeNotes();
-    const ViewSpec& here = *level().views.current();
-    const std::string label = here.label;  // a restart on the way ends the level that holds `here`
-    std::vector<Way> ways;
-    for (const Clip* clip : thingsInView()) {
-      if (leadsAway(*clip)) ways.push_back({clip->name(), clip->path()});
-    }
-    if (!here.back.empty()) ways.push_back({here.back, "downbtn"});
-    if (here.item) ways.push_back({"", "closeBtn"});
-    for (const int item : level().items()) {
-      const std::string& inner = level().document.items.at(item).view;
-      if (here.records && !inner.empty()) ways.push_back({inner, "", item});
-    }
+    const std::string label = level().views.current()->label;  // a restart on the way ends the level that holds it
+    const std::vector<Moves::Way> ways = moves_.ways();
     if (ways.empty()) return player_.wait(500);
-    const Way way = chance(kMuddles) ? anyOf(ways) : least(ways, [&](const Way& w) { return lastVisit_[w.view]; });
+    const Moves::Way way =
+        chance(kMuddles) ? anyOf(ways) : least(ways, [&](const Moves::Way& w) { return lastVisit_[w.view]; });
     if (!way.view.empty()) lastVisit_[way.view] = ++visits_;
-    way.item ? player_.touch(bringIntoSight(way.item)) : touchInView(way.button);
+    moves_.take(way);
     follow();
     if (stillIn(label)) player_.wait(500);  // a guide may hold the player back for a while
   }
 
-  // A view may have several ways of one name, not all of them open.
-  bool touchInView(const std::string& path) {
-    for (Clip* clip : thingsInView()) {
-      if (clip->path() == path) return player_.touch(clip);
-    }
-    return player_.touch(path);
-  }
+  void closeNotes() { moves_.closeNotes(); }
+  bool leadsAway(const Clip& clip) { return moves_.leadsAway(clip); }
+  std::vector<Clip*> thingsInView() { return moves_.thingsInView(); }
+  bool make(const Move& move, const Lifetime::Watch& view) { return moves_.make(move, view); }
 
   Player& player_;
+  Moves moves_{player_};
   const int number_;
   std::mt19937 random_;
   std::optional<Purse> purse_;

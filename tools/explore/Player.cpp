@@ -44,6 +44,11 @@ bool Player::inPlay() {
   return driver_.shell().level() && level().started();
 }
 
+bool Player::inFront() {
+  const Clip* front = driver_.stage().touchTarget({1, 1});
+  return front && level().clip.parent()->contains(*front);
+}
+
 std::vector<Clip*> Player::touchables(Clip& root) {
   return touchablesIn(root);
 }

@@ -26,10 +26,13 @@ class Player {
   LevelClip& level() { return driver_.level(); }
   // A level is hosted, and neither its title nor its end shows.
   bool inPlay();
+  // The level takes touches, with no panel of the shell over it.
+  bool inFront();
   // Whatever takes touches and can be reached inside `root`.
   static std::vector<Clip*> touchables(Clip& root);
 
   const std::string& script() const { return script_; }
+  const std::string& dataFolder() const { return folder_.path(); }
 
  private:
   ScratchFolder folder_;

@@ -103,4 +103,16 @@ void Belongings::checkContinued(Player& player) const {
   }
 }
 
+bool leaveAndComeBack(Player& player, int level, const std::function<void()>& leave) {
+  const Belongings belongings(player);
+  leave();
+  if (player.inPlay()) return false;
+  const std::string open = "open " + std::to_string(level);
+  player.run(open);
+  belongings.checkTitle(player);
+  player.run(open + (belongings.saved() ? " continue" : " new"));
+  belongings.checkContinued(player);
+  return true;
+}
+
 }  // namespace quorrel

@@ -1,6 +1,7 @@
 // What must hold however a level is played. A broken promise throws DriveError.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,5 +48,9 @@ class Belongings {
   std::vector<int> items_;
   std::vector<std::string> flags_;
 };
+
+// Leaves the game as `leave` does, and, if it was left, opens the level again and continues what was stored, or
+// starts anew where nothing was. False if the game was not left.
+bool leaveAndComeBack(Player& player, int level, const std::function<void()>& leave);
 
 }  // namespace quorrel

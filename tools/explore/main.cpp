@@ -1,21 +1,60 @@
-// explore: plays levels at random from many seeds, and writes a driver script for each game that goes wrong.
+// explore: plays levels at random from many seeds, or visits every state of them, and writes a driver script for each
+// game that goes wrong.
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "explore/Explorer.h"
+#include "explore/Search.h"
 #include "platform/desktop/DesktopWindow.h"
 
+namespace {
+
+using namespace quorrel;
+
+// Exits 2 if some level's search did not finish in time.
+int searchLevels(const Ground& ground, const std::vector<int>& levels, const SearchLimits& limits,
+                 const std::string& out) {
+  int failures = 0, unfinished = 0;
+  for (const int level : levels) {
+    const SearchReport report = searchAll(ground, level, limits);
+    for (std::size_t i = 0; i < report.findings.size(); ++i) {
+      const std::string file = out + "/level" + std::to_string(level) + "-all" + std::to_string(i + 1) + ".txt";
+      std::ofstream(file) << report.findings[i].script;
+      std::cout << "level " << level << ": " << report.findings[i].what << " (" << file << ")" << std::endl;
+    }
+    std::cout << "level " << level << ": " << report.states << " states, " << report.moves << " moves, "
+              << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes; ";
+    if (report.finished) {
+      std::cout << report.deadEnds << " dead ends" << std::endl;
+    } else {
+      std::cout << "stopped unfinished, with " << report.expanded << " states done, " << report.views << " views, "
+                << report.records << " records, " << report.strips << " strips and " << report.puzzles
+                << " live puzzles among them" << std::endl;
+    }
+    failures += !report.findings.empty();
+    unfinished += !report.finished;
+  }
+  return failures ? EXIT_FAILURE : unfinished ? 2 : EXIT_SUCCESS;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  using namespace quorrel;
   Ground ground{contentFolderOfProgram()};
   std::string out = ".";
   std::vector<int> levels;
   unsigned first = 1, count = 1;
-  CLI::App commandLine{"Looks for dead ends by playing levels at random"};
+  bool all = false;
+  SearchLimits limits{static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))};
+  CLI::App commandLine{"Looks for dead ends by playing levels at random, or in every state"};
   commandLine.add_option("LEVEL", levels, "By default, all that are packed");
   commandLine.add_option("--seed", first, "The first seed");
   commandLine.add_option("--runs", count, "How many seeds for each level");
+  commandLine.add_flag("--all", all, "Visits every state in which the level rests, instead of playing at random");
+  commandLine.add_option("--jobs", limits.processes, "With --all: how many processes")->capture_default_str();
+  commandLine.add_option("--limit", limits.seconds, "With --all: the seconds for each level")->capture_default_str();
   commandLine.add_option("--content", ground.contentFolder, "The packed files")->type_name("DIR");
   commandLine.add_option("--download", ground.downloads, "A level file that the player has downloaded")
       ->type_name("FILE")
@@ -23,9 +62,11 @@ int main(int argc, char** argv) {
       ->allow_extra_args(false);
   commandLine.add_option("--out", out, "Where the scripts go")->type_name("DIR");
   CLI11_PARSE(commandLine, argc, argv);
+  if (levels.empty()) levels = levelsOn(ground);
+  if (all) return searchLevels(ground, levels, limits, out);
 
   int failures = 0;
-  for (const int level : levels.empty() ? levelsOn(ground) : levels) {
+  for (const int level : levels) {
     unsigned escapes = 0;
     for (unsigned seed = first; seed < first + count; ++seed) {
       const std::optional<Finding> finding = explore(ground, level, seed);

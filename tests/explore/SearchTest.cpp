@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "authoring/SampleCopy.h"
+#include "drive/Driver.h"
+#include "explore/Search.h"
+
+namespace quorrel {
+namespace {
+
+// The fifth time that the box's close-up is entered with the paper still in the box, the paper is lost: it counts
+// as taken, but never comes to the strip, and the lock that its clue makes live never is. Whoever opens the box
+// takes the paper at once, and so do the random games, nearly always at the first visit.
+const Edits kPaperLostOnFifthVisit = {
+    {"flags: [open1, clue1_saw, puzzlesolved1]", R"(flags: [open1, clue1_saw, puzzlesolved1]
+counters: [visits1]
+on:
+  view:
+    - if view zoom1 and not paper_taken1: add visits1
+    - if visits1 >= 5 and not paper_taken1: set paper_taken1)"}};
+
+class Search : public testing::Test, public SampleCopy {
+ protected:
+  SearchReport search(const Edits& edits) {
+    change(edits);
+    pack();
+    return searchAll({QUORREL_CONTENT_DIR, {data / levelFileName(kLevel)}}, kLevel, {.processes = 4});
+  }
+};
+
+TEST_F(Search, VisitsEveryStateOfTheSampleAndFindsNoDeadEnd) {
+  const SearchReport report = search({});
+  EXPECT_TRUE(report.finished);
+  EXPECT_EQ(report.deadEnds, 0U);
+  for (const Finding& finding : report.findings) ADD_FAILURE() << finding.what << "\n" << finding.script;
+  // The box open or shut, the paper, the clue, the lock, the key and the door, in several views each.
+  EXPECT_GT(report.states, 20U);
+  EXPECT_GT(report.moves, report.states);
+}
+
+TEST_F(Search, WritesTheWayIntoAPlantedDeadEnd) {
+  const SearchReport report = search(kPaperLostOnFifthVisit);
+  ASSERT_TRUE(report.finished);
+  EXPECT_GT(report.deadEnds, 0U);
+  ASSERT_FALSE(report.findings.empty());
+  const Finding& nearest = report.findings.front();
+  EXPECT_EQ(nearest.what, "\"cong\" cannot be reached from here");
+
+  // Played again on a new install, the script leaves the close-up for the fourth time with the paper in the box, and
+  // the next visit loses it.
+  ScratchFolder install;
+  std::filesystem::copy_file(data / levelFileName(kLevel), install / levelFileName(kLevel));
+  Driver driver({install.path(), QUORREL_CONTENT_DIR});
+  driver.runScript(nearest.script);
+  driver.expect("visits1 == 4 and not paper_taken1 and not view zoom1");
+  driver.tap("zoom1");
+  driver.expect("paper_taken1 and not held 1");
+}
+
+}  // namespace
+}  // namespace quorrel

@@ -1,0 +1,539 @@
+#include "explore/Search.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "drive/Locator.h"
+#include "explore/Moves.h"
+#include "explore/Promises.h"
+#include "runtime/LevelClip.h"
+#include "runtime/objects/MazeObject.h"
+#include "runtime/objects/PuzzleObject.h"
+
+// Each state is played again from its script in one of several worker processes, which then forks once for every move
+// from it: so every move starts from the very same game, and a state costs one replay however many moves it has.
+// Processes rather than threads, since a game is one thread and fork() copies it whole.
+
+namespace quorrel {
+namespace {
+
+namespace fs = std::filesystem;
+using Fields = std::vector<std::string>;
+
+// The parts of a resting state, each compared whole: the views, the record, the strip and the live puzzles.
+constexpr std::size_t kParts = 4;
+using Rest = std::array<std::string, kParts>;
+
+std::string keyOf(const Rest& rest) {
+  std::string key;
+  for (const std::string& part : rest) key += part + '\n';
+  return key;
+}
+
+// Messages between the processes: a count, then each field with its length.
+void send(int fd, const Fields& fields) {
+  std::string bytes = std::to_string(fields.size()) + '\n';
+  for (const std::string& field : fields) bytes += std::to_string(field.size()) + '\n' + field;
+  for (std::size_t sent = 0; sent < bytes.size();) {
+    const ssize_t written = ::write(fd, bytes.data() + sent, bytes.size() - sent);
+    if (written <= 0) throw std::runtime_error("a search process has gone");
+    sent += static_cast<std::size_t>(written);
+  }
+}
+
+class Reader {
+ public:
+  explicit Reader(int fd) : fd_(fd) {}
+
+  // Null at the end of the stream, or if it ends inside a message.
+  std::optional<Fields> receive() {
+    const std::optional<std::size_t> count = number();
+    if (!count) return std::nullopt;
+    Fields fields;
+    for (std::size_t i = 0; i < *count; ++i) {
+      const std::optional<std::size_t> size = number();
+      if (!size || !fill(*size)) return std::nullopt;
+      fields.push_back(buffer_.substr(0, *size));
+      buffer_.erase(0, *size);
+    }
+    return fields;
+  }
+
+ private:
+  std::optional<std::size_t> number() {
+    std::size_t end;
+    while ((end = buffer_.find('\n')) == std::string::npos) {
+      if (!more()) return std::nullopt;
+    }
+    const std::size_t value = std::stoul(buffer_.substr(0, end));
+    buffer_.erase(0, end + 1);
+    return value;
+  }
+  bool fill(std::size_t size) {
+    while (buffer_.size() < size) {
+      if (!more()) return false;
+    }
+    return true;
+  }
+  bool more() {
+    char chunk[65536];
+    const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+    if (got <= 0) return false;
+    buffer_.append(chunk, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  int fd_;
+  std::string buffer_;
+};
+
+// What a move led to.
+enum Outcome : char { kRest = 'r', kEscape = 'e', kBroken = 'b' };
+
+// A game played to a resting state, with every move that a player could make from it.
+class RestingGame {
+ public:
+  RestingGame(const Ground& ground, int level) : player_(ground.contentFolder, ground.downloads), number_(level) {}
+
+  void replay(const std::string& script) { player_.driver().runScript(script); }
+
+  Rest rest() {
+    LevelClip& level = player_.level();
+    Rest rest;
+    // A view's clips that stand still in a state of their own, as a guide's page, and what takes touches there.
+    rest[0] = player_.driver().view() + " from " + level.state.currentlabel();
+    const std::vector<const Clip*> puzzles = this->puzzles(false);
+    for (const Scene* scene : level.views.scenes()) {
+      rest[0] += "\n" + scene->view.name;
+      poses(*scene->clip, puzzles, rest[0]);
+      for (const Clip* thing : Player::touchables(*scene->clip)) {
+        if (!inAny(puzzles, *thing)) rest[0] += " " + thing->path();
+      }
+    }
+    rest[1] = level.state.saved() ? "saved" : "unsaved";
+    for (const auto& [flag, kind] : level.document.flags) {
+      if (const int value = level.state.get(flag)) rest[1] += " " + flag + "=" + std::to_string(value);
+    }
+    // The strip's order changes only which items show at once, and the arrows reach the others.
+    std::vector<int> items = level.items();
+    std::ranges::sort(items);
+    for (const int item : items) rest[2] += std::to_string(item) + " ";
+    // A puzzle left half-set is told apart by what is still to be done to solve it.
+    for (const Scene* scene : level.views.scenes()) {
+      for (const auto& object : scene->objects.objects()) {
+        const std::vector<Move> moves = object->solution();
+        if (moves.empty()) continue;
+        rest[3] += object->spec().name + ":";
+        for (const Move& move : moves) {
+          rest[3] += " " + (move.control ? move.control->path() : "") + "/" + std::to_string(move.duration);
+        }
+        rest[3] += "; ";
+      }
+    }
+    return rest;
+  }
+
+  // Touches, the ways back, items examined and dropped, puzzles solved or half-set, the back key and a restart.
+  std::vector<std::function<void()>> moves() {
+    LevelClip& level = player_.level();
+    std::vector<std::function<void()>> all;
+    // A live puzzle's controls are worked only towards its answer, or every setting of it would be a state.
+    std::vector<Clip*> things = moves_.thingsInView();
+    const std::vector<const Clip*> live = puzzles(true);
+    std::erase_if(things, [&](const Clip* thing) { return inAny(live, *thing); });
+    for (Clip* thing : things) all.push_back([this, thing] { player_.touch(thing); });
+    for (const char* button : {"downbtn", "closeBtn"}) {
+      if (player_.driver().visible(button)) all.push_back([this, button] { player_.touch(button); });
+    }
+    const std::vector<Point> drops = dropPoints(things);
+    for (const int item : level.items()) {
+      all.push_back([this, item] { player_.touch(moves_.bringIntoSight(item)); });
+      for (const Point point : drops) all.push_back([this, item, point] { moves_.drag(item, point); });
+    }
+    for (const auto& object : level.views.scenes().front()->objects.objects()) {
+      const std::size_t steps = object->solution().size();
+      for (const std::size_t part : {steps, steps / 2}) {
+        if (part == 0) continue;
+        all.push_back([this, &object, part] {
+          const Lifetime::Watch view = player_.level().views.lifetime().watch();
+          const std::vector<Move> moves = object->solution();
+          for (std::size_t i = 0; i < part && i < moves.size() && moves_.make(moves[i], view);) ++i;
+        });
+      }
+    }
+    all.push_back([this] {
+      leaveAndComeBack(player_, number_, [this] {
+        player_.run("back");
+        settleAndCheck(player_);
+        if (player_.inPlay() && !player_.inFront()) player_.touch("exit_btn");
+      });
+    });
+    all.push_back([this] { leaveAndComeBack(player_, number_, [this] { player_.run("restart"); }); });
+    return all;
+  }
+
+  // Makes the move, and lets the game come to rest in play again. Throws DriveError if a promise is broken.
+  Outcome make(const std::function<void()>& move) {
+    move();
+    settleAndCheck(player_);
+    if (escaped()) return kEscape;
+    if (!player_.inPlay()) {
+      const std::string open = "open " + std::to_string(number_);
+      player_.run(open);
+      player_.run(open + (player_.driver().visible("continuebtn") ? " continue" : " new"));
+      settleAndCheck(player_);
+    }
+    if (!player_.inFront()) throw DriveError("a panel of the shell stays over the level");
+    return kRest;
+  }
+
+  Player& player() { return player_; }
+
+ private:
+  // A puzzle's setting is told by its answer from there while it can be solved, and matters not at all otherwise:
+  // every visit starts it afresh, and its answer is worked out from where it stands.
+  static void poses(const Clip& clip, const std::vector<const Clip*>& puzzles, std::string& into) {
+    for (const ClipPtr& child : clip.children()) {
+      if (!child->visible() || std::ranges::find(puzzles, child.get()) != puzzles.end()) continue;
+      if (child->stateCount() > 1 && !child->playing())
+        into += " " + child->name() + "@" + std::to_string(child->state());
+      poses(*child, puzzles, into);
+    }
+  }
+
+  // Those that can be solved now, or all.
+  std::vector<const Clip*> puzzles(bool live) {
+    std::vector<const Clip*> puzzles;
+    for (const Scene* scene : player_.level().views.scenes()) {
+      for (const auto& object : scene->objects.objects()) {
+        const SceneObject* puzzle = object.get();
+        const bool kind = dynamic_cast<const PuzzleObject*>(puzzle) || dynamic_cast<const MazeObject*>(puzzle);
+        if (kind && (!live || !object->solution().empty())) puzzles.push_back(&object->clip());
+      }
+    }
+    return puzzles;
+  }
+
+  static bool inAny(const std::vector<const Clip*>& clips, const Clip& clip) {
+    return std::ranges::any_of(clips, [&](const Clip* outer) { return outer->contains(clip); });
+  }
+
+  bool escaped() { return player_.driver().view() == "cong"; }
+
+  // On each target of a rule of the view, whatever the item; on each way into a view that has rules, through which
+  // an item is carried; and on the scene away from the strip.
+  std::vector<Point> dropPoints(const std::vector<Clip*>& things) {
+    LevelClip& level = player_.level();
+    std::set<const Clip*> targets;
+    for (const ItemUseRule& rule : level.document.uses) {
+      const Clip* target = level.views.is(rule.view) ? level.find(rule.target) : nullptr;
+      if (target && target->shown()) targets.insert(target);
+    }
+    for (const Clip* thing : things) {
+      const auto into = [&](const ItemUseRule& rule) { return rule.view == thing->name(); };
+      if (moves_.leadsAway(*thing) && std::ranges::any_of(level.document.uses, into)) targets.insert(thing);
+    }
+    std::vector<Point> points;
+    for (const Clip* target : targets) {
+      if (!boundsInSight(*target).empty()) points.push_back(requirePointOn(*target));
+    }
+    points.push_back({level.interface["mcContent.window"].bounds().x / 2, 240});
+    return points;
+  }
+
+  Player player_;
+  Moves moves_{player_};
+  const int number_;
+};
+
+// What `work` returns, worked out in a process of its own, which copies this one and ends without tidying up. Null if
+// that process failed, with its status.
+std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for a search process");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no search process");
+  if (child == 0) {
+    ::close(pipe[0]);
+    send(pipe[1], work());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  Reader reader(pipe[0]);
+  std::optional<Fields> result = reader.receive();
+  ::close(pipe[0]);
+  ::waitpid(child, &status, 0);
+  return result;
+}
+
+void copyFolder(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// Runs `work` in a copy of this process, and puts the game's data folder back as it was, since the copy shares it.
+std::optional<Fields> inCopy(RestingGame& game, const std::function<Fields()>& work, int& status) {
+  const fs::path folder = game.player().dataFolder(), kept = folder.string() + "-" + std::to_string(::getpid());
+  copyFolder(folder, kept);
+  std::optional<Fields> result = inChild(work, status);
+  copyFolder(kept, folder);
+  fs::remove_all(kept);
+  return result;
+}
+
+// One move, which reports what it led to: the outcome, what went wrong, the move's script and the state that it
+// rests in.
+Fields tryMove(RestingGame& game, const std::function<void()>& move) {
+  int status = 0;
+  const std::optional<Fields> result = inCopy(
+      game,
+      [&] {
+        const std::size_t start = game.player().script().size();
+        Fields result{std::string(1, kRest), ""};
+        try {
+          result[0] = game.make(move);
+        } catch (const std::exception& failure) {
+          result = {std::string(1, kBroken), failure.what()};
+        }
+        result.push_back(game.player().script().substr(start));
+        if (result[0][0] == kRest) {
+          for (const std::string& part : game.rest()) result.push_back(part);
+        }
+        return result;
+      },
+      status);
+  return result ? *result : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), ""};
+}
+
+// The state that the script leads to, then every move from there, each a count of fields and the fields.
+Fields expand(RestingGame& game, const std::string& script) {
+  try {
+    game.replay(script);
+    Fields response{keyOf(game.rest())};
+    for (const std::function<void()>& move : game.moves()) {
+      Fields result = tryMove(game, move);
+      response.push_back(std::to_string(result.size()));
+      std::ranges::move(result, std::back_inserter(response));
+    }
+    return response;
+  } catch (const std::exception& failure) {
+    return {"", failure.what()};
+  }
+}
+
+// A worker: for each script that it is sent, from a game launched once for all of them, what expand() finds.
+void serve(const Ground& ground, int level, int in, int out) {
+  RestingGame launched(ground, level);
+  Reader reader(in);
+  while (const std::optional<Fields> request = reader.receive()) {
+    int status = 0;
+    const std::optional<Fields> response = inCopy(
+        launched, [&] { return expand(launched, request->at(0)); }, status);
+    send(out, response ? *response : Fields{"", "the game ended with status " + std::to_string(status)});
+  }
+}
+
+struct State {
+  int parent;
+  std::string script;  // from the parent's
+  std::vector<int> next;
+  bool escapes = false;
+};
+
+class Search {
+ public:
+  Search(const Ground& ground, int level, const SearchLimits& limits)
+      : ground_(ground), level_(level), limits_(limits) {}
+
+  SearchReport run() {
+    const auto start = std::chrono::steady_clock::now();
+    startWorkers();
+    states_.push_back({-1, "open " + std::to_string(level_) + " new\nsettle\n", {}});
+    queue_.push_back(0);
+    const auto late = [&] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limits_.seconds;
+    };
+    bool stopped = false;
+    while (true) {
+      stopped = stopped || late();
+      for (Worker& worker : workers_) {
+        if (worker.state < 0 && !queue_.empty() && !stopped) {
+          worker.state = queue_.front();
+          queue_.pop_front();
+          send(worker.to, {scriptOf(worker.state)});
+        }
+      }
+      if (std::ranges::none_of(workers_, [](const Worker& worker) { return worker.state >= 0; })) break;
+      awaitAnswer();
+    }
+    stopWorkers();
+    report_.finished = !stopped || queue_.empty();
+    report_.states = states_.size();
+    report_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report_.views = parts_[0].size();
+    report_.records = parts_[1].size();
+    report_.strips = parts_[2].size();
+    report_.puzzles = parts_[3].size();
+    if (report_.finished) findDeadEnds();
+    return report_;
+  }
+
+ private:
+  struct Worker {
+    pid_t pid;
+    int to, from;
+    std::unique_ptr<Reader> reader;
+    int state = -1;
+  };
+
+  void startWorkers() {
+    for (int i = 0; i < std::max(1, limits_.processes); ++i) {
+      int down[2], up[2];
+      if (::pipe(down) != 0 || ::pipe(up) != 0) throw std::runtime_error("no pipe for a worker");
+      const pid_t pid = ::fork();
+      if (pid < 0) throw std::runtime_error("no process for a worker");
+      if (pid == 0) {
+        ::close(down[1]);
+        ::close(up[0]);
+        for (const Worker& other : workers_) {
+          ::close(other.to);
+          ::close(other.from);
+        }
+        serve(ground_, level_, down[0], up[1]);
+        ::_exit(0);
+      }
+      ::close(down[0]);
+      ::close(up[1]);
+      workers_.push_back({pid, down[1], up[0], std::make_unique<Reader>(up[0])});
+    }
+  }
+
+  void stopWorkers() {
+    for (Worker& worker : workers_) {
+      ::close(worker.to);
+      ::close(worker.from);
+      ::waitpid(worker.pid, nullptr, 0);
+    }
+  }
+
+  void awaitAnswer() {
+    std::vector<pollfd> fds;
+    for (const Worker& worker : workers_) fds.push_back({worker.from, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), -1);
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      Worker& worker = workers_[i];
+      if (worker.state < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+      const std::optional<Fields> answer = worker.reader->receive();
+      if (!answer) throw std::runtime_error("a search process ended");
+      take(std::exchange(worker.state, -1), *answer);
+      ++report_.expanded;
+    }
+  }
+
+  std::string scriptOf(int state) {
+    std::vector<const std::string*> parts;
+    for (int at = state; at >= 0; at = states_[at].parent) parts.push_back(&states_[at].script);
+    std::string script;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) script += **part;
+    return script;
+  }
+
+  void take(int from, const Fields& answer) {
+    if (answer.at(0).empty()) return find("the game could not be played again to here: " + answer.at(1), from);
+    if (from == 0) known_.emplace(answer[0], 0);
+    if (const auto known = known_.find(answer[0]); known == known_.end() || known->second != from) {
+      return find("the game did not come back to the same state", from);
+    }
+    for (auto at = answer.begin() + 1; at < answer.end();) {
+      const auto end = at + 1 + std::stol(*at);
+      const Fields move(at + 1, end);
+      at = end;
+      ++report_.moves;
+      switch (move.at(0)[0]) {
+        case kEscape: states_[from].escapes = true; break;
+        case kBroken: find(move.at(1), from, move.at(2)); break;
+        default: reach(from, move); break;
+      }
+    }
+  }
+
+  // The nearest way to each fault, once: many states lead to the same one.
+  void find(const std::string& what, int from, const std::string& move = "") {
+    if (faults_.insert(what).second) report_.findings.push_back({what, scriptOf(from) + move});
+  }
+
+  void reach(int from, const Fields& move) {
+    Rest rest;
+    for (std::size_t part = 0; part < kParts; ++part) {
+      rest[part] = move.at(3 + part);
+      parts_[part].insert(rest[part]);
+    }
+    const auto [known, fresh] = known_.emplace(keyOf(rest), static_cast<int>(states_.size()));
+    if (fresh) {
+      states_.push_back({from, move.at(2), {}});
+      queue_.push_back(known->second);
+    }
+    states_[from].next.push_back(known->second);
+  }
+
+  // Backwards from the states with a move into "cong"; each state that is not reached is a dead end, and the first
+  // of them on each way in, the nearest first, gets its script.
+  void findDeadEnds() {
+    std::vector<std::vector<int>> before(states_.size());
+    std::vector<bool> live(states_.size());
+    std::deque<int> open;
+    for (std::size_t state = 0; state < states_.size(); ++state) {
+      for (const int next : states_[state].next) before[next].push_back(static_cast<int>(state));
+      if (states_[state].escapes) {
+        live[state] = true;
+        open.push_back(static_cast<int>(state));
+      }
+    }
+    while (!open.empty()) {
+      const int state = open.front();
+      open.pop_front();
+      for (const int earlier : before[state]) {
+        if (!live[earlier]) open.push_back(earlier), live[earlier] = true;
+      }
+    }
+    for (std::size_t state = 0; state < states_.size(); ++state) {
+      if (live[state]) continue;
+      ++report_.deadEnds;
+      const int parent = states_[state].parent;
+      if ((parent < 0 || live[parent]) && report_.findings.size() < limits_.scripts) {
+        report_.findings.push_back({"\"cong\" cannot be reached from here", scriptOf(static_cast<int>(state))});
+      }
+    }
+  }
+
+  const Ground& ground_;
+  const int level_;
+  const SearchLimits limits_;
+  std::vector<Worker> workers_;
+  std::vector<State> states_;
+  std::deque<int> queue_;
+  std::unordered_map<std::string, int> known_;
+  std::array<std::set<std::string>, kParts> parts_;
+  std::set<std::string> faults_;
+  SearchReport report_;
+};
+
+}  // namespace
+
+SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits) {
+  return Search(ground, level, limits).run();
+}
+
+}  // namespace quorrel

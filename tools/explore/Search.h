@@ -1,0 +1,34 @@
+// Visits every state in which a level can stand at rest, from a new game on, and finds each from which "cong" can no
+// longer be reached. States that agree in the level's record, the views, the items held and the live puzzles are one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "explore/Explorer.h"
+
+namespace quorrel {
+
+struct SearchReport {
+  std::size_t states = 0, moves = 0;
+  std::size_t expanded = 0;  // states whose every move was made
+  double seconds = 0;
+  bool finished = false;  // false if the time ran out first
+  // States from which "cong" cannot be reached; only known once the search has finished.
+  std::size_t deadEnds = 0;
+  // A way into each dead end, the shortest first, and each promise that a move broke.
+  std::vector<Finding> findings;
+  // What the states are made of: how many different views, records, strips and puzzles they hold.
+  std::size_t views = 0, records = 0, strips = 0, puzzles = 0;
+};
+
+struct SearchLimits {
+  int processes = 1;
+  double seconds = 600;
+  std::size_t scripts = 10;  // of dead ends, at most
+};
+
+SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits);
+
+}  // namespace quorrel
