@@ -16,6 +16,8 @@ class ProgressMeter {
   void show(int value) const;
 
  private:
+  void reckon(double factor);
+
   LevelClip& level_;
   std::vector<bool> reached_;  // a milestone stays reached, even if its flag is cleared again
 };

@@ -81,5 +81,24 @@ TEST_F(SpoiltLevel, TheMeterReadsNoMoreThanItsMost) {
   EXPECT_EQ(game->state()["record"]["pcount"], 99);
 }
 
+TEST_F(SpoiltLevel, TheMeterReadsWithItsStartFactorUntilARoomIsEntered) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary) << sampleWith({{"/level/meter/start", "20"}});
+  continueAt(25, {"zoom1", "paper_taken1 clue1_saw"});
+  EXPECT_EQ(game->text("Txt"), "40");
+  game->tap("downbtn");
+  EXPECT_EQ(game->text("Txt"), "50");
+  continueAt(25, {"main1", "paper_taken1 clue1_saw"});
+  EXPECT_EQ(game->text("Txt"), "50") << "a game that goes on in a room reads with the room's factor at once";
+}
+
+TEST_F(SpoiltLevel, ASkipRunsItsStepsOnceItHasSolvedThePuzzle) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary)
+      << sampleWith({{"/level/views/zoom2/skip/then", R"("view main1")"}});
+  continueAt(25, {"zoom2", "paper_taken1"});
+  tap({"skip", "btnConfirm"});
+  EXPECT_EQ(game->view(), "main1");
+  game->expect("puzzlesolved1 and skipee");
+}
+
 }  // namespace
 }  // namespace quorrel

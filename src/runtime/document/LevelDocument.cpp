@@ -97,7 +97,8 @@ class Reader {
       view.label = field["label"].textOr(name);
       view.over = field["over"].boolOr(false);
       view.records = field["records"].boolOr(!view.over);
-      view.saves = field["saves"].boolOr(true);
+      view.resumes = field["resumes"].boolOr(true);
+      view.saves = field["saves"].boolOr(view.resumes);
       view.index = field["index"].numberOr(0, 1, 1000);
       view.lists = field["lists"].boolOr(true);
       view.source = field["source"].textOr("");
@@ -181,6 +182,7 @@ class Reader {
     for (const auto& [name, field] : root_["needs"].entries()) document_.needs[name] = readNeed(name, field, names_);
     document_.factor = root_["meter"]["factor"].real(0, 100);
     if (const Field& most = root_["meter"]["most"]) document_.meterMost = most.number(1, 1000);
+    if (const Field& start = root_["meter"]["start"]) document_.startFactor = start.real(0, 100);
     for (const Field& field : root_["meter"]["milestones"].list()) {
       document_.milestones.push_back(readCondition(field, names_));
     }
@@ -220,9 +222,13 @@ class Reader {
   }
 
   static SkipSpec readSkip(const Field& field, const Names& names) {
-    return {
-        field["suffix"].textOr(""), names.one(field["mark"], &Names::flag), names.one(field["solves"], &Names::flag),
-        field["link"].textOr(""),   field["video"].numberOr(0, 1, 6),       readCondition(field["if"], names, true)};
+    return {field["suffix"].textOr(""),
+            names.one(field["mark"], &Names::flag),
+            names.one(field["solves"], &Names::flag),
+            field["link"].textOr(""),
+            field["video"].numberOr(0, 1, 6),
+            readCondition(field["if"], names, true),
+            readSteps(field["then"], names)};
   }
 
   void readView(ViewSpec& view, const Field& field) {

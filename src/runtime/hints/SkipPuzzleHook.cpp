@@ -7,10 +7,14 @@ namespace {
 
 void skip(LevelClip& level, const SkipSpec& spec) {
   if (level.state.get(spec.solves)) return;
-  if (level.host().skipsUnlimited() || level.state.get(spec.mark)) return level.state.set(spec.solves, 1);
-  level.host().deductSkipPuzzleCoins(level.whenPaid([&level, &spec] {
-    level.state.set(spec.mark, 1);
+  const auto solve = [&level, &spec] {
     level.state.set(spec.solves, 1);
+    level.run(spec.then);
+  };
+  if (level.host().skipsUnlimited() || level.state.get(spec.mark)) return solve();
+  level.host().deductSkipPuzzleCoins(level.whenPaid([&level, &spec, solve] {
+    level.state.set(spec.mark, 1);
+    solve();
   }));
 }
 

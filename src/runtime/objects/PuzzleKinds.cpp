@@ -1,10 +1,12 @@
 #include "runtime/objects/PuzzleKinds.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "runtime/objects/MazeObject.h"
 #include "runtime/puzzles/AdjacentSwapPuzzle.h"
 #include "runtime/puzzles/CodeLock.h"
+#include "runtime/puzzles/DialLock.h"
 #include "runtime/puzzles/KeypadLock.h"
 #include "runtime/puzzles/RingRotationPuzzle.h"
 #include "runtime/puzzles/SequenceLock.h"
@@ -159,14 +161,51 @@ MakeObject readSequenceLock(const ObjectSource& source) {
   return makePuzzle(source, std::move(layout));
 }
 
+MakeObject readDialLock(const ObjectSource& source) {
+  const Field& field = source.field;
+  const std::string dial = field["dial"].textOr("dial");
+  const int faces = source.child(dial).states;
+  const std::vector<int> targets = readList(field["answer"], 1, faces);
+  const int start = field["start"].numberOr(1, 1, faces);
+  if (targets.front() == start) field["answer"].fail("the first target is the start position");
+  PuzzleLayout layout(DialLock(targets, faces, start));
+  layout.controls = {dial};
+  layout.pieces = {dial};
+  append(layout.pieces, numberedNames(field["prefix"].textOr("n"), targets.size()));
+  return makePuzzle(source, std::move(layout));
+}
+
 MakeObject readKeypadLock(const ObjectSource& source) {
   const Field& field = source.field;
   const std::string prefix = field["prefix"].textOr("k"), display = field["display"].textOr("display");
   if (!source.child(display).text) field.fail("\"" + display + "\" is no text");
-  NameList keys{prefix + field["zero"].textOr("0")};
-  append(keys, numberedNames(prefix, 9));
-  const KeypadKeys more{static_cast<bool>(field["clear"]), static_cast<bool>(field["enter"])};
-  PuzzleLayout layout = onCells(PuzzleLayout(KeypadLock(readList(field["answer"], 0, 9), more)), keys);
+  KeypadKeys more{static_cast<bool>(field["clear"]), static_cast<bool>(field["enter"])};
+  NameList keys;
+  std::vector<int> code;
+  if (field["characters"]) {
+    // Keys named by the characters that they type, and a code written in those characters.
+    more.characters = field["characters"].text();
+    if (more.characters.empty() || more.characters.size() > kMostPieces)
+      field["characters"].fail("a row of characters is expected here");
+    for (const char key : more.characters) keys.push_back(prefix + key);
+    for (const char typed : field["answer"].text()) {
+      const auto key = more.characters.find(typed);
+      if (key == std::string::npos) field["answer"].fail(std::string("no key types \"") + typed + "\"");
+      code.push_back(static_cast<int>(key));
+    }
+    if (code.empty()) field["answer"].fail("a code is expected here");
+  } else {
+    keys.push_back(prefix + field["zero"].textOr("0"));
+    append(keys, numberedNames(prefix, 9));
+    code = readList(field["answer"], 0, 9);
+  }
+  if (field["fields"]) {
+    more.fields = readList(field["fields"], 1, kMostPieces);
+    if (std::accumulate(more.fields.begin(), more.fields.end(), 0) != std::ssize(code))
+      field["fields"].fail("the fields hold more or less than the code");
+    if (!more.enter) field["fields"].fail("fields need an OK key");
+  }
+  PuzzleLayout layout = onCells(PuzzleLayout(KeypadLock(code, more)), keys);
   for (const char* key : {"clear", "enter"}) {
     if (field[key]) layout.controls.push_back(field[key].text());
   }

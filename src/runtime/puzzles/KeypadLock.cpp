@@ -1,6 +1,7 @@
 #include "runtime/puzzles/KeypadLock.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace quorrel {
 namespace {
@@ -9,6 +10,11 @@ namespace {
 constexpr std::size_t kOverrun = 4;
 
 }  // namespace
+
+std::size_t KeypadLock::longest() const {
+  if (keys_.fields.empty()) return code_.size() + kOverrun;
+  return static_cast<std::size_t>(std::accumulate(keys_.fields.begin(), keys_.fields.end(), 0));
+}
 
 bool KeypadLock::press(int control) {
   refused_ = control == enterKey() && typed_ != code_;
@@ -27,7 +33,7 @@ bool KeypadLock::press(int control) {
     if (typed_.size() > code_.size()) typed_.clear();
     return true;
   }
-  if (typed_.size() >= code_.size() + kOverrun) return false;
+  if (typed_.size() >= longest()) return false;
   typed_.push_back(control);
   entered_ = false;
   return true;
@@ -59,14 +65,23 @@ std::vector<int> KeypadLock::solution() const {
 }
 
 std::vector<int> KeypadLock::pieces() const {
-  std::vector<int> faces(10, 1);
+  std::vector<int> faces(keys_.characters.size(), 1);
   for (const int digit : typed_) faces[digit] = 2;
   return faces;
 }
 
 std::string KeypadLock::entry() const {
   std::string text;
-  for (const int digit : typed_) text += static_cast<char>('0' + digit);
+  auto field = keys_.fields.begin();
+  int left = field == keys_.fields.end() ? -1 : *field;
+  for (const int key : typed_) {
+    if (left == 0 && ++field != keys_.fields.end()) {
+      text += "  ";
+      left = *field;
+    }
+    text += keys_.characters[static_cast<std::size_t>(key)];
+    --left;
+  }
   return text;
 }
 

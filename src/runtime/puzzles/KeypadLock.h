@@ -1,21 +1,25 @@
-// Ten keys, numbered by their digits, and a code. One press more than the code is long clears the attempt. With an
-// OK key the code is taken only when that key is pressed while the entry equals it, and the entry runs on, up to a
-// length past which further digits are ignored; a clear key empties it. The pieces are the digit keys, which stay down
-// (2) until the entry is cleared.
+// Keys that each type one character, ten digits by default, and a code. One press more than the code is long clears
+// the attempt. With an OK key the code is taken only when that key is pressed while the entry equals it, and the entry
+// runs on, up to a length past which further keys are ignored; a clear key empties it. An entry may be split into
+// fields that fill in turn, such as a number and its PIN, and then it holds no more than they do. The pieces are the
+// character keys, which stay down (2) until the entry is cleared.
 #pragma once
 
 #include "runtime/puzzles/Puzzle.h"
 
 namespace quorrel {
 
-// The controls after the ten digits, in this order, where the lock has them.
+// What the lock has besides its code: the characters of its keys, in the order of its controls, then the clear key
+// and the OK key, where it has them; and the lengths of its fields.
 struct KeypadKeys {
   bool clear = false, enter = false;
+  std::string characters = "0123456789";
+  std::vector<int> fields = {};
 };
 
 class KeypadLock : public Puzzle {
  public:
-  explicit KeypadLock(std::vector<int> code, KeypadKeys keys = {}) : code_(std::move(code)), keys_(keys) {}
+  explicit KeypadLock(std::vector<int> code, KeypadKeys keys = {}) : code_(std::move(code)), keys_(std::move(keys)) {}
 
   bool press(int control) override;
   bool solved() const override { return keys_.enter ? entered_ : typed_ == code_; }
@@ -27,8 +31,10 @@ class KeypadLock : public Puzzle {
   bool refused() const override { return refused_; }
 
  private:
-  int clearKey() const { return keys_.clear ? 10 : -1; }
-  int enterKey() const { return keys_.enter ? 10 + keys_.clear : -1; }
+  int characterKeys() const { return static_cast<int>(keys_.characters.size()); }
+  int clearKey() const { return keys_.clear ? characterKeys() : -1; }
+  int enterKey() const { return keys_.enter ? characterKeys() + keys_.clear : -1; }
+  std::size_t longest() const;
 
   std::vector<int> code_, typed_;
   KeypadKeys keys_;

@@ -1,0 +1,112 @@
+// The family kitchen, continued from records written by hand for points along the way.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+
+constexpr int kKitchen = 7;
+
+// The flags of the whole chain of steps that the kitchen's hints walk, up to the suitcase.
+const std::string kChainDone =
+    "envelope_taken clue2_saw key_taken clue1_saw atm_taken fork_taken noodles_taken spoon_Seen pot_taken clue3_saw "
+    "mobile_taken salted_taken Fhit2 paper_taken clue5_saw rod_taken fruit_Bowl clue6_saw book_taken S1_taken "
+    "S2_taken S3_taken S4_taken i16_Hit sky_taken orange_taken green_taken yellow_taken C1_Move C2_Move C3_Move "
+    "ball_taken2 bowl_taken atta_taken scissor_taken jug_taken knife_taken poori_taken dosa_taken atta1_taken "
+    "floor_taken clue13_saw tool_taken head_taken suit_taken";
+
+// Every milestone that counts: slot 20 (the fridge's key) is marked so that it never does.
+const std::string kMilestones =
+    "S2_taken fruit_Bowl envelope_taken password_Typed pizza_taken S1_taken atta_taken jug_taken scissor_taken "
+    "poori_taken dosa_taken rod_taken ball_taken2 suit_taken puzzlesolved2 S3_taken orange_taken Fhit2 paper_taken "
+    "green_taken knife_taken mobile_taken book_taken sky_taken S4_taken fork_taken salted_taken yellow_taken "
+    "bowl_taken atm_taken pot_taken tool_taken head_taken num2_Corrected noodles_taken";
+
+class FamilyKitchen : public SavedGame {};
+
+TEST_F(FamilyKitchen, HintsFollowTheRowsAndChargeTheirOwnIds) {
+  check(kKitchen,
+        {
+            {{"main1", ""}, "0", "scene zoom15", "71"},
+            // Step 1 of the chain has an id of its own in each close-up that walks it.
+            {{"zoom1", ""}, "0", "go-to zoom34", "71"},
+            {{"zoom3", ""}, "0", "go-to zoom34", "77"},
+            {{"zoom18", "S1_taken", {13}}, "2", "item 13", "762"},
+            {{"zoom19", "S1_taken S2_taken S3_taken S4_taken i13_Hit", {14, 15, 16}}, "10", "go-to zoom18", "775"},
+            {{"zoom31", "sky_taken", {20}}, "5", "item 20", "7123"},
+            {{"zoom33", kChainDone, {34}}, "81", "item 34", "7147"},
+            {{"zoom32", kChainDone + " clue7_saw atm_Seen on_Move password_Typed pizza_taken", {1}},
+             "83",
+             "item 1",
+             "7149"},
+            {{"zoom35", "puzzlesolved1 puzanim puzanim3", {}}, "0", "pointer pt1", "", "main1"},
+        });
+}
+
+TEST_F(FamilyKitchen, TheMeterReadsWithTwoPointSevenUntilARoomIsEnteredAndNeverCountsTheFridgeKey) {
+  continueAt(kKitchen, {"zoom12", "S2_taken key_taken"});
+  EXPECT_EQ(meter(), "2");
+  game->tap("downbtn");
+  EXPECT_EQ(meter(), "3");
+  continueAt(kKitchen, {"zoom12", kMilestones});
+  EXPECT_EQ(meter(), "89");
+  continueAt(kKitchen, {"main2", kMilestones});
+  EXPECT_EQ(meter(), "99");
+}
+
+TEST_F(FamilyKitchen, TheSuitcaseAsksItsThreeCodesInTurnAndIgnoresOneWhoseClueIsUnseen) {
+  continueAt(kKitchen, {"zoom35", "puzzlesolved1 puzanim puzanim3 suit_taken suit_Move book_Move", {34, 12, 3}});
+  game->examine(34);
+  for (const char key : std::string("40712")) game->tap(std::string("pad1.b") + key);
+  game->tap("pad1.ok");
+  game->expect("password_Typed3 and not held 12");
+  // The card's number fills its field, and the ninth key goes into the PIN's.
+  for (const char key : std::string("270519643")) game->tap(std::string("pad2.b") + key);
+  EXPECT_EQ(game->text("pad2.display"), "27051964  3");
+  for (const char key : std::string("851")) game->tap(std::string("pad2.b") + key);
+  game->tap("pad2.ok");
+  EXPECT_FALSE(game->level().holds("password_Typed1")) << "the card has not been looked at";
+  game->tap("pad2.b1");
+  game->tap("pad2.ok");
+  EXPECT_EQ(game->text("pad2.display"), "27051964  3851") << "once both fields are full, keys do nothing";
+  game->tap("pad2.clr");
+  game->tap("pad2.ok");
+  game->expect("sayNote shown");
+}
+
+TEST_F(FamilyKitchen, TheBowlsPromisedHintForTheAttaIsGivenInTheViewItClosesTo) {
+  continueAt(kKitchen, {"zoom18",
+                        "S1_taken i13_Hit S2_taken i14_Hit S3_taken i15_Hit S4_taken i16_Hit bowl_taken "
+                        "atta_taken scissor_taken",
+                        {27, 25, 28}});
+  game->examine(27);
+  game->tap("hint_btn");
+  game->settle();
+  EXPECT_EQ(hintShowing(), "way-out closeBtn") << "the bowl asks for the Atta's flour, still in its packet";
+  game->tap("closeBtn");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom18");
+  EXPECT_EQ(hintShowing(), "item 25");
+  EXPECT_EQ(game->state()["progress"]["ZSarrShownHint"], Json::array({"7173"}));
+}
+
+TEST_F(FamilyKitchen, AGameLeftAsTheFrontDoorOpensOpensItAgainAndEnds) {
+  continueAt(kKitchen, {"zoom33", kChainDone + " password_Typed pizza_taken puzzlesolved2 i35_Hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_EQ(game->state()["record"], Json::object());
+}
+
+TEST_F(FamilyKitchen, ASkippedBoardLeadsToTheSuitcaseAndHidesItsWayInUntilTheBoardIsSeenAgain) {
+  continueAt(kKitchen, {"zoom31", "Chit1 Chit2 Chit3 Chit4"});
+  tap({"skip", "btnConfirm"});
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom35");
+  game->tap("downbtn");
+  game->expect("puzzlesolved1 and skipee and not zoom35 shown");
+  game->tap("zoom31");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom35");
+  game->tap("downbtn");
+  game->expect("zoom35 shown");
+}
+
+}  // namespace quorrel
