@@ -24,10 +24,12 @@ sheets: all
 		xargs -P 4 -I {} $(BUILD)/level-sheets $(BUILD)/sheets tools/sheets/panels.txt {})
 	@$(if $(LEVEL),,for family in art/*/; do $(BUILD)/pack --preview $${family%/} $(BUILD)/sheets/kit-$$(basename $$family).png || exit; done)
 
-# Every text of the game that a catalogue of po/ lacks goes into it, untranslated; `make test` then names them.
+# Every text of the game that a catalogue lacks goes into it, untranslated; `make test` then names them. A new text of
+# one level alone goes into that level's own catalogues, in its po/.
 texts: all
 	@$(BUILD)/pack --texts
 	@tools/merge-texts po $(BUILD)/texts.pot
+	@while read -r folder template; do tools/merge-texts "$$folder" "$$template" po || exit; done < $(BUILD)/texts.own
 
 SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
 
@@ -49,7 +51,7 @@ soak: all $(SAN)/build.ninja
 bench: all
 	@xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bench 2>&1 | grep -v '^ALSA'
 
-FUZZERS = level_file saved_files cloud_copy level_list offer promotion
+FUZZERS = level_file level_document saved_files cloud_copy level_list offer promotion
 
 # Each fuzzer at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to $(SAN)/fuzz/NAME/.
 fuzz: all $(SAN)/build.ninja

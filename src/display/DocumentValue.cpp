@@ -9,14 +9,43 @@
 namespace quorrel {
 namespace {
 
-using Kind = DocumentTree::Kind;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
 constexpr double kLargestNumber = 1e6;
 constexpr std::size_t kLongestText = 8192;
-constexpr std::size_t kFewKeys = 12;
 
-bool isModestNumber(const DocumentTree::Node& node) {
-  return node.kind == Kind::Number && std::abs(node.number) <= kLargestNumber;
+bool isModestNumber(element value) {
+  double number = 0;
+  return value.get_double().get(number) == simdjson::SUCCESS && std::abs(number) <= kLargestNumber;
+}
+
+// In the JSON reader's own kinds of number: a whole number without a sign is unsigned.
+Json toJson(element value) {
+  switch (value.type()) {
+    case element_type::ARRAY: {
+      Json list = Json::array();
+      const simdjson::dom::array items = value.get_array().value_unsafe();
+      for (const element item : items) list.push_back(toJson(item));
+      return list;
+    }
+    case element_type::OBJECT: {
+      Json map = Json::object();
+      const simdjson::dom::object fields = value.get_object().value_unsafe();
+      for (const auto field : fields) map[std::string(field.key)] = toJson(field.value);
+      return map;
+    }
+    case element_type::INT64: {
+      const std::int64_t number = value.get_int64().value_unsafe();
+      return number >= 0 ? Json(static_cast<std::uint64_t>(number)) : Json(number);
+    }
+    case element_type::UINT64: return value.get_uint64().value_unsafe();
+    case element_type::DOUBLE: return value.get_double().value_unsafe();
+    case element_type::STRING: return std::string(value.get_string().value_unsafe());
+    case element_type::BOOL: return value.get_bool().value_unsafe();
+    case element_type::NULL_VALUE: break;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -51,8 +80,9 @@ void DocumentValue::fail(const std::string& reason) const {
 }
 
 bool DocumentValue::flag() const {
-  if (node_->kind != Kind::Flag) fail("expected true or false");
-  return node_->flag;
+  bool flag = false;
+  if (element_.get_bool().get(flag) != simdjson::SUCCESS) fail("expected true or false");
+  return flag;
 }
 
 int DocumentValue::integer(int least, int most) const {
@@ -60,62 +90,81 @@ int DocumentValue::integer(int least, int most) const {
   if (value != std::floor(value) || value < least || value > most) {
     // Written as the document's JSON value writes it.
     fail("expected a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ", not " +
-         Json::parse(raw()).dump());
+         toJson(element_).dump());
   }
   return static_cast<int>(value);
 }
 
 double DocumentValue::number() const {
-  if (!isModestNumber(*node_)) fail("expected a number of at most a million");
-  return node_->number;
+  if (!isModestNumber(element_)) fail("expected a number of at most a million");
+  return element_.get_double().value_unsafe();
 }
 
 std::string DocumentValue::text() const {
-  if (node_->kind != Kind::Text) fail("expected a text");
-  if (node_->text.size() > kLongestText) fail("the text is too long");
-  return std::string(node_->text);
+  std::string_view text;
+  if (element_.get_string().get(text) != simdjson::SUCCESS) fail("expected a text");
+  if (text.size() > kLongestText) fail("the text is too long");
+  return std::string(text);
 }
 
 std::vector<double> DocumentValue::numbers(std::size_t count) const {
-  const DocumentTree::Link* links = tree_->links(*node_);
-  if (node_->kind != Kind::List || node_->count != count ||
-      !std::all_of(links, links + count, [&](const auto& link) { return isModestNumber(tree_->node(link.node)); })) {
+  simdjson::dom::array list;
+  if (element_.get_array().get(list) != simdjson::SUCCESS || list.size() != count ||
+      !std::all_of(list.begin(), list.end(), isModestNumber)) {
     fail("expected " + std::to_string(count) + " numbers of at most a million");
   }
   std::vector<double> result;
   result.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) result.push_back(tree_->node(links[i].node).number);
+  for (const element item : list) result.push_back(item.get_double().value_unsafe());
   return result;
 }
 
 std::vector<DocumentValue> DocumentValue::elements() const {
-  if (node_->kind != Kind::List) fail("expected a list");
+  simdjson::dom::array list;
+  if (element_.get_array().get(list) != simdjson::SUCCESS) fail("expected a list");
   std::vector<DocumentValue> result;
-  result.reserve(node_->count);
-  const DocumentTree::Link* links = tree_->links(*node_);
-  for (std::size_t i = 0; i < node_->count; ++i) result.push_back(DocumentValue(*this, links[i], i));
+  result.reserve(list.size());
+  for (const element item : list) result.push_back(DocumentValue(*this, item, {}, result.size()));
   return result;
 }
 
 std::vector<std::pair<std::string, DocumentValue>> DocumentValue::members() const {
-  if (node_->kind != Kind::Map) fail("expected a map");
+  simdjson::dom::object map;
+  if (element_.get_object().get(map) != simdjson::SUCCESS) fail("expected a map");
+  std::vector<std::pair<std::string_view, element>> fields;
+  fields.reserve(map.size());
+  for (const auto field : map) fields.emplace_back(field.key, field.value);
+  // In order of their keys, and of a key that stands twice only the last, as the JSON reader has them. Documents that
+  // we write have their keys in order already.
+  const auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
+  auto end = fields.end();
+  if (std::adjacent_find(fields.begin(), end, [](const auto& a, const auto& b) { return !(a.first < b.first); }) !=
+      end) {
+    std::stable_sort(fields.begin(), end, before);
+    auto kept = fields.begin();
+    for (auto field = fields.begin(); field != end; ++field) {
+      if (field + 1 == end || (field + 1)->first != field->first) *kept++ = *field;
+    }
+    end = kept;
+  }
   std::vector<std::pair<std::string, DocumentValue>> result;
-  result.reserve(node_->count);
-  const DocumentTree::Link* links = tree_->links(*node_);
-  for (std::size_t i = 0; i < node_->count; ++i) result.emplace_back(links[i].key, member(links[i]));
+  result.reserve(static_cast<std::size_t>(end - fields.begin()));
+  for (auto field = fields.begin(); field != end; ++field) {
+    result.emplace_back(field->first, member(field->first, field->second));
+  }
   return result;
 }
 
 std::optional<DocumentValue> DocumentValue::find(std::string_view key) const {
-  if (node_->kind != Kind::Map) fail("expected a map");
-  const DocumentTree::Link *first = tree_->links(*node_), *last = first + node_->count;
-  // Most maps of a document are a clip's few keys, among which a look at each is quicker than halving.
-  const auto found =
-      node_->count <= kFewKeys
-          ? std::find_if(first, last, [&](const auto& link) { return link.key == key; })
-          : std::lower_bound(first, last, key, [](const auto& link, std::string_view k) { return link.key < k; });
-  if (found == last || found->key != key) return std::nullopt;
-  return member(*found);
+  simdjson::dom::object map;
+  if (element_.get_object().get(map) != simdjson::SUCCESS) fail("expected a map");
+  // Of a key that stands twice, the last counts.
+  std::optional<simdjson::dom::object::iterator> found;
+  for (auto field = map.begin(); field != map.end(); ++field) {
+    if (field.key_equals(key)) found = field;
+  }
+  if (!found) return std::nullopt;
+  return member(found->key(), found->value());
 }
 
 DocumentValue DocumentValue::operator[](std::string_view key) const {
@@ -124,9 +173,13 @@ DocumentValue DocumentValue::operator[](std::string_view key) const {
   return *std::move(found);
 }
 
-DocumentValue DocumentValue::member(const DocumentTree::Link& link) const {
-  if (link.key.size() > kLongestText) fail("a key is too long");
-  return {*this, link, kNoIndex};
+Json DocumentValue::json() const {
+  return toJson(element_);
+}
+
+DocumentValue DocumentValue::member(std::string_view key, element value) const {
+  if (key.size() > kLongestText) fail("a key is too long");
+  return {*this, value, key, kNoIndex};
 }
 
 }  // namespace quorrel

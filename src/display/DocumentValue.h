@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/DocumentTree.h"
+#include "platform/Json.h"
 
 namespace quorrel {
 
@@ -16,11 +17,8 @@ namespace quorrel {
 // when it is asked for or a failure names it: so the value it was found in must outlive it, as the tree must.
 class DocumentValue {
  public:
-  DocumentValue(const DocumentTree& tree, std::string pointer)
-      : tree_(&tree), node_(&tree.root()), base_(std::move(pointer)) {}
+  DocumentValue(const DocumentTree& tree, std::string pointer) : element_(tree.root()), base_(std::move(pointer)) {}
 
-  // The value as the document writes it.
-  std::string_view raw() const { return node_->raw; }
   std::string pointer() const;
   [[noreturn]] void fail(const std::string& reason) const;
 
@@ -33,17 +31,18 @@ class DocumentValue {
   std::vector<std::pair<std::string, DocumentValue>> members() const;
   std::optional<DocumentValue> find(std::string_view key) const;
   DocumentValue operator[](std::string_view key) const;
+  // The value and all within it, as the JSON reader makes it of the same text.
+  Json json() const;
 
  private:
   static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
-  DocumentValue(const DocumentValue& parent, const DocumentTree::Link& link, std::size_t index)
-      : tree_(parent.tree_), node_(&parent.tree_->node(link.node)), parent_(&parent), key_(link.key), index_(index) {}
-  DocumentValue member(const DocumentTree::Link& link) const;
+  DocumentValue(const DocumentValue& parent, simdjson::dom::element element, std::string_view key, std::size_t index)
+      : element_(element), parent_(&parent), key_(key), index_(index) {}
+  DocumentValue member(std::string_view key, simdjson::dom::element element) const;
   void appendPointer(std::string& pointer) const;
 
-  const DocumentTree* tree_;
-  const DocumentTree::Node* node_;
+  simdjson::dom::element element_;
   const DocumentValue* parent_ = nullptr;
   std::string_view key_;  // within the parent's map
   std::size_t index_ = kNoIndex;

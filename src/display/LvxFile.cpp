@@ -20,7 +20,7 @@ constexpr char kDocumentEntry[] = "document.json";
 
 DocumentTree parseDocument(std::string_view text, std::size_t maxBytes, int maxDepth) {
   auto tree = DocumentTree::parse(text, maxBytes, maxDepth);
-  if (!tree || tree->root().kind == DocumentTree::Kind::Null) {
+  if (!tree || tree->root().is_null()) {
     throw LoadError("the document is not JSON, or too large or too deeply nested");
   }
   return *std::move(tree);
@@ -48,10 +48,8 @@ LvxFilePtr LvxFile::load(std::string bytes) {
   const auto file = fromEntries(std::move(entries));
   file->readDocument(root);
   // Only the runtime's section becomes a JSON value: the clips, by far the most of the document, are read from the
-  // tree alone, which is quicker to make and to take apart while the player waits for the title.
-  if (const auto level = root.find("level")) {
-    file->level_ = std::make_shared<const Json>(parseJson(level->raw(), kMaxDocumentBytes, kMaxNesting));
-  }
+  // tree alone, which is quicker to take apart while the player waits for the title.
+  if (const auto level = root.find("level")) file->level_ = std::make_shared<const Json>(level->json());
   return file;
 }
 

@@ -23,12 +23,23 @@ TEST(CatalogueMerge, ANewTextReachesEveryCatalogueUntranslatedAndTheRestStays) {
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   pack::Sources sources;
-  const pack::Translations translations(po, sources);
+  pack::Translations translations(po, sources);
   EXPECT_EQ(translations.lacking("A lever that no catalogue knows yet", "Game25").size(), std::size(kLanguages) - 1);
   EXPECT_THAT(translations.lacking("A guided tour", "Game25"), testing::IsEmpty());
   std::ifstream german(po / "de.po");
   const std::string text{std::istreambuf_iterator<char>(german), {}};
   EXPECT_THAT(text, testing::HasSubstr("msgid \"A lever that no catalogue knows yet\"\nmsgstr \"\"\n"));
+
+  // A level's own catalogues are made for every language of the shared ones, the first time it has texts of its own.
+  const fs::path own = folder / "levels/one/po";
+  const std::string making =
+      std::string(QUORREL_SOURCE_DIR "/tools/merge-texts ") + own.string() + " " + pot.string() + " " + po.string();
+  ASSERT_EQ(std::system(making.c_str()), 0);
+  translations.addOwn(own, "Game25", sources);
+  for (const Language& language : kLanguages) {
+    EXPECT_EQ(fs::exists(own / (std::string(language.locale) + ".po")), language.label != kEnglish) << language.locale;
+  }
+  EXPECT_EQ(translations.lacking("A lever that no catalogue knows yet", "Game25").size(), std::size(kLanguages) - 1);
 }
 
 }  // namespace

@@ -4,49 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/DocumentValue.h"
+#include "display/LvxFile.h"
 #include "platform/Json.h"
 
 namespace quorrel {
 namespace {
 
-// The tree as a JSON value, to set beside what the JSON reader makes of the same text.
-Json toJson(const DocumentTree& tree, const DocumentTree::Node& node) {
-  using Kind = DocumentTree::Kind;
-  const DocumentTree::Link* links = tree.links(node);
-  switch (node.kind) {
-    case Kind::Null: return nullptr;
-    case Kind::Flag: return node.flag;
-    case Kind::Number: return node.number;
-    case Kind::Text: return std::string(node.text);
-    case Kind::List: {
-      Json list = Json::array();
-      for (std::uint32_t i = 0; i < node.count; ++i) list.push_back(toJson(tree, tree.node(links[i].node)));
-      return list;
-    }
-    case Kind::Map: {
-      Json map = Json::object();
-      for (std::uint32_t i = 0; i < node.count; ++i) {
-        EXPECT_TRUE(i == 0 || links[i - 1].key < links[i].key);
-        map[std::string(links[i].key)] = toJson(tree, tree.node(links[i].node));
-      }
-      return map;
-    }
-  }
-  return nullptr;
-}
-
-// Numbers are compared by value, as the document reads them.
-Json asNumbers(const Json& json) {
-  if (json.is_number()) return json.get<double>();
-  if (!json.is_structured()) return json;
-  Json copy = json;
-  for (auto& element : copy) element = asNumbers(element);
-  return copy;
-}
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(DocumentTree, AcceptsJustWhatTheJsonReaderAccepts) {
   const std::string texts[] = {
-      R"({"a": [1, -0, 2.5e3, 1E+2, -1.25e-2, 123456789012345678901234, 1e-400], "b": {"c": null, "d": true}})",
+      R"({"a": [1, -0, 2.5e3, 1E+2, -1.25e-2, 18446744073709551615, -9223372036854775808, 1e-400],
+          "b": {"c": null, "d": true}})",
       R"({"k": 1, "j": 2, "k": 3})",
       " \t\r\n[ ] ",
       "\xEF\xBB\xBF{}",
@@ -91,25 +62,39 @@ TEST(DocumentTree, AcceptsJustWhatTheJsonReaderAccepts) {
     const auto tree = DocumentTree::parse(text, 1000, 4);
     ASSERT_EQ(tree.has_value(), !json.is_null()) << text;
     if (tree) {
-      EXPECT_EQ(toJson(*tree, tree->root()), asNumbers(json)) << text;
+      const Json read = DocumentValue(*tree, "").json();
+      EXPECT_EQ(read, json) << text;
+      EXPECT_EQ(read.dump(), json.dump()) << text;  // in the same kinds of number
     }
   }
   EXPECT_FALSE(DocumentTree::parse("[1, 2]", 5, 4));
+  // Whole numbers that no 64 bits hold, which the JSON reader reads as nearly that, are refused.
+  for (const char* beyond : {"[18446744073709551616]", "[-9223372036854775809]", "[123456789012345678901234]"}) {
+    EXPECT_FALSE(parseJson(beyond, 1000, 4).is_null()) << beyond;
+    EXPECT_FALSE(DocumentTree::parse(beyond, 1000, 4)) << beyond;
+  }
 }
 
-TEST(DocumentTree, KeepsTheTextOfEachValue) {
-  const std::string text = R"({"a": [1.50, {"b": "x\ty"}], "c": -0})";
+TEST(DocumentValue, ReadsMapsAsTheJsonReaderDoes) {
+  const std::string text = R"({"b": {"y": 1, "x": 2, "y": 3}, "a": 4, "b": {"z": [1.50, 2]}, "c": {"k": 5, "k": 6}})";
   const auto tree = DocumentTree::parse(text, 1000, 8);
   ASSERT_TRUE(tree);
-  const auto member = [&](const DocumentTree::Node& node, std::uint32_t i) -> const DocumentTree::Node& {
-    return tree->node(tree->links(node)[i].node);
-  };
-  const DocumentTree::Node& list = member(tree->root(), 0);
-  EXPECT_EQ(tree->root().raw, text);
-  EXPECT_EQ(list.raw, R"([1.50, {"b": "x\ty"}])");
-  EXPECT_EQ(member(list, 0).raw, "1.50");
-  EXPECT_EQ(member(member(list, 1), 0).text, "x\ty");
-  EXPECT_FALSE(std::signbit(member(tree->root(), 1).number));
+  const DocumentValue root(*tree, "/r");
+  // In order of their keys, and of a key that stands twice the last.
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : root.members()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(root["b"]["z"].numbers(2), (std::vector<double>{1.5, 2}));
+  EXPECT_FALSE(root["b"].find("y"));
+  EXPECT_EQ(root["c"]["k"].integer(0, 9), 6);
+  EXPECT_THAT([&] { root["b"]["z"].elements()[0].integer(0, 9); },
+              ThrowsMessage<LoadError>(HasSubstr("from 0 to 9, not 1.5")));
+  try {
+    root["c"]["k"].integer(7, 9);
+    ADD_FAILURE();
+  } catch (const LoadError& error) {
+    EXPECT_EQ(error.pointer, "/r/c/k");
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "display/Picture.h"
+#include "display/ZipReader.h"
 #include "support/LvxParts.h"
 
 namespace quorrel {
@@ -42,6 +46,20 @@ TEST(LvxFile, RefusesBadFilesWithAReason) {
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { LvxFile::load(bad.first); }, ThrowsMessage<LoadError>(HasSubstr(bad.second)));
   }
+}
+
+TEST(LvxFile, RefusesTheSampleLevelWithOneByteOfAStoredPictureChanged) {
+  std::ifstream in(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx", std::ios::binary);
+  const std::string good{std::istreambuf_iterator<char>(in), {}};
+  const auto entries = zipEntries(good, LvxFile::kMaxBytes);
+  const auto picture = std::ranges::find_if(
+      entries, [](const auto& entry) { return entry.first.starts_with("pictures/") && !entry.second.deflated; });
+  ASSERT_NE(picture, entries.end());
+  ASSERT_NE(LvxFile::load(good)->picture(picture->first), nullptr);
+  std::string flipped = good;
+  flipped[static_cast<std::size_t>(picture->second.packed.data() - good.data()) + picture->second.size / 2] ^= 0x04;
+  EXPECT_THAT([&] { LvxFile::load(flipped); },
+              ThrowsMessage<LoadError>(HasSubstr("the entry '" + picture->first + "' is damaged")));
 }
 
 TEST(ClipDefinition, SurvivesItsJsonForm) {

@@ -40,6 +40,37 @@ msgstr ""
   EXPECT_THROW(writeUntranslated(project, "en", french), std::runtime_error);
 }
 
+// A level's own catalogues, beside its document, win over the shared ones in its file, and a text that it alone shows
+// and no shared catalogue holds is left for them, so that two levels made at once never add to the same catalogue.
+TEST_F(Untranslated, ALevelsOwnCataloguesWinThereAndTakeItsNewTexts) {
+  write("levels/one/level.yaml", "texts: [Lamp, Shut, Wait]");
+  write("panels/test.yaml", "texts: [Lamp, Open]");
+  write("po/fr.po",
+        "msgid \"Lamp\"\nmsgstr \"Lampe\"\n\nmsgid \"Open\"\nmsgstr \"Ouvrir\"\n\nmsgid \"Wait\"\nmsgstr \"\"\n");
+  write("levels/one/po/fr.po", "msgid \"Lamp\"\nmsgstr \"Lampe du salon\"\n\nmsgid \"Shut\"\nmsgstr \"Fermer\"\n");
+
+  const LvxFilePtr level = LvxFile::load(Package(project, project.root / "levels/one/level.yaml").bytes());
+  EXPECT_EQ(level->text("Lamp", "french"), "Lampe du salon");
+  EXPECT_EQ(level->text("Shut", "french"), "Fermer");
+  EXPECT_EQ(LvxFile::load(Package(project, project.root / "panels/test.yaml").bytes())->text("Lamp", "french"),
+            "Lampe");
+
+  std::ostringstream french;
+  EXPECT_TRUE(writeUntranslated(project, "fr", french));
+  EXPECT_THAT(french.str(), Not(HasSubstr("\"Shut\"")));
+  EXPECT_THAT(french.str(), HasSubstr("\"Wait\""));
+
+  ASSERT_TRUE(writeTextTemplate(project));
+  const std::string shared = readFile(project.build / "texts.pot").value_or("");
+  const std::string own = readFile(project.build / "texts/levels-one-po.pot").value_or("");
+  EXPECT_THAT(shared, HasSubstr("\"Open\""));
+  EXPECT_THAT(shared, HasSubstr("\"Wait\"")) << "a shared catalogue holds it already, untranslated";
+  EXPECT_THAT(shared, Not(HasSubstr("\"Shut\"")));
+  EXPECT_THAT(own, HasSubstr("\"Shut\""));
+  EXPECT_EQ(readFile(project.build / "texts.own").value_or(""),
+            "levels/one/po " + (project.build / "texts/levels-one-po.pot").string() + "\n");
+}
+
 TEST(Catalogues, HoldEveryTextOfTheGame) {
   const ScratchFolder build;
   std::ostringstream report;

@@ -1,5 +1,6 @@
 #include "pack/Content.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -126,15 +127,28 @@ bool forEachDocument(const std::vector<Path>& documents, const std::function<voi
 
 using TextUsers = std::map<std::string, std::set<std::string>>;
 
-// Every text of the game's documents, with the names of the files that show it.
-std::optional<TextUsers> textUsers(const Project& project) {
+// Every text of the game's documents, with the names of the files that show it, and where those of them that have
+// their own catalogues keep them.
+struct Texts {
   TextUsers users;
+  std::map<std::string, Path> own;
+};
+
+std::optional<Texts> gameTexts(const Project& project) {
+  Texts texts;
   const bool succeeded = forEachDocument(gameDocuments(project), [&](const Path& document) {
     const Package package(project, document);
-    for (const auto& [text, place] : package.texts()) users[text].insert(package.name());
+    for (const auto& [text, place] : package.texts()) texts.users[text].insert(package.name());
+    if (!package.ownCatalogues().empty()) texts.own[package.name()] = package.ownCatalogues();
   });
-  users.erase("");
-  return succeeded ? std::optional(users) : std::nullopt;
+  texts.users.erase("");
+  return succeeded ? std::optional(texts) : std::nullopt;
+}
+
+Translations translationsOf(const Project& project, const Texts& texts, Sources& sources) {
+  Translations translations(project.root / "po", sources);
+  for (const auto& [file, folder] : texts.own) translations.addOwn(folder, file, sources);
+  return translations;
 }
 
 std::vector<std::string> lacksInAny(const Translations& translations, const std::string& text,
@@ -176,20 +190,44 @@ bool packContent(const Project& project, std::vector<Path> documents) {
   return succeeded;
 }
 
+// A text that no shared catalogue holds yet, and that one level alone shows, goes to that level's own catalogues, so
+// that levels made side by side never add to the same files.
 bool writeTextTemplate(const Project& project) {
-  const auto users = textUsers(project);
-  if (!users) return false;
-  writeFile(project.build / "texts.pot", templateOf(*users, [](const auto&) { return true; }));
+  const auto texts = gameTexts(project);
+  if (!texts) return false;
+  Sources sources;
+  const Translations shared(project.root / "po", sources);
+  std::map<std::string, TextUsers> owned;  // by the folder of the level's catalogues
+  const auto ownFolder = [&](const TextUsers::value_type& entry) -> const Path* {
+    if (entry.second.size() != 1 || shared.shares(entry.first)) return nullptr;
+    const auto own = texts->own.find(*entry.second.begin());
+    return own == texts->own.end() ? nullptr : &own->second;
+  };
+  for (const auto& entry : texts->users) {
+    if (const Path* folder = ownFolder(entry)) owned[fs::relative(*folder, project.root).string()].insert(entry);
+  }
+  writeFile(project.build / "texts.pot",
+            templateOf(texts->users, [&](const auto& entry) { return !ownFolder(entry); }));
+  std::string list;
+  for (const auto& [folder, users] : owned) {
+    std::string name = folder;
+    std::ranges::replace(name, '/', '-');
+    const Path pot = project.build / "texts" / (name + ".pot");
+    fs::create_directories(pot.parent_path());
+    writeFile(pot, templateOf(users, [](const auto&) { return true; }));
+    list += folder + " " + pot.string() + "\n";
+  }
+  writeFile(project.build / "texts.own", list);
   return true;
 }
 
 bool reportUntranslated(const Project& project, std::ostream& out) {
-  const auto users = textUsers(project);
-  if (!users) return false;
+  const auto texts = gameTexts(project);
+  if (!texts) return false;
   Sources sources;
-  const Translations translations(project.root / "po", sources);
+  const Translations translations = translationsOf(project, *texts, sources);
   std::map<std::string, std::vector<std::string>> lacking;  // by locale, the lines of the report
-  for (const auto& [text, files] : *users) {
+  for (const auto& [text, files] : texts->users) {
     std::string line = "  " + poQuoted(text) + " (";
     for (const std::string& file : files) line += (file == *files.begin() ? "" : ", ") + file;
     for (const std::string& locale : lacksInAny(translations, text, files)) lacking[locale].push_back(line + ")");
@@ -214,11 +252,11 @@ bool writeUntranslated(const Project& project, const std::string& locale, std::o
   if (!isLocale(locale) || locale == localeOf(kEnglish)) {
     throw std::runtime_error("'" + locale + "' is not the locale of a language that is translated");
   }
-  const auto users = textUsers(project);
-  if (!users) return false;
+  const auto texts = gameTexts(project);
+  if (!texts) return false;
   Sources sources;
-  const Translations translations(project.root / "po", sources);
-  out << templateOf(*users, [&](const auto& entry) {
+  const Translations translations = translationsOf(project, *texts, sources);
+  out << templateOf(texts->users, [&](const auto& entry) {
     return std::ranges::count(lacksInAny(translations, entry.first, entry.second), locale) > 0;
   });
   return true;

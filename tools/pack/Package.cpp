@@ -44,6 +44,7 @@ Package::Package(const Project& project, const Path& file)
       name_(fileNameOf(document_.doc, file)) {
   const Doc& doc = document_.doc;
   if (doc["level"]) addLevel();
+  if (file.filename() == "level.yaml") ownCatalogues_ = file.parent_path() / "po";
   for (const Doc& member : doc.members()) {
     static const std::set<std::string> kPanelKeys = {"classes", "texts", "sounds", "palette", "file"};
     if (!rules_ && !kPanelKeys.contains(member.key)) member.fail("unknown key '" + member.key + "'");
@@ -92,7 +93,8 @@ std::string Package::bytes() {
     bakery_.deliver(clip, entries);
     json["classes"][name] = toJson(clip);
   }
-  const Translations translations(project_.root / "po", document_.sources);
+  Translations translations(project_.root / "po", document_.sources);
+  if (!ownCatalogues_.empty()) translations.addOwn(ownCatalogues_, name_, document_.sources);
   for (const auto& [text, place] : texts_) json["texts"][text] = translations.of(text, name_);
   if (rules_) json["level"] = rules_->json();
   entries["document.json"] = json.dump();

@@ -12,6 +12,8 @@ class Package {
 
   // Without the extension.
   const std::string& name() const { return name_; }
+  // A level's own translations lie in po/ beside its document, a level.yaml in a folder of its own; panels have none.
+  const Path& ownCatalogues() const { return ownCatalogues_; }
   const std::map<std::string, Place>& texts() const { return texts_; }
   const Sources& sources() const { return document_.sources; }
 
@@ -34,6 +36,7 @@ class Package {
   Document document_;
   Bakery bakery_;
   std::string name_;
+  Path ownCatalogues_;
   std::mutex mutex_;
   std::map<std::string, ClipDefinition> classes_;
   ClipDefinition thumbnail_;

@@ -23,11 +23,22 @@ std::string unquoted(const std::string& line) {
 Translations::Translations(const Path& folder, Sources& sources) {
   for (const Language& language : kLanguages) {
     const auto po = sources.read(folder / (std::string(language.locale) + ".po"));
-    if (po) catalogues_[std::string(language.label)] = parse(*po);
+    if (po) catalogues_[std::string(language.label)] = parse(*po, &shared_);
   }
 }
 
-Translations::Catalogue Translations::parse(const std::string& po) {
+void Translations::addOwn(const Path& folder, const std::string& fileName, Sources& sources) {
+  for (const Language& language : kLanguages) {
+    const auto po = sources.read(folder / (std::string(language.locale) + ".po"));
+    if (!po) continue;
+    Catalogue& catalogue = catalogues_[std::string(language.label)];
+    for (auto& [key, translation] : parse(*po)) {
+      catalogue[{key.first.empty() ? fileName : key.first, key.second}] = std::move(translation);
+    }
+  }
+}
+
+Translations::Catalogue Translations::parse(const std::string& po, std::set<std::string>* texts) {
   Catalogue catalogue;
   std::string context, id, ignored;
   std::string* current = &ignored;
@@ -38,6 +49,7 @@ Translations::Catalogue Translations::parse(const std::string& po) {
     if (line.starts_with("msgctxt")) current = &context;
     if (line.starts_with("msgid")) current = &id;
     if (line.starts_with("msgstr")) {
+      if (texts && !id.empty()) texts->insert(id);
       current = fuzzy ? &ignored : &(catalogue[{context, id}] = "");
       context = id = "";
       fuzzy = false;

@@ -1,7 +1,8 @@
-// The gettext catalogues in po/, one for each language.
+// The gettext catalogues in po/, one for each language, and a level's own beside its document, in its po/.
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "pack/Sources.h"
@@ -12,6 +13,11 @@ class Translations {
  public:
   Translations(const Path& folder, Sources& sources);
 
+  // A level's own catalogues, whose entries are that file's: they win over the shared ones there.
+  void addOwn(const Path& folder, const std::string& fileName, Sources& sources);
+  // Whether a shared catalogue holds the text at all, translated or not.
+  bool shares(const std::string& text) const { return shared_.contains(text); }
+
   // By language label. An entry whose context is the file's name wins over the shared one.
   std::map<std::string, std::string> of(const std::string& text, const std::string& fileName) const;
   // The locales of the languages but English whose catalogue lacks the text, or has it only as fuzzy.
@@ -21,9 +27,11 @@ class Translations {
   // By context and text.
   using Catalogue = std::map<std::pair<std::string, std::string>, std::string>;
 
-  static Catalogue parse(const std::string& po);
+  // Each entry, and each text that has an entry, translated or not.
+  static Catalogue parse(const std::string& po, std::set<std::string>* texts = nullptr);
 
   std::map<std::string, Catalogue> catalogues_;
+  std::set<std::string> shared_;
 };
 
 std::string poQuoted(const std::string& text);

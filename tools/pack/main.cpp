@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
 
   CLI::App app("Packs the game's content. docs/drawing.md describes the documents.");
   app.add_option("documents", documents, "Pack only these YAML documents")->check(CLI::ExistingFile);
-  app.add_flag("--texts", texts, "Write every text that needs translating to texts.pot in the build folder");
+  app.add_flag("--texts", texts,
+               "Write every text that needs translating to texts.pot in the build folder, and those of one level alone "
+               "that no shared catalogue holds to texts/, listed in texts.own");
   app.add_option("--untranslated", untranslated,
                  "List the texts that a catalogue in po/ lacks; with a locale, as a template for that one")
       ->expected(0, 1)

@@ -97,6 +97,18 @@ void playAround(Driver& game, std::uint32_t seed, int moves) {
   }
 }
 
+void playDownloaded(std::string_view file, std::uint32_t seed) {
+  FuzzInstall install;
+  install.put("Game25.lvx", file);
+  Driver& game = install.launch();
+  try {
+    game.open(25, Driver::Opening::New);
+  } catch (const DriveError&) {
+    return;  // refused, as it should be, or opened with no way in
+  }
+  playAround(game, seed, 40);
+}
+
 std::uint32_t seedOf(std::string_view bytes) {
   return static_cast<std::uint32_t>(std::hash<std::string_view>()(bytes));
 }

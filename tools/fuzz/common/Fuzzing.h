@@ -40,6 +40,10 @@ class FuzzInstall {
 // hang or a sanitizer's report is what is looked for.
 void playAround(Driver& game, std::uint32_t seed, int moves);
 
+// Level 25 downloaded as the bytes of that file: the level page shows an error, or the level opens and is played a
+// little.
+void playDownloaded(std::string_view file, std::uint32_t seed);
+
 // A number to choose moves by, from the input.
 std::uint32_t seedOf(std::string_view bytes);
 
