@@ -84,7 +84,7 @@ void LevelState::set(const std::string& flag, int value) {
 
 void LevelState::recordView(const ViewSpec& view) {
   currentlabel_ = view.name;
-  (*record_)["labelname"] = view.label;
+  if (view.resumes) (*record_)["labelname"] = view.label;
   if (view.saves) markSaved();
 }
 

@@ -111,9 +111,10 @@ void Views::back() {
   level_.run(Hook::Back);
 }
 
-// Not from a cut-scene, which would be cut short and never be returned to.
+// Not from a cut-scene, which would be cut short and never be returned to. From another item's inner view it takes
+// that one's place, and closing it still leads back to where the first was opened.
 void Views::examine(int item) {
-  if (scene_ && scene_->view.records) show(level_.document.items.at(item).view);
+  if (scene_ && (scene_->view.records || examined())) show(level_.document.items.at(item).view);
 }
 
 void Views::closeItem() {

@@ -33,6 +33,26 @@ TEST_F(Lodge, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
                 });
 }
 
+TEST_F(Lodge, TheYardIsNeverWhereAGameContinuesYetItsWaysBackStillLeadThere) {
+  start();
+  game->open(kLodge, Driver::Opening::New);
+  EXPECT_FALSE(record().contains("labelname"));
+  EXPECT_FALSE(record().contains("saved")) << "a game that has only seen the yard is none to continue";
+  game->tap("zoom1");
+  game->tap("axe");
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(record()["labelname"], "zoom1");
+  game->restart();
+  game->open(kLodge, Driver::Opening::Continue);
+  EXPECT_EQ(game->view(), "zoom1");
+
+  continueAt(kLodge, {"main2", kInTheHall});
+  game->tap("main1");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(record()["labelname"], "main2");
+}
+
 TEST_F(Lodge, TheClueNotesHintGivesItBackAndLeadsToTheStick) {
   continueAt(kLodge, {"main3", kInTheHall + " cluepaper clockclue", {21}});
   game->examine(21);
@@ -48,6 +68,17 @@ TEST_F(Lodge, TheBinocularStandWritesItsOwnTextInTheItemNameFieldUntilTheGrounds
   EXPECT_EQ(game->text("txtObject"), "Use Binocular Here");
   game->tap("downbtn");
   EXPECT_FALSE(game->visible("txtObject"));
+}
+
+TEST_F(Lodge, AnItemLookedAtInsideAnotherTakesItsPlaceAndClosingLeadsBackToTheRoom) {
+  continueAt(kLodge, {"main3", kInTheHall + " tropy", {6}});
+  game->examine(6);
+  game->tap("purse");
+  game->examine(22);
+  EXPECT_EQ(game->view(), "iner4");
+  EXPECT_EQ(game->level().items(), std::vector{22}) << "the emptied trophy has gone";
+  game->tap("closeBtn");
+  EXPECT_EQ(game->view(), "main3");
 }
 
 TEST_F(Lodge, EmptiedContainersLeaveTheStripWhenTheGameContinues) {

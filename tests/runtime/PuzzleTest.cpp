@@ -5,6 +5,7 @@
 #include "runtime/PlayClock.h"
 #include "runtime/puzzles/AdjacentSwapPuzzle.h"
 #include "runtime/puzzles/CodeLock.h"
+#include "runtime/puzzles/DialLock.h"
 #include "runtime/puzzles/KeypadLock.h"
 #include "runtime/puzzles/Maze.h"
 #include "runtime/puzzles/RingRotationPuzzle.h"
@@ -115,6 +116,20 @@ TEST(AdjacentSwapPuzzle, SwapsOnlyNeighboursAndAcceptsAnyLayoutWithTheRightSums)
   EXPECT_TRUE(board.solved());
 }
 
+TEST(DialLock, MeetsItsTargetsInTurnAndLosesNothingPassingOthers) {
+  DialLock dial({3, 2, 3}, 4);
+  press(dial, {0, 0});
+  EXPECT_EQ(dial.pieces(), Faces({3, Puzzle::kLit, 1, 1}));
+  press(dial, {0, 0});
+  EXPECT_EQ(dial.pieces(), Faces({1, Puzzle::kLit, 1, 1})) << "passing the next target by loses nothing";
+  dial.press(0);
+  EXPECT_EQ(dial.pieces(), Faces({2, Puzzle::kLit, Puzzle::kLit, 1}));
+  EXPECT_EQ(dial.solution().size(), 1u);
+  dial.press(0);
+  EXPECT_TRUE(dial.solved());
+  EXPECT_FALSE(dial.press(0));
+}
+
 TEST(RingRotationPuzzle, MovesEveryFaceOnePlaceOn) {
   RingRotationPuzzle rings({1, 2, 3, 4}, {4, 3, 2, 1}, {{0, 2, 3}});
   rings.press(0);
@@ -127,6 +142,7 @@ TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
       {PuzzleLayout(CodeLock({{1, 5, 4}, {1, 5, 2}}, {{{0}}, {{1}}, {{0}, -1}, {{1}, -1}}, false)), 4},
       {PuzzleLayout(CodeLock({{1, 5, 4}, {1, 5, 2}, {1, 5, 2}}, {{{0}}, {{1, 2}}}, true)), 2},
       {PuzzleLayout(SequenceLock({1, 2, 0}, 3, false)), 3},
+      {PuzzleLayout(DialLock({4, 2, 2, 5}, 6)), 1},
       {PuzzleLayout(KeypadLock({4, 0, 7})), 10},
       {PuzzleLayout(KeypadLock({4, 0, 7}, {.clear = true, .enter = true})), 12},
       {PuzzleLayout(KeypadLock({2, 0, 3}, {.clear = true, .enter = true, .characters = "01AB", .fields = {2, 1}})), 6},

@@ -97,7 +97,8 @@ class Reader {
       view.label = field["label"].textOr(name);
       view.over = field["over"].boolOr(false);
       view.records = field["records"].boolOr(!view.over);
-      view.saves = field["saves"].boolOr(true);
+      view.resumes = field["resumes"].boolOr(true);
+      view.saves = field["saves"].boolOr(view.resumes);
       view.index = field["index"].numberOr(0, 1, 1000);
       view.lists = field["lists"].boolOr(true);
       view.source = field["source"].textOr("");

@@ -95,10 +95,11 @@ struct ViewSpec {
   std::string framedProp;                     // a close-up's camera is on it, and puts its box here on the stage
   Rect framed;
   bool records = true, saves = true;
-  bool over = false;  // not a view to go to: it lies over all the others for as long as play lasts
-  int item = 0;       // the item whose inner view this is
-  int index = 0;      // of the scene hint for its hotspot
-  bool lists = true;  // going in through its hotspot makes that hint free
+  bool resumes = true;  // false: the record keeps the view entered before, and a game left here continues there
+  bool over = false;    // not a view to go to: it lies over all the others for as long as play lasts
+  int item = 0;         // the item whose inner view this is
+  int index = 0;        // of the scene hint for its hotspot
+  bool lists = true;    // going in through its hotspot makes that hint free
   Condition hidden, passed;
   std::vector<Arrow> arrows;
   std::string way;  // what the way-out hint marks in a room

@@ -1,5 +1,7 @@
 #include "runtime/hints/HintRows.h"
 
+#include <algorithm>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -43,6 +45,23 @@ HintRow readGoTo(Words& words, const Names& names) {
   };
 }
 
+// "item first 7 8 id 43 44": of those items, the one that the strip holds first, under its own id.
+HintRow readFirstHeld(Words& words, const Names& names) {
+  std::vector<int> items;
+  while (!words.done() && words.peek() != "id") items.push_back(names.item(words));
+  if (items.empty()) words.fail("\"item first\" names no item");
+  words.expect("id");
+  std::vector<int> ids;
+  for (std::size_t i = 0; i < items.size(); ++i) ids.push_back(words.number(1, kLargestId));
+  return [items = std::move(items), ids = std::move(ids)](LevelClip& level) -> std::optional<Hint> {
+    for (const int held : level.inventory.items()) {
+      const auto at = std::ranges::find(items, held);
+      if (at != items.end()) return Hint{.kind = HintKind::Item, .id = ids[at - items.begin()], .item = held};
+    }
+    return std::nullopt;
+  };
+}
+
 HintRow anyOf(HintRows rows) {
   return [rows = std::move(rows)](LevelClip& level) { return firstAnswer(rows, level); };
 }
@@ -79,6 +98,7 @@ HintRow readLine(Words& words, const Names& names) {
   if (words.accept("need")) return readNeeds(words, names);
   if (words.accept("chain")) return readChain(words, names);
   if (words.accept("item")) {
+    if (words.accept("first")) return readFirstHeld(words, names);
     const int item = names.item(words);
     return always({.kind = HintKind::Item, .id = readId(words), .item = item});
   }

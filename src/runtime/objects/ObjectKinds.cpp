@@ -25,6 +25,7 @@ constexpr Kind kKinds[] = {
     {"ToggleProp", readToggleProp, true},
     {"CodeLock", readCodeLock},
     {"SequenceLock", readSequenceLock},
+    {"DialLock", readDialLock},
     {"KeypadLock", readKeypadLock},
     {"TileSwapPuzzle", readTileSwapPuzzle},
     {"AdjacentSwapPuzzle", readAdjacentSwapPuzzle},

@@ -6,6 +6,7 @@
 #include "runtime/objects/MazeObject.h"
 #include "runtime/puzzles/AdjacentSwapPuzzle.h"
 #include "runtime/puzzles/CodeLock.h"
+#include "runtime/puzzles/DialLock.h"
 #include "runtime/puzzles/KeypadLock.h"
 #include "runtime/puzzles/RingRotationPuzzle.h"
 #include "runtime/puzzles/SequenceLock.h"
@@ -157,6 +158,20 @@ MakeObject readSequenceLock(const ObjectSource& source) {
       field.fail(layout.pieces[button] + " has too few states");
   }
   if (lights) append(layout.pieces, numberedNames(field["lightPrefix"].textOr("p"), buttons));
+  return makePuzzle(source, std::move(layout));
+}
+
+MakeObject readDialLock(const ObjectSource& source) {
+  const Field& field = source.field;
+  const std::string dial = field["dial"].textOr("dial");
+  const int faces = source.child(dial).states;
+  const std::vector<int> targets = readList(field["answer"], 1, faces);
+  const int start = field["start"].numberOr(1, 1, faces);
+  if (targets.front() == start) field["answer"].fail("the first target is the start position");
+  PuzzleLayout layout(DialLock(targets, faces, start));
+  layout.controls = {dial};
+  layout.pieces = {dial};
+  append(layout.pieces, numberedNames(field["prefix"].textOr("n"), targets.size()));
   return makePuzzle(source, std::move(layout));
 }
 

@@ -7,6 +7,7 @@ namespace quorrel {
 
 MakeObject readCodeLock(const ObjectSource& source);
 MakeObject readSequenceLock(const ObjectSource& source);
+MakeObject readDialLock(const ObjectSource& source);
 MakeObject readKeypadLock(const ObjectSource& source);
 MakeObject readTileSwapPuzzle(const ObjectSource& source);
 MakeObject readAdjacentSwapPuzzle(const ObjectSource& source);

@@ -1,0 +1,107 @@
+// The playroom, continued from records written by hand for points along the way.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kPlayroom = 10;
+
+// The playroom's steps in the order that its hints walk them, up to the lantern's stand.
+const std::string kToTheStand =
+    "clue1_saw clue2_saw screwdriver_taken1 box_taken1 clue3_saw key_taken1 paper_taken1 clue4_saw button_taken1 "
+    "clue5_saw paper_taken2";
+
+class Playroom : public SavedGame {};
+
+TEST_F(Playroom, ARecordContinuesWhereItWasLeftAndTheHintFollowsThePlayroom) {
+  check(kPlayroom,
+        {
+            {{"main1", ""}, "0", "scene zoom1", "101"},
+            // The switch without its flex sends the player back to the first clue, under the shared id 1.
+            {{"zoom5", ""}, "0", "go-to zoom1", "101", "main1"},
+            // clue2_saw counts twice.
+            {{"main4", "clue2_saw"}, "9", "way-out main1", ""},
+            // The lantern's lock asks for the matchbox before the handle's drawer, and under id 25.
+            {{"zoom15", kToTheStand + " stand_taken1", {10}}, "57", "go-to zoom12", "1025", "main2"},
+            {{"zoom12", kToTheStand, {7}}, "52", "item 7", "1029"},
+            {{"zoom12", kToTheStand + " clue6_saw", {7}}, "52", "text 8", "1028"},
+            // Before the arrow is taken, the attic sends the player to it, in the toy room.
+            {{"main3", kToTheStand + " stand_taken1 handle_taken1 fire_taken1 liver_taken1 liver_hit1 open4 open5"},
+             "72",
+             "go-to zoom15",
+             "101"},
+            {{"main3", "nitil_taken1", {12}}, "0", "item 12", "108"},
+            // The fallen key is pointed at for nothing, whatever the lock beside it shows.
+            {{"zoom19", "nitil_taken1 nitil_hit1"}, "0", "pointer key13", "", "main3"},
+            {{"zoom19", "nitil_taken1"}, "0", "way-out downbtn", ""},
+            {{"zoom20", "liver_taken2 liver_hit2"}, "4", "pointer mc", ""},
+            {{"zoom16", ""}, "0", "go-to zoom15", "101", "main2"},
+        });
+}
+
+TEST_F(Playroom, TheStarsPlayAgainForAGameLeftWhileTheyShone) {
+  continueAt(kPlayroom, {"zoom5", "wire_taken1 wire_hit1 open1"});
+  EXPECT_TRUE(game->level().holds("clue3_saw")) << "the switch's view, shown on, plays the stars to their end";
+  EXPECT_EQ(game->level().find("stars")->state(), 120);
+
+  continueAt(kPlayroom, {"zoom5", "wire_taken1 wire_hit1"});
+  game->tap("stars.mc");
+  game->tap("stars.mc");
+  EXPECT_FALSE(game->level().holds("open1")) << "the switch goes off again";
+}
+
+TEST_F(Playroom, TheClockDialKeepsTheTargetsItHasMetAndOpensOnTheSixth) {
+  continueAt(kPlayroom, {"zoom18", "wood_taken1 clue8_saw", {14, 17}});
+  const auto turn = [&](int times) {
+    for (int i = 0; i < times; ++i) game->tap("clock");
+  };
+  turn(3);
+  EXPECT_EQ(game->level().find("lock18.n1")->state(), 2) << "three o'clock is the first target";
+  turn(2);
+  EXPECT_EQ(game->level().find("lock18.n2")->state(), 1) << "five o'clock is not yet its turn";
+  turn(3);
+  EXPECT_EQ(game->level().find("lock18.n2")->state(), 2);
+  turn(9 + 6 + 3 + 5);
+  game->settle();
+  EXPECT_TRUE(game->level().holds("puzzlesolved8"));
+  EXPECT_EQ(game->level().items(), std::vector{17}) << "the wood leaves the strip wherever it lay";
+  game->tap("pt1");
+  EXPECT_EQ(game->level().items(), (std::vector{17, 15}));
+}
+
+TEST_F(Playroom, TheBoxLeavesTheStripOnlyOnceItsWireIsTaken) {
+  continueAt(kPlayroom, {"zoom3", "box_taken1", {2}});
+  game->examine(2);
+  game->tap("closeBtn");
+  EXPECT_EQ(game->view(), "zoom3");
+  EXPECT_EQ(game->level().items(), std::vector{2});
+  game->examine(2);
+  game->tap("box1");
+  game->tap("pt1");
+  game->tap("closeBtn");
+  EXPECT_EQ(game->level().items(), std::vector{3});
+
+  continueAt(kPlayroom, {"zoom3", "box_taken1 wire_taken1", {2, 3}});
+  EXPECT_EQ(game->level().items(), (std::vector{2, 3})) << "a game left inside the box continues with it";
+  game->examine(2);
+  game->tap("closeBtn");
+  EXPECT_EQ(game->level().items(), std::vector{3});
+}
+
+TEST_F(Playroom, ThePulledLeverLeadsBackToTheOpenDoor) {
+  continueAt(kPlayroom, {"zoom16", "liver_taken1 liver_hit1 open4"});
+  game->settle();
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_TRUE(game->level().holds("open5"));
+  game->tap("main3");
+  EXPECT_EQ(game->view(), "main3");
+}
+
+TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
+  continueAt(kPlayroom, {"main3", kToTheStand + " key_taken3 key_hit3"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+}
+
+}  // namespace
+}  // namespace quorrel
