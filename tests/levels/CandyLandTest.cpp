@@ -99,10 +99,10 @@ TEST_F(CandyLand, WhatWaitsOrRefusesSaysWhatItWantsInstead) {
   };
   const std::vector<Case> locks{
       {{"zoom13", "open12"},
-       "N1",
+       "N4",
        "Four symbols open the tin. The four holders below it will show them, once each is filled."},
       {{"zoom16", "open12 choclate_hit1"},
-       "N1",
+       "N4",
        "The two bears on the lid know the four digits. Two hungry bear heads hang in the pantry."},
       {{"zoom18", "open12 paper_taken1"}, "N4", "A lock of fruit. Their order is written down somewhere."},
       {{"zoom35", "open13 handle_hit1..5"},
@@ -111,6 +111,8 @@ TEST_F(CandyLand, WhatWaitsOrRefusesSaysWhatItWantsInstead) {
   };
   for (const Case& lock : locks) {
     continueAt(kCandyLand, lock.at);
+    // The padlock sits on the lock's corner, clear of its last wheel.
+    EXPECT_FALSE(game->find("waiting")->bounds().overlaps(game->find(lock.wheel)->bounds())) << lock.at.view;
     game->tap(lock.wheel);
     EXPECT_EQ(game->text("sayNote"), lock.line) << lock.at.view;
     EXPECT_EQ(game->find(lock.wheel)->state(), 1) << lock.at.view;

@@ -71,8 +71,9 @@ class Casting {
   std::string view_;
 };
 
-// A puzzle that waits for something bears a padlock at its upper right corner for as long as it does, so that a
-// player does not take it for a lock that is merely hard.
+// A puzzle that waits for something bears a padlock on its upper right corner for as long as it does, so that a
+// player does not take it for a lock that is merely hard. It stands mostly outside the puzzle's frame, so that the
+// last wheel or button, which lies a little inside that corner, stays in sight.
 void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, const Node& mark) {
   for (const Doc& object : view["objects"].members()) {
     std::vector<std::string> waits;
@@ -87,7 +88,7 @@ void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, cons
     const Rect box = puzzle.frame();
     const double size = kWaitingMarkSize / (scale * magnification(transformOf(path)));
     Node& added = puzzle.children.emplace_back(mark);
-    added.transform = translation({box.right() - size * 0.3, box.y + size * 0.3}) * fitting(mark.frame(), size, size);
+    added.transform = translation({box.right() + size * 0.15, box.y - size * 0.15}) * fitting(mark.frame(), size, size);
     added.behaviour.name = "waiting";
     std::string when = waits.size() == 1 ? waits[0] : waits[0] + " or " + waits[1];
     // Some a puzzle's own solve turns dead, and that is no waiting.
