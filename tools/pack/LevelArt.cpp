@@ -71,8 +71,9 @@ class Casting {
   std::string view_;
 };
 
-// A puzzle that waits for something bears a padlock at its upper right corner for as long as it does, so that a
-// player does not take it for a lock that is merely hard.
+// A puzzle that waits for something bears a padlock for as long as it does, so that a player does not take it for a
+// lock that is merely hard. The padlock's disc sits just outside the puzzle's upper right corner, so that it clears
+// the pieces inside the puzzle's frame.
 void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, const Node& mark) {
   for (const Doc& object : view["objects"].members()) {
     std::vector<std::string> waits;
@@ -87,7 +88,7 @@ void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, cons
     const Rect box = puzzle.frame();
     const double size = kWaitingMarkSize / (scale * magnification(transformOf(path)));
     Node& added = puzzle.children.emplace_back(mark);
-    added.transform = translation({box.right() - size * 0.3, box.y + size * 0.3}) * fitting(mark.frame(), size, size);
+    added.transform = translation({box.right() + size * 0.1, box.y - size * 0.1}) * fitting(mark.frame(), size, size);
     added.behaviour.name = "waiting";
     std::string when = waits.size() == 1 ? waits[0] : waits[0] + " or " + waits[1];
     // Some a puzzle's own solve turns dead, and that is no waiting.
