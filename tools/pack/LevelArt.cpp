@@ -32,7 +32,7 @@ class Casting {
     if (!node.bindings.empty()) {
       const auto own = std::ranges::find(node.bindings, view_, &Binding::view);
       live = own != node.bindings.end();
-      groups = bind(node, live ? *own : node.bindings.front(), path);
+      groups = bind(node, live ? *own : copied(node), path);
     }
     Behaviour& behaviour = node.behaviour;
     if (behaviour.tag.ends_with("#solved")) {
@@ -52,6 +52,19 @@ class Casting {
   }
 
  private:
+  // A prop that several close-ups bind is shown elsewhere by one of them: by one that offers an item, if any does, so
+  // that the copy hides the item once it is taken.
+  const Binding& copied(const Node& node) const {
+    const auto offers = [&](const Binding& binding) {
+      const Doc& object = views_[binding.view]["objects"][binding.key];
+      return static_cast<bool>(object["offers"]) ||
+             std::ranges::any_of(object["stages"].oneOrMany(),
+                                 [](const Doc* stage) { return static_cast<bool>((*stage)["offers"]); });
+    };
+    const auto offering = std::ranges::find_if(node.bindings, offers);
+    return offering != node.bindings.end() ? *offering : node.bindings.front();
+  }
+
   static bool inSolved(const std::string& path) { return path.find('#') != path.npos; }
 
   // Returns the names of the groups that a dotted key needs around the node.
