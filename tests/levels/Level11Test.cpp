@@ -64,12 +64,13 @@ TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
   EXPECT_EQ(game->text("sayNote.txt"), "Put the blue pillow down first. This one goes on top.");
   game->use(9, "pillows");
   game->use(10, "pillows");
-  game->expect("i9_Hit and i10_Hit and pillows at a3");
-  EXPECT_TRUE(game->level().items().empty());
-  game->tap("pillows.mc");
   game->settle();
   EXPECT_EQ(game->view(), "zoom21") << "the ball rolls down and the duckling jumps after it";
-  game->expect("Ball_Roll and duck_Seen");
+  game->expect("i9_Hit and i10_Hit and Ball_Roll and duck_Seen");
+  EXPECT_TRUE(game->level().items().empty());
+  game->tap("downbtn");
+  game->tap("pillows.mc");
+  EXPECT_EQ(game->view(), "zoom21") << "the duckling's slate can be looked at again";
 
   continueAt(kDuckHouse, {"zoom4", kBatAndBall, {4, 5}});
   game->use(5, "tee4");
