@@ -53,6 +53,8 @@ TEST_F(DuckHouse, HintsFollowTheHouseAndAreChargedUnderTheirKeys) {
             // The second pillow still lies in the chest: the room's hotspot to it wins over the pillow in hand.
             {{"main4", kHatch + " num8_Corrected pillow_taken1", {9}}, "76", "scene zoom19", "1110"},
             {{"zoom21", kJumped}, "92", "go-to lock8", "111", "main4"},
+            // The letterbox is no room hint of its own, so the garden points at it for nothing once its clue is seen.
+            {{"main4", kJumped}, "92", "pointer zoom1", ""},
             {{"zoom22", kGateKey, {11}}, "96", "item 11", "1136", "zoom5"},
         });
 }
