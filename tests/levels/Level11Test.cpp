@@ -71,7 +71,7 @@ TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
   game->expect("i9_Hit and i10_Hit and Ball_Roll and duck_Seen");
   EXPECT_TRUE(game->level().items().empty());
   game->tap("downbtn");
-  game->tap("pillows.mc");
+  game->tap("zoom21");
   EXPECT_EQ(game->view(), "zoom21") << "the duckling's slate can be looked at again";
 
   continueAt(kDuckHouse, {"zoom4", kBatAndBall, {4, 5}});
