@@ -57,6 +57,7 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   bool hintsUnlimited() const override { return flow_.shell.record.flag("ULhint_var1"); }
   bool skipsUnlimited() const override { return flow_.shell.record.flag("ULskip_var1"); }
   void shopfun() override { economy_.shopfun(); }
+  bool progressRewardClaimed(int level) const override { return flow_.shell.record.lists("ArrProgress_reward", level); }
 
   void hintPressed() override { economy_.hints.hintPressed(); }
   bool hintListed(int id, int kind) const override { return economy_.hints.hintListed(id, kind); }

@@ -60,6 +60,8 @@ class LevelHost {
   virtual bool hintsUnlimited() const = 0;  // ULhint_var1
   virtual bool skipsUnlimited() const = 0;  // ULskip_var1
   virtual void shopfun() = 0;               // open the earn panel
+  // Whether the shell's list of claimed progress rewards, ArrProgress_reward, holds that level.
+  virtual bool progressRewardClaimed(int level) const = 0;
 
   // Hints. Kind 0 is a scene hint, listed in SarrShownHint; every other kind is listed in ZSarrShownHint.
   virtual void hintPressed() = 0;  // clears `hintvar`

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "runtime/LevelClip.h"
+#include "storage/LevelNumber.h"
 
 namespace quorrel {
 namespace {
@@ -86,6 +87,12 @@ Condition readTerm(Words& words, const Names& names) {
   }
   if (words.accept("examined")) {
     return [item = names.item(words)](LevelClip& level) { return level.views.examined() == item; };
+  }
+  // The shell's list of claimed progress rewards names that level.
+  if (words.accept("rewarded")) {
+    return [claimed = words.number(1, kLastLevel)](LevelClip& level) {
+      return level.host().progressRewardClaimed(claimed);
+    };
   }
   if (words.accept("hinted")) {
     return [item = names.item(words)](LevelClip& level) { return level.hints.showing().item == item; };

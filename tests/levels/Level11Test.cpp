@@ -1,0 +1,168 @@
+// The duck's house, continued from records written by hand for points along the way.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kDuckHouse = 11;
+
+// The house in the order of play, each step with what its puzzle leaves set.
+const std::string kStart = "Duck_Bike";
+const std::string kSpecs = kStart + " Ghit1 num2_Corrected spex_taken2";
+const std::string kPenguin = kSpecs + " i6_Hit glass_Put";
+const std::string kScissor = kPenguin + " num1_Corrected scissor_taken specs_Put";
+const std::string kCut = kScissor + " i1_Hit clue1_saw";
+const std::string kPetrol = kCut + " num12_Corrected petrol_taken";
+const std::string kPainted = kPetrol + " lid_Move i2_Hit puzzlesolved1 clue3_saw";
+const std::string kHook = kPainted + " num4_Corrected fish_Hook num_Seen";
+const std::string kTin = kHook + " i3_Hit puzzlesolved2 clue2_saw";
+const std::string kBatAndBall = kTin + " num5_Corrected bat_taken ball_taken news_Seen";
+const std::string kBallMoved = kBatAndBall + " i4_Hit i5_Hit ball_Moved";
+const std::string kClock = kBallMoved + " num6_Corrected clock_taken";
+const std::string kLadder = kClock + " i12_Hit duck_Wake key_taken i7_Hit door_Opened ladder_taken";
+const std::string kHatch = kLadder + " i8_Hit puzzlesolved3 clue4_saw";
+const std::string kPillows = kHatch + " num8_Corrected pillow_taken1 pillow_taken2 ladder_Seen";
+const std::string kJumped = kPillows + " i9_Hit i10_Hit Ball_Roll duck_Seen";
+const std::string kGateKey = kJumped + " num9_Corrected key_taken2";
+
+class DuckHouse : public SavedGame {
+ protected:
+  Json record() { return game->state()["record"]; }
+  void turn(const std::vector<int>& clicks) {
+    for (std::size_t wheel = 0; wheel < clicks.size(); ++wheel) {
+      for (int click = 0; click < clicks[wheel]; ++click) game->tap("N" + std::to_string(wheel + 1));
+    }
+  }
+};
+
+TEST_F(DuckHouse, HintsFollowTheHouseAndAreChargedUnderTheirKeys) {
+  check(kDuckHouse,
+        {
+            // A new game starts beside the bicycle, which has not moved the ball: the paid way out, under key 1.
+            {{"zoom2", kStart}, "0", "go-to downbtn", "111", "main3"},
+            {{"main1", kStart}, "0", "scene zoom6", "111"},
+            {{"zoom6", kStart}, "0", "text 8", "1124", "main1"},
+            // Held and not yet used, the specs come before any hotspot of the kitchen, under the shared key 2.
+            {{"main2", kSpecs, {6}}, "4", "item 6", "112", ""},
+            {{"main3", kLadder, {8}}, "68", "item 8", "112", ""},
+            // The sleeping duck walks the house up to the first step that is still to do.
+            {{"zoom16", kHook, {3}}, "32", "go-to line", "118", "main1"},
+            {{"zoom16", kClock, {12}}, "56", "go-to zoom15", "1113"},
+            {{"zoom4", kBatAndBall + " i4_Hit", {5}}, "48", "item 5", "1123", "main3"},
+            {{"zoom13", kBallMoved}, "52", "go-to zoom14", "111", "zoom2"},
+            // The second pillow still lies in the chest: the room's hotspot to it wins over the pillow in hand.
+            {{"main4", kHatch + " num8_Corrected pillow_taken1", {9}}, "76", "scene zoom19", "1110"},
+            {{"zoom21", kJumped}, "92", "go-to lock8", "111", "main4"},
+            // The letterbox is no room hint of its own, so the garden points at it for nothing once its clue is seen.
+            {{"main4", kJumped}, "92", "pointer zoom1", ""},
+            {{"zoom22", kGateKey, {11}}, "96", "item 11", "1136", "zoom5"},
+        });
+}
+
+TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
+  continueAt(kDuckHouse, {"main4", kPillows, {9, 10}});
+  game->use(10, "pillows");
+  EXPECT_FALSE(game->level().holds("i10_Hit")) << "the pink pillow goes on top of the blue one";
+  EXPECT_EQ(game->text("sayNote.txt"), "Put the blue pillow down first. This one goes on top.");
+  game->use(9, "pillows");
+  game->use(10, "pillows");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom21") << "the ball rolls down and the duckling jumps after it";
+  game->expect("i9_Hit and i10_Hit and Ball_Roll and duck_Seen");
+  EXPECT_TRUE(game->level().items().empty());
+  game->tap("downbtn");
+  game->tap("zoom21");
+  EXPECT_EQ(game->view(), "zoom21") << "the duckling's slate can be looked at again";
+
+  continueAt(kDuckHouse, {"zoom4", kBatAndBall, {4, 5}});
+  game->use(5, "tee4");
+  EXPECT_FALSE(game->level().holds("i5_Hit")) << "the ball waits for the bat";
+  game->use(4, "tee4");
+  game->use(5, "tee4");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom13");
+  game->expect("ball_Moved");
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "zoom2");
+
+  continueAt(kDuckHouse, {"zoom10", kPetrol, {2}});
+  game->use(2, "tank10");
+  EXPECT_FALSE(game->level().holds("i2_Hit")) << "the cap is still on";
+  game->tap("tank10.mc");
+  game->use(2, "tank10");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom2");
+  game->expect("clue3_saw and puzzlesolved1");
+}
+
+TEST_F(DuckHouse, KeysAndTheHandleOfALockWaitForTheirOwnThings) {
+  continueAt(kDuckHouse, {"zoom18", kClock + " i12_Hit duck_Wake key_taken2", {11}});
+  game->use(11, "chain18");
+  EXPECT_FALSE(game->level().holds("i7_Hit")) << "the gate's key does not fit the chain";
+
+  // The fridge's wheels reach their answer before the petrol is poured; the lock opens once it has been.
+  continueAt(kDuckHouse, {"zoom11", kPetrol});
+  turn({2, 3, 1, 2});
+  EXPECT_FALSE(game->level().holds("num4_Corrected"));
+  continueAt(kDuckHouse, {"zoom11", kPainted});
+  turn({2, 3, 1, 2});
+  game->settle();
+  EXPECT_TRUE(game->level().holds("num4_Corrected"));
+  game->tap("fridge11.pt1");
+  EXPECT_EQ(game->level().items(), std::vector{3});
+
+  // The wardrobe gives the bat and the ball apart.
+  continueAt(kDuckHouse, {"zoom12", kTin + " num5_Corrected ball_taken", {5}});
+  EXPECT_TRUE(game->visible("wardrobe12.pt1"));
+  EXPECT_FALSE(game->visible("wardrobe12.pt2"));
+}
+
+TEST_F(DuckHouse, TheRoomsHideTheWaysThatLeadToNothingMore) {
+  continueAt(kDuckHouse, {"main2", kPetrol});
+  EXPECT_FALSE(game->visible("zoom8")) << "the scroll's close-up goes once the garden cabinet is open";
+  continueAt(kDuckHouse, {"main1", kTin + " num5_Corrected bat_taken", {4}});
+  EXPECT_TRUE(game->visible("zoom12")) << "the ball is still in the wardrobe";
+}
+
+// The walk out no longer empties the record before the end: a game left on its way out walks out again.
+TEST_F(DuckHouse, TheRecordIsKeptUntilTheLevelIsEscaped) {
+  continueAt(kDuckHouse, {"zoom22", kGateKey, {11}});
+  game->settle();
+  // The key is dragged by hand, so that time passes only as the test lets it.
+  const auto centre = [&](const std::string& ending) {
+    const Json tree = game->tree();
+    for (const Json& object : tree["objects"]) {
+      const std::string path = object["path"];
+      if (!path.ends_with(ending)) continue;
+      const Json& box = object["bounds"];
+      return Point{box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
+    }
+    ADD_FAILURE() << "no " << ending;
+    return Point{};
+  };
+  const Point from = centre(".i1"), to = centre(".padlock22");
+  game->press(from);
+  game->move({(from.x + to.x) / 2, (from.y + to.y) / 2});
+  game->move(to);
+  game->release(to);
+  // The gate swings, the ducks walk out, and the final animation plays.
+  game->wait(3700);
+  EXPECT_EQ(game->view(), "finalAnimation");
+  EXPECT_EQ(record()["saved"], "saved");
+  EXPECT_EQ(record()["labelname"], "zoom23");
+
+  continueFrom(kDuckHouse, record());
+  game->settle();
+  EXPECT_EQ(game->view(), "cong") << "the walk out plays again";
+  EXPECT_EQ(record(), Json::object());
+}
+
+TEST_F(DuckHouse, TheRosetteGoesOnceTheShellListsLevelTensRewardAsClaimed) {
+  continueAt(kDuckHouse, {"main1", kStart});
+  EXPECT_TRUE(game->visible("rewardMark.mc"));
+  continueAt(kDuckHouse, {"main1", kStart}, {{"ArrProgress_reward", {3, 10}}});
+  EXPECT_FALSE(game->visible("rewardMark.mc"));
+}
+
+}  // namespace
+}  // namespace quorrel
