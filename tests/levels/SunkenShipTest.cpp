@@ -80,7 +80,7 @@ TEST_F(SunkenShip, TheSwordServesTheDoorAndTheKelpInEitherOrder) {
   game->tap("pt1");
   game->tap("downbtn");
   game->tap("zoom4");
-  game->use(1, "ropes");
+  game->use(1, "door4");
   game->settle();
   EXPECT_EQ(game->view(), "main3") << "the open door leads on into the hold";
   EXPECT_EQ(game->level().items(), std::vector{18}) << "the sword leaves after its second use";
