@@ -58,8 +58,8 @@ TEST_F(SunkenShip, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheShip) {
 TEST_F(SunkenShip, OnlyTheSaveMarkerTellsAGameToContinue) {
   for (const bool marked : {false, true}) {
     SCOPED_TRACE(marked ? "with the marker" : "with only saved");
-    Json stored = {{"saved", "saved"}, {"labelname", "main2"}, {"knife_taken", true},
-                   {"inven1", {true, true, 1, "i1"}}};
+    Json stored = {
+        {"saved", "saved"}, {"labelname", "main2"}, {"knife_taken", true}, {"inven1", {true, true, 1, "i1"}}};
     if (marked) stored["saveCheck"] = true;
     game.reset();
     std::ofstream(folder / bandFile(kShip)) << Json{{levelKey(kShip), stored}};
