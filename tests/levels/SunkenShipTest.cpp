@@ -55,6 +55,18 @@ TEST_F(SunkenShip, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheShip) {
         });
 }
 
+TEST_F(SunkenShip, AHintFromTheAnchorLeavesItForTheDoorStillShut) {
+  continueAt(kShip, {"main2", "saveCheck star1_taken knife_taken fish_Seen hook_taken", {4, 1, 15}});
+  game->examine(15);
+  ASSERT_EQ(game->view(), "iner1");
+  game->tap("hint_btn");
+  game->settle();
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_EQ(hintShowing(), "go-to zoom4");
+  EXPECT_EQ(game->state()["progress"]["ZSarrShownHint"], Json::array({"12114"}));
+  EXPECT_EQ(game->level().items(), (std::vector{4, 1, 15})) << "the anchor is back in the strip";
+}
+
 TEST_F(SunkenShip, OnlyTheSaveMarkerTellsAGameToContinue) {
   for (const bool marked : {false, true}) {
     SCOPED_TRACE(marked ? "with the marker" : "with only saved");
