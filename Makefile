@@ -51,11 +51,11 @@ soak: all $(SAN)/build.ninja
 bench: all
 	@xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bench 2>&1 | grep -v '^ALSA'
 
-FUZZERS = level_file level_document saved_files cloud_copy level_list offer promotion
+FUZZERS = level_file level_game level_document saved_files cloud_copy level_list offer promotion
 
 # Each fuzzer at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to $(SAN)/fuzz/NAME/.
 fuzz: all $(SAN)/build.ninja
-	@cmake --build $(SAN) --target $(addprefix fuzz_,$(FUZZERS))
+	@cmake --build $(SAN) --target fuzz_seeds $(addprefix fuzz_,$(FUZZERS))
 	@tools/fuzz/run $(SAN) $(BUILD) $(FUZZ_TIME) $(FUZZERS)
 
 $(SAN)/build.ninja: packages.txt

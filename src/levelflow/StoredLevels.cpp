@@ -22,6 +22,14 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 }  // namespace
 
+std::map<int, int> listedVersions(const XmlElement& list) {
+  std::map<int, int> listed;
+  for (int level = kLastPackagedLevel + 1; level <= kLastLevel; ++level) {
+    if (const auto version = wholeNumber(list.child(versionKey(level)).text)) listed[level] = *version;
+  }
+  return listed;
+}
+
 void StoredLevels::levelVersionCheckFun() {
   request_ = platform_.https->get({
       .url = platform_.settings.address("server_path", "LevelVersionCheck.xml"),
@@ -33,8 +41,8 @@ void StoredLevels::levelVersionCheckFun() {
 void StoredLevels::takeVersionList(const std::string& text) {
   const std::optional<XmlElement> list = parseXml(text);
   if (!list) return;
+  for (const auto& [level, version] : listedVersions(*list)) listed_[level] = version;
   for (int level = kLastPackagedLevel + 1; level <= kLastLevel; ++level) {
-    if (const auto version = wholeNumber(list->child(versionKey(level)).text)) listed_[level] = *version;
     if (outdated(level)) DeleteFile(level);
   }
 }

@@ -11,6 +11,12 @@
 
 namespace quorrel {
 
+struct XmlElement;
+
+// The versions that the server's list gives the downloadable levels, by level; a level with no whole number is left
+// out.
+std::map<int, int> listedVersions(const XmlElement& list);
+
 class StoredLevels {
  public:
   StoredLevels(Platform& platform, ProgressRecord& record) : platform_(platform), record_(record) {}

@@ -87,7 +87,7 @@ void Views::show(std::string name) {
   level_.interface["closeBtn"].setVisible(view.item != 0);
   if (view.item) level_.inventory.hide(view.item);
   if (view.records) level_.state.recordView(view);
-  if (view.isRoom()) level_.meter.update();
+  if (view.reckons()) level_.meter.update();
   // The views outside play run their own steps after what the runtime does there, such as reporting the escape.
   if (level_.title.entered(name, *scene.clip)) {
     level_.run(view.steps);

@@ -4,6 +4,10 @@
 
 namespace quorrel {
 
+std::string offeredVersion(const XmlElement& document, int bits) {
+  return document.child(bits == 32 ? "GTamselv7" : "GTamselv8").attribute("id");
+}
+
 UpdateNotice::UpdateNotice(ShellContext& shell, PromotionServer& server)
     : shell_(shell), panel_(shell, Layer::Popups, "updatePop_mc", "updatePop") {
   panel_.closeOn("closeBtn");
@@ -23,7 +27,7 @@ bool UpdateNotice::rewardDue() const {
 }
 
 void UpdateNotice::processOfferXML(const XmlElement& document) {
-  version1_ = document.child(app().bits == 32 ? "GTamselv7" : "GTamselv8").attribute("id");
+  version1_ = offeredVersion(document, app().bits);
   if (newerVersionKnown()) {
     panel_.show();
     // Despite its name, it says that the notice was shown.

@@ -9,6 +9,9 @@
 
 namespace quorrel {
 
+// The latest version that the offer document names for an app of that many bits; empty if it names none.
+std::string offeredVersion(const XmlElement& document, int bits);
+
 class UpdateNotice {
  public:
   UpdateNotice(ShellContext& shell, PromotionServer& server);

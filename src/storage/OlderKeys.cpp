@@ -1,6 +1,9 @@
 #include "storage/OlderKeys.h"
 
+#include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "storage/LevelNumber.h"
@@ -27,13 +30,27 @@ Levels afterZero(const Levels& marked) {
   return list;
 }
 
+// The level that a key of the older form names, such as 12 for "isWaitingTimeRemove_level_12", if it names one as
+// that form writes it.
+std::optional<int> olderLevel(std::string_view key, std::string_view olderPrefix) {
+  const std::string_view number = key.substr(olderPrefix.size());
+  int level = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
+  const bool written = error == std::errc{} && end == number.data() + number.size() && number.front() != '0';
+  return written && level >= 1 && level <= kLastLevel ? std::optional(level) : std::nullopt;
+}
+
+// The record's keys are sorted, so those of the older form lie together; it may hold far fewer than there are levels.
 void migrate(Json& record, const char* key, const std::string& olderPrefix, Levels (*layOut)(const Levels&)) {
   if (record[key].is_array()) return;
   Levels marked;
-  for (int level = 1; level <= kLastLevel; ++level) {
-    const auto older = record.find(olderPrefix + std::to_string(level));
-    if (older != record.end() && !older->is_null()) marked.push_back(level);
+  const auto& keys = record.get_ref<const Json::object_t&>();
+  for (auto older = keys.lower_bound(olderPrefix); older != keys.end() && older->first.starts_with(olderPrefix);
+       ++older) {
+    const std::optional<int> level = olderLevel(older->first, olderPrefix);
+    if (level && !older->second.is_null()) marked.push_back(*level);
   }
+  std::ranges::sort(marked);
   record[key] = layOut(marked);
 }
 

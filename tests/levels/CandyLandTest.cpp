@@ -89,6 +89,48 @@ TEST_F(CandyLand, TheStickAndTheConeServeUntilTheirLastUse) {
   EXPECT_EQ(record()["coin_taken3"], true);
 }
 
+// A lock touched before its clue is found names that clue, and the sugar pig and the wheel's drawer say why they turn
+// down what looks as if it would fit them.
+TEST_F(CandyLand, WhatWaitsOrRefusesSaysWhatItWantsInstead) {
+  struct Case {
+    Position at;
+    const char* wheel;
+    const char* line;
+  };
+  const std::vector<Case> locks{
+      {{"zoom13", "open12"},
+       "N4",
+       "Four symbols open the tin. The four holders below it will show them, once each is filled."},
+      {{"zoom16", "open12 choclate_hit1"},
+       "N4",
+       "The two bears on the lid know the four digits. Two hungry bear heads hang in the pantry."},
+      {{"zoom18", "open12 paper_taken1"}, "N4", "A lock of fruit. Their order is written down somewhere."},
+      {{"zoom35", "open13 handle_hit1..5"},
+       "N6",
+       "Six symbols open the chest, as the little parasol on its lid shows. Where is a parasol to open?"},
+  };
+  for (const Case& lock : locks) {
+    continueAt(kCandyLand, lock.at);
+    // The padlock sits on the lock's corner, clear of its last wheel.
+    EXPECT_FALSE(game->find("waiting")->bounds().overlaps(game->find(lock.wheel)->bounds())) << lock.at.view;
+    game->tap(lock.wheel);
+    EXPECT_EQ(game->text("sayNote"), lock.line) << lock.at.view;
+    EXPECT_EQ(game->find(lock.wheel)->state(), 1) << lock.at.view;
+  }
+
+  continueAt(kCandyLand, {"zoom23", "open12 coin_taken1", {16}});
+  game->use(16, "coin");
+  EXPECT_EQ(game->text("sayNote"), "The sugar pig has no slot. The coins inside want a good knock to come out.");
+  EXPECT_EQ(game->level().items(), std::vector{16});
+  continueAt(kCandyLand, {"zoom20", "open11 bis_taken5", {7}});
+  game->use(7, "hit");
+  EXPECT_EQ(game->text("sayNote"), "A biscuit would only crumble on the axle. It needs a real wheel.");
+  // Anywhere else the ring biscuit is turned down in the common words.
+  continueAt(kCandyLand, {"zoom14", "open13 bis_taken5", {7}});
+  game->use(7, "head1");
+  EXPECT_EQ(game->text("sayNote"), "That does not work here.");
+}
+
 // The dolphin takes its ice cream before it has been woken, and then does not count as woken.
 TEST_F(CandyLand, TheDolphinTakesTheIceCreamAsleepAndGivesTheWheel) {
   continueAt(kCandyLand, {"zoom19", "cone_taken3", {22}});

@@ -1,4 +1,7 @@
 // The playroom, continued from records written by hand for points along the way.
+#include <algorithm>
+#include <cmath>
+
 #include "support/SavedGame.h"
 
 namespace quorrel {
@@ -95,6 +98,35 @@ TEST_F(Playroom, ThePulledLeverLeadsBackToTheOpenDoor) {
   EXPECT_TRUE(game->level().holds("open5"));
   game->tap("main3");
   EXPECT_EQ(game->view(), "main3");
+}
+
+// The dresser's close-ups each show both drawers, and a touch on either opens that one, in its own close-up.
+TEST_F(Playroom, EachDrawerOfTheDresserOpensWhereverItIsTouched) {
+  continueAt(kPlayroom, {"zoom13", ""});
+  game->tap("lower");
+  game->settle();
+  game->expect("view zoom14 and open3 and not open2 and lock14 at a2");
+  game->tap("upper");
+  game->settle();
+  game->expect("view zoom13 and open2 and open3 and lock13 at a2");
+  // An empty drawer's twin answers no more.
+  continueAt(kPlayroom, {"zoom13", "stand_taken1"});
+  EXPECT_FALSE(game->visible("lower"));
+}
+
+// The padlock of a waiting lock covers none of its wheels, even on a plate that leaves them little room.
+TEST_F(Playroom, APadlockLeavesEveryWheelClear) {
+  continueAt(kPlayroom, {"zoom9", ""});
+  const Rect mark = game->find("lock9.waiting")->bounds();
+  const Point centre = mark.centre();
+  // The disc, without its shadow.
+  const double radius = mark.w * 0.48;
+  for (const char* wheel : {"lock9.N1", "lock9.N2", "lock9.N3", "lock9.N4"}) {
+    const Rect box = game->find(wheel)->bounds();
+    const double dx = std::max({box.x - centre.x, 0.0, centre.x - box.right()});
+    const double dy = std::max({box.y - centre.y, 0.0, centre.y - box.bottom()});
+    EXPECT_GT(std::hypot(dx, dy), radius) << wheel;
+  }
 }
 
 TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {

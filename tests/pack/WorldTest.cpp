@@ -16,6 +16,7 @@ views:
       - {part: chest, at: [650, 60]}
       - {part: block, name: lamp, at: [650, 400]}
       - {part: chest, id: crate, at: [250, 400]}
+      - {part: chest, id: trunk, at: [550, 400]}
   zoom1:
     back: main1
     camera: chest
@@ -28,6 +29,8 @@ views:
     camera: crate
     objects:
       crate: {prop: crate, states: 20, stages: [{done: true, to: 10}, {done: true, offers: 1}]}
+  zoom5: {back: main1, camera: trunk, objects: {heavy: {prop: trunk, states: 20}}}
+  zoom6: {back: main1, camera: trunk, objects: {opened: {prop: trunk, states: 20, offers: 1}}}
   guide:
     over: true
     scene: [{part: block, at: [770, 100]}]
@@ -70,6 +73,12 @@ TEST_F(World, AnObjectIsLiveInItsOwnViewAndACopyElsewhere) {
   EXPECT_FALSE(named(room, "pt1"));
   EXPECT_FALSE(named(room, "lid")) << "the second chest is scenery";
   EXPECT_FALSE(named(closeUp, "~lamp")) << "it lies outside the close-up";
+}
+
+TEST_F(World, APropBoundTwiceIsCopiedByTheCloseUpThatOffersItsItem) {
+  const ClipDefinition room = view("main1");
+  ASSERT_TRUE(named(room, "~opened"));
+  EXPECT_EQ(named(room, "~opened")->tag, "zoom6/opened");
 }
 
 TEST_F(World, ALaterStageOffersItsItemToo) {

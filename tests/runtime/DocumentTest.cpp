@@ -91,6 +91,18 @@ TEST_F(SpoiltLevel, TheMeterReadsWithItsStartFactorUntilARoomIsEntered) {
   EXPECT_EQ(game->text("Txt"), "50") << "a game that goes on in a room reads with the room's factor at once";
 }
 
+TEST_F(SpoiltLevel, AViewReckonsTheMeterOnEntryWhereItsDocumentSaysSo) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary)
+      << sampleWith({{"/level/views/main1/meter", "false"}, {"/level/views/zoom2/meter", "true"}});
+  continueAt(25, {"main1", ""});
+  tap({"zoom1", "box", "pt1"});
+  EXPECT_EQ(game->text("Txt"), "0") << "a close-up reckons nothing by default";
+  game->tap("downbtn");
+  EXPECT_EQ(game->text("Txt"), "0") << "nor does a room that says so";
+  game->tap("zoom2");
+  EXPECT_EQ(game->text("Txt"), "25");
+}
+
 TEST_F(SpoiltLevel, ASkipRunsItsStepsOnceItHasSolvedThePuzzle) {
   std::ofstream(folder / "Game25.lvx", std::ios::binary)
       << sampleWith({{"/level/views/zoom2/skip/then", R"("view main1")"}});

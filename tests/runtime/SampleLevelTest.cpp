@@ -173,6 +173,16 @@ TEST_F(SampleLevel, TheNoteOfAWheelAtItsEndGoesAtThePressOfAnother) {
   EXPECT_FALSE(game->visible("resetNote"));
 }
 
+TEST_F(SampleLevel, AWheelOnItsLastFaceShowsItsStopUntilTheLockOpens) {
+  continueAt(kSample, kAtTheLock);
+  tap({"N3", "N3"});
+  EXPECT_TRUE(game->visible("N3.stop"));
+  game->tap("N1");
+  game->expect("puzzlesolved1 and lock.N3 at 3");
+  EXPECT_TRUE(game->visible("N3"));
+  EXPECT_FALSE(game->visible("N3.stop"));
+}
+
 TEST_F(SampleLevel, HintsFollowTheRows) {
   check(kSample, {{{"main1", ""}, "0", "scene zoom1", "251"},
                   {{"main1", "paper_taken1", {1}}, "25", "scene zoom2", "252"},

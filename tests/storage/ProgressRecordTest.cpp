@@ -110,7 +110,11 @@ TEST_F(ProgressRecordTest, ValuesOfTheWrongShapeReadAsAbsentAndCanBeWrittenOver)
 }
 
 TEST_F(ProgressRecordTest, TheKeysOfOlderRecordsBecomeLists) {
+  // Only what that form wrote counts: a level of the game, without a leading zero, and not null.
   launchFrom(R"({"tcoin": 1, "isWaitingTimeRemove_level_12": true, "isWaitingTimeRemove_level_5": true,
+                 "isWaitingTimeRemove_level_07": true, "isWaitingTimeRemove_level_502": true,
+                 "isWaitingTimeRemove_level_0": true, "isWaitingTimeRemove_level_8": null,
+                 "isWaitingTimeRemove_level_9x": true, "isWaitingTimeRemove_level_": true,
                  "isWalkthroughEnabled_level_id_3": true, "arrRewInstEnabled501": true})");
   EXPECT_THAT(record->integers("isWaitingTimeArr"), ElementsAre(0, 5, 12));
   EXPECT_THAT(record->integers("arrWalkthroughEnabled"), ElementsAre(0, 0, 0, 3));

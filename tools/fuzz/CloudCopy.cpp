@@ -1,28 +1,20 @@
-// A copy in the cloud of any bytes, met by an install that is behind it: the restore takes what it can, and the game
-// goes on.
-#include "fuzz/common/Fuzzing.h"
-#include "platform/desktop/Folder.h"
-#include "platform/local/CloudFolder.h"
+// A copy in the cloud of any bytes, met by an install that is behind it: the restore takes what it can, and the level
+// that the copy carries is continued and saved again.
+#include <nlohmann/json.hpp>
+
+#include "fuzz/common/SavedGames.h"
+#include "storage/CloudRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorrel;
-  static const std::string level = fixture("Game25.lvx");
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  FuzzInstall install;
-  install.put("Game25.lvx", level);
-  install.settings.set("script.games", "");
-  install.settings.set("cloud_folder", install.folder() / "cloud-server");
-  CloudFolder(std::make_unique<Folder>(install.folder() / "cloud-server"))
-      .put("Player", {"QuorrelSaveFile", "", std::string(bytes), 1});
-  Driver& game = install.launch();
-  try {
-    game.wait(5000);
-    playAround(game, seedOf(bytes), 10);
-    game.restart();
-    game.open(25, Driver::Opening::New);
-  } catch (const DriveError&) {
-    return 0;
-  }
-  playAround(game, seedOf(bytes), 20);
+  MemoryStorage storage;
+  storage.files["Brelloc_08.conf"] = kReturningRecord;
+  LaunchedRecord launched(storage);
+  const std::optional<CloudRecord> cloud =
+      CloudRecord::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!cloud) return 0;
+  if (cloud->levels() > launched.record.integer("levels_completed_totally")) cloud->coins();
+  cloud->restoreInto(launched.record);
+  continueSample(launched);
   return 0;
 }

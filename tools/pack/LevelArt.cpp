@@ -32,7 +32,7 @@ class Casting {
     if (!node.bindings.empty()) {
       const auto own = std::ranges::find(node.bindings, view_, &Binding::view);
       live = own != node.bindings.end();
-      groups = bind(node, live ? *own : node.bindings.front(), path);
+      groups = bind(node, live ? *own : copied(node), path);
     }
     Behaviour& behaviour = node.behaviour;
     if (behaviour.tag.ends_with("#solved")) {
@@ -52,6 +52,19 @@ class Casting {
   }
 
  private:
+  // A prop that several close-ups bind is shown elsewhere by one of them: by one that offers an item, if any does, so
+  // that the copy hides the item once it is taken.
+  const Binding& copied(const Node& node) const {
+    const auto offers = [&](const Binding& binding) {
+      const Doc& object = views_[binding.view]["objects"][binding.key];
+      return static_cast<bool>(object["offers"]) ||
+             std::ranges::any_of(object["stages"].oneOrMany(),
+                                 [](const Doc* stage) { return static_cast<bool>((*stage)["offers"]); });
+    };
+    const auto offering = std::ranges::find_if(node.bindings, offers);
+    return offering != node.bindings.end() ? *offering : node.bindings.front();
+  }
+
   static bool inSolved(const std::string& path) { return path.find('#') != path.npos; }
 
   // Returns the names of the groups that a dotted key needs around the node.
@@ -71,8 +84,9 @@ class Casting {
   std::string view_;
 };
 
-// A puzzle that waits for something bears a padlock at its upper right corner for as long as it does, so that a
-// player does not take it for a lock that is merely hard.
+// A puzzle that waits for something bears a padlock on its upper right corner for as long as it does, so that a
+// player does not take it for a lock that is merely hard. It stands mostly outside the puzzle's frame, so that the
+// last wheel or button, which lies a little inside that corner, stays in sight.
 void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, const Node& mark) {
   for (const Doc& object : view["objects"].members()) {
     std::vector<std::string> waits;
@@ -87,7 +101,7 @@ void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, cons
     const Rect box = puzzle.frame();
     const double size = kWaitingMarkSize / (scale * magnification(transformOf(path)));
     Node& added = puzzle.children.emplace_back(mark);
-    added.transform = translation({box.right() - size * 0.3, box.y + size * 0.3}) * fitting(mark.frame(), size, size);
+    added.transform = translation({box.right() + size * 0.15, box.y - size * 0.15}) * fitting(mark.frame(), size, size);
     added.behaviour.name = "waiting";
     std::string when = waits.size() == 1 ? waits[0] : waits[0] + " or " + waits[1];
     // Some a puzzle's own solve turns dead, and that is no waiting.

@@ -102,6 +102,7 @@ class Reader {
       view.saves = field["saves"].boolOr(view.resumes);
       view.index = field["index"].numberOr(0, 1, 1000);
       view.lists = field["lists"].boolOr(true);
+      if (const Field meter = field["meter"]) view.meter = meter.boolOr(false);
       view.source = field["source"].textOr("");
       view.waived = readWaivers(field["waive"]);
       if (const Field framed = field["framed"]) {

@@ -101,6 +101,7 @@ struct ViewSpec {
   int index = 0;        // of the scene hint for its hotspot
   bool lists = true;    // going in through its hotspot makes that hint free
   Condition hidden, passed;
+  std::optional<bool> meter;  // whether entering it reckons the progress meter again; by default rooms do
   std::vector<Arrow> arrows;
   std::string way;  // what the way-out hint marks in a room
   Steps steps;
@@ -110,6 +111,7 @@ struct ViewSpec {
   std::optional<SkipSpec> skip;
 
   bool isRoom() const { return records && back.empty(); }
+  bool reckons() const { return meter.value_or(isRoom()); }
 };
 
 enum class Hook {

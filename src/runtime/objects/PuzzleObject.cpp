@@ -5,7 +5,7 @@
 namespace quorrel {
 namespace {
 
-constexpr std::string_view kKey = "puzzle", kNotYetKey = "not yet";
+constexpr std::string_view kKey = "puzzle", kNotYetKey = "not yet", kStopName = "stop";
 constexpr Colour kSelection{255, 60, 40};
 constexpr double kDormantAlpha = 0.4;
 constexpr int kRelaxTime = 450;
@@ -63,6 +63,7 @@ void PuzzleObject::waited() {
 void PuzzleObject::finish() {
   level_.state.recordSolvedPieces(spec_->terms.solved, puzzle_->pieces());
   level_.state.set(spec_->terms.solved, 1);
+  show(false);
   level_.run(spec_->terms.then);
 }
 
@@ -104,6 +105,8 @@ void PuzzleObject::show(bool animated) {
     pieces_[i]->setGlow(selected ? std::optional(kSelection) : std::nullopt);
     // Above its neighbours, which would otherwise cover the edges of the glow.
     if (selected) pieces_[i]->bringToFront();
+    // A solved lock has done with the pegs that show where its wheels stop, which would read as stray marks.
+    if (Clip* stop = pieces_[i]->find(kStopName)) stop->setVisible(!solved());
   }
   faces_ = faces;
   if (Clip* display = spec_->display.empty() ? nullptr : child(spec_->display)) display->setText(puzzle_->entry());

@@ -6,28 +6,22 @@
 
 #include "drive/Locator.h"
 #include "explore/Player.h"
+#include "fuzz/common/SavedGames.h"
 
 namespace quorrel {
 namespace {
 
-// Answers from the queue, as a real transfer does, and never inside the call that asked.
-class ServedHttps : public Https {
+// No server answers: every address gives 404, from the queue, as a real transfer would, and never inside the call
+// that asked.
+class NoServers : public Https {
  public:
-  ServedHttps(EventQueue& events, const std::map<std::string, std::string>& bodies)
-      : events_(events), bodies_(bodies) {}
+  explicit NoServers(EventQueue& events) : events_(events) {}
 
   bool supported() const override { return true; }
   std::unique_ptr<Transfer> get(HttpsRequest request) override {
     auto transfer = std::make_unique<Answer>();
-    std::string name = request.url.substr(0, request.url.find('?'));
-    name = name.substr(name.rfind('/') + 1);
-    const auto body = bodies_.find(name);
-    events_.post([alive = transfer->alive, request = std::move(request),
-                  body = body == bodies_.end() ? std::optional<std::string>() : body->second] {
-      if (!*alive) return;
-      if (!body) return request.onError(404);
-      if (body->size() > request.maxBytes) return request.onError(kTooLarge);
-      request.onComplete(*body);
+    events_.post([alive = transfer->alive, request = std::move(request)] {
+      if (*alive) request.onError(404);
     });
     return transfer;
   }
@@ -39,7 +33,6 @@ class ServedHttps : public Https {
   };
 
   EventQueue& events_;
-  const std::map<std::string, std::string>& bodies_;
 };
 
 }  // namespace
@@ -59,26 +52,17 @@ FuzzInstall::FuzzInstall() {
   settings.set("script.games", "unsupported");
   settings.set("script.consent", "not required");
   settings.set("script.adverts", "fail");
-  put("Brelloc_08.conf",
-      R"({"tcoin": 50, "IEntered": true, "LangEnter": true, "SessionNumber": 5, "LastEntryLevel": 25})");
+  put("Brelloc_08.conf", kReturningRecord);
 }
 
 void FuzzInstall::put(const std::string& name, std::string_view bytes) {
   std::ofstream(folder_ / name, std::ios::binary) << bytes;
 }
 
-void FuzzInstall::serve(std::map<std::string, std::string> bodies) {
-  served_ = std::move(bodies);
-  settings.set("server_path", "https://levels.example/");
-  settings.set("promotion_server", "https://promotion.example/");
-}
-
 Driver& FuzzInstall::launch() {
   game_.reset();
   DriverOptions options{folder_.path(), contentFolder(), settings};
-  options.prepare = [this](Platform& platform) {
-    platform.https = std::make_unique<ServedHttps>(platform.events, served_);
-  };
+  options.prepare = [](Platform& platform) { platform.https = std::make_unique<NoServers>(platform.events); };
   return game_.emplace(std::move(options));
 }
 

@@ -1,5 +1,5 @@
-// What the fuzz targets share: a new install in a folder of its own, with whatever the input makes of its files and
-// its servers, and a few moves at random to play what the game accepted.
+// What the whole-game fuzz target needs: a new install in a folder of its own, with whatever the input makes of its
+// files, and a few moves at random to play what the game accepted.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,6 @@ class FuzzInstall {
   FuzzInstall();
 
   void put(const std::string& name, std::string_view bytes);
-  // Every address answers with the body of its last path segment, as listed, or else with 404.
-  void serve(std::map<std::string, std::string> bodies);
   // Launches the game on the folder, as it stands.
   Driver& launch();
   const ScratchFolder& folder() const { return folder_; }
@@ -32,7 +30,6 @@ class FuzzInstall {
 
  private:
   ScratchFolder folder_;
-  std::map<std::string, std::string> served_;
   std::optional<Driver> game_;
 };
 

@@ -1,0 +1,39 @@
+// seeds FOLDER FILE...: from each level file, the seeds that the fuzzers start from. FOLDER/level_file/ gets a copy
+// whose pictures are each one pixel and whose sounds are empty, which opens as the original does before a level is
+// shown, at a size that a fuzzer can run many times a second; FOLDER/level_document/ gets its document alone.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "display/LvxFile.h"
+#include "display/ZipReader.h"
+#include "support/LvxParts.h"
+
+int main(int argc, char** argv) {
+  using namespace quorrel;
+  if (argc < 3) {
+    std::cerr << "usage: seeds FOLDER FILE...\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  for (const char* kind : {"level_file", "level_document"}) std::filesystem::create_directories(folder / kind);
+  for (int i = 2; i < argc; ++i) {
+    std::ifstream in(argv[i], std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::map<std::string, std::string> entries;
+    try {
+      entries = unzip(bytes, LvxFile::kMaxBytes);
+    } catch (const LoadError& error) {
+      std::cerr << argv[i] << ": " << error.what() << '\n';
+      return 1;
+    }
+    const std::string name = std::filesystem::path(argv[i]).stem().string();
+    std::ofstream(folder / "level_document" / (name + ".json"), std::ios::binary) << entries["document.json"];
+    static const std::string pixel = webpOf(Bitmap(1, 1));
+    for (auto& [entry, content] : entries) {
+      if (entry != "document.json") content = entry.starts_with("pictures/") ? pixel : "";
+    }
+    std::ofstream(folder / "level_file" / (name + ".lvx"), std::ios::binary) << zipOf(entries);
+  }
+  return 0;
+}
