@@ -82,6 +82,14 @@ TEST_F(SunkenShip, OnlyTheSaveMarkerTellsAGameToContinue) {
   continueAt(kShip, {"main2", "saveCheck knife_taken", {1}});
   EXPECT_EQ(game->level().items(), std::vector{1});
   EXPECT_EQ(record()["saveCheck"], true);
+
+  // A new game left in the first room, before anything else happened, is kept.
+  start();
+  game->open(kShip, Driver::Opening::New);
+  game->back();
+  game->tap("exit_btn");
+  game->open(kShip);
+  EXPECT_TRUE(game->visible("continuebtn"));
 }
 
 TEST_F(SunkenShip, TheSwordServesTheDoorAndTheKelpInEitherOrder) {
