@@ -40,6 +40,8 @@ const Clip* ItemUse::targetFor(int item) const {
 
 void ItemUse::use(const ItemUseRule& rule, int item) {
   level_.hints.cancel();
+  // A line said before, of what was missing or did not fit, would stand against what the player now sees.
+  level_.controls.hideSay();
   level_.state.set(rule.flag, 1);
   if (!rule.keep(level_)) level_.inventory.remove(item);
   level_.run(rule.then);

@@ -83,6 +83,22 @@ TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
   EXPECT_FALSE(game->visible("sayNote")) << "a line goes with the view it was said in";
 }
 
+// A line of what did not fit goes as soon as something fits.
+TEST_F(SampleLevel, ALineGoesWhenAnItemIsUsed) {
+  // The paper is held still, as a player who found the key first would hold it.
+  continueAt(kSample, {"zoom3", "open1 paper_taken1 key_taken1", {1, 2}});
+  game->press(middleOf("i1"));
+  game->move(middleOf("door"));
+  game->release(middleOf("door"));
+  EXPECT_EQ(game->text("sayNote"), "Read the paper first.");
+  game->press(middleOf("i2"));
+  game->move(middleOf("door"));
+  game->release(middleOf("door"));
+  EXPECT_TRUE(game->level().holds("key_hit1"));
+  EXPECT_EQ(game->view(), "zoom3");
+  EXPECT_FALSE(game->visible("sayNote"));
+}
+
 // Let go over the way into the close-up that wants it, the key is carried in and turned there.
 TEST_F(SampleLevel, AnItemLetGoOverTheWayIntoWhereItIsWantedIsUsedThere) {
   continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
