@@ -71,6 +71,7 @@ void LevelClip::startgame() {
   phase_ = Phase::Playing;
   inBackground_ = false;
   state.clearUnsaved();
+  state.startPlay();
   interface.show();
   controls.startPlay();
   hints.startPlay();

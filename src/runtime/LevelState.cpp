@@ -34,8 +34,18 @@ LevelState::LevelState(const LevelDocument& document) : document_(document) {
   resets();
 }
 
+bool LevelState::holdsGame(const Json& record) const {
+  if (document_.saveMarker.empty()) return !member(record, "saved").is_null();
+  const Json& marker = member(record, document_.saveMarker);
+  return marker.is_boolean() && marker.get<bool>();
+}
+
 bool LevelState::saved() const {
-  return !member(*record_, "saved").is_null();
+  return holdsGame(*record_);
+}
+
+void LevelState::startPlay() {
+  if (!document_.saveMarker.empty()) set(document_.saveMarker, 1);
 }
 
 void LevelState::resets() {
@@ -57,7 +67,7 @@ std::optional<bool> LevelState::seen(const void* thing) const {
 
 void LevelState::bind(LevelSaveRecord record) {
   resets();
-  if (!record || member(*record, "saved").is_null()) return;
+  if (!record || !holdsGame(*record)) return;
   record_ = std::move(record);
   for (const auto& [flag, kind] : document_.flags) {
     if (kind != FlagKind::Unsaved) values_[flag] = numberIn(member(*record_, flag), -kLargestCount, kLargestCount);

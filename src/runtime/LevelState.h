@@ -24,6 +24,8 @@ class LevelState {
   // Back to a new game, on a new empty record that the shell does not hold yet.
   void resets();
   void clearUnsaved();
+  // Play has started: a level with a save marker sets it, so that the record now holds a game to continue.
+  void startPlay();
 
   int get(std::string_view flag) const;
   void set(const std::string& flag, int value);
@@ -54,6 +56,8 @@ class LevelState {
   void recordItems(const std::vector<int>& items);
 
  private:
+  bool holdsGame(const Json& record) const;
+
   const LevelDocument& document_;
   LevelSaveRecord record_;
   ByName<int> values_;

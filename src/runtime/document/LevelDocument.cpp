@@ -76,6 +76,7 @@ class Reader {
     declareFlags(root_["counters"], FlagKind::Counter);
     for (const auto& [name, view] : root_["views"].entries()) declareFlags(view["skip"]["mark"], FlagKind::Kept);
     declareFlags(root_["flags"], FlagKind::Flag);
+    declareFlags(root_["save marker"], FlagKind::Flag);
     for (const auto& [number, item] : root_["items"].entries()) declareFlags(item["flag"], FlagKind::Flag);
     for (const Field& use : root_["uses"].list()) {
       // Before its flag is missed elsewhere: `set` for `sets` would be reported at the first line that names it.
@@ -162,6 +163,7 @@ class Reader {
     if (root_["score"]) document_.fixedScore = root_["score"].number(0, kLargestCount);
     document_.instructions = root_["instructions"].boolOr(true);
     document_.hintWaitsForCoin = root_["hint waits for coin"].boolOr(false);
+    document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];
     document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),
                         readCondition(guards["hint"], names_, true), readCondition(guards["charge"], names_, true)};

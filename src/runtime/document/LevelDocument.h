@@ -146,6 +146,8 @@ struct LevelDocument {
   const ObjectSpec* objectTagged(std::string_view tag) const;
 
   std::string title, first, walkthrough;
+  // The flag that alone tells a game to continue, set as play starts; without one, the record's "saved" does.
+  std::string saveMarker;
   int slots = 30;
   std::optional<int> fixedScore;
   bool instructions = true;

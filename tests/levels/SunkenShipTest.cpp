@@ -1,0 +1,139 @@
+// The sunken ship, continued from records written by hand for points along the way.
+#include "drive/ItemStrip.h"
+#include "drive/Locator.h"
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kShip = 12;
+
+// Everything that the ship's long hint chain asks for, short of the key of the captain's chest.
+const std::string kAllButTheKey =
+    "saveCheck P1_taken P2_taken P3_taken P4_taken wheel_taken1 hook_taken star1_taken star2_taken rope_taken "
+    "hook_Rope box_taken wheel_taken4 fish_Seen knife_taken leaf_taken i18_Hit wheel_taken2 scroll_taken1 "
+    "scroll_taken3 scroll_taken2 wheel_taken3 bino_taken stone_taken scroll_taken5 S1_Move wheel_taken5 C1_taken "
+    "C2_taken C3_taken wheel_taken6";
+
+class SunkenShip : public SavedGame {
+ protected:
+  Json record() { return game->state()["record"]; }
+
+  // Drops an item on a target and lets go, without waiting for what follows.
+  void drop(int item, std::string_view path) {
+    const Point to = requirePointOn(requireVisible(game->stage(), path));
+    game->press(requirePointReaching(scrollToItem(*game, item)));
+    game->move(to);
+    game->release(to);
+  }
+  void waitFor(const std::string& view) {
+    for (int waits = 0; waits < 100 && game->view() != view; ++waits) game->wait(50);
+    ASSERT_EQ(game->view(), view);
+  }
+};
+
+TEST_F(SunkenShip, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheShip) {
+  check(kShip,
+        {
+            {{"main1", "saveCheck"}, "0", "scene zoom8", "121"},
+            // The treasure box before the fish: the fish's path, under a key that no other view uses.
+            {{"zoom2", "saveCheck"}, "0", "go-to zoom1", "125", "main2"},
+            {{"zoom2", "saveCheck fish_Seen"}, "3", "text 1", "1273"},
+            // Holding two wheels, the chest asks for the first in its order, whatever else is missing.
+            {{"zoom24", "saveCheck wheel_taken2 wheel_taken5", {19, 25}}, "6", "item 19", "1232"},
+            {{"zoom24", "saveCheck"}, "0", "go-to zoom26", "127"},
+            {{"zoom25", kAllButTheKey}, "75", "go-to zoom24", "1237"},
+            {{"zoom25", kAllButTheKey + " key_taken", {30}}, "79", "item 30", "1238"},
+            // The key in hand, the hold points the way back to the deck for nothing.
+            {{"main3", "saveCheck key_taken", {30}}, "3", "pointer main2", ""},
+            // The second oyster opened first, its pearl still inside: that pearl, not the closed first shell.
+            {{"zoom11", "saveCheck P4_Move"}, "0", "pointer pt1", ""},
+            // The leaf laid, the door open and the octopus's wheel taken: nothing at all.
+            {{"zoom17", "saveCheck i18_Hit i1_Hit wheel_taken2"}, "9", "none", ""},
+            // The rope not yet tied to the anchor: the anchor glows in the strip.
+            {{"zoom14", "saveCheck hook_taken star1_taken star2_taken rope_taken", {15}}, "13", "item 15", "1284"},
+        });
+}
+
+TEST_F(SunkenShip, AHintFromTheAnchorLeavesItForTheDoorStillShut) {
+  continueAt(kShip, {"main2", "saveCheck star1_taken knife_taken fish_Seen hook_taken", {4, 1, 15}});
+  game->examine(15);
+  ASSERT_EQ(game->view(), "iner1");
+  game->tap("hint_btn");
+  game->settle();
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_EQ(hintShowing(), "go-to zoom4");
+  EXPECT_EQ(game->state()["progress"]["ZSarrShownHint"], Json::array({"12114"}));
+  EXPECT_EQ(game->level().items(), (std::vector{4, 1, 15})) << "the anchor is back in the strip";
+}
+
+TEST_F(SunkenShip, OnlyTheSaveMarkerTellsAGameToContinue) {
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "with the marker" : "with only saved");
+    Json stored = {
+        {"saved", "saved"}, {"labelname", "main2"}, {"knife_taken", true}, {"inven1", {true, true, 1, "i1"}}};
+    if (marked) stored["saveCheck"] = true;
+    game.reset();
+    std::ofstream(folder / bandFile(kShip)) << Json{{levelKey(kShip), stored}};
+    start();
+    game->open(kShip);
+    EXPECT_EQ(game->visible("continuebtn"), marked);
+  }
+  continueAt(kShip, {"main2", "saveCheck knife_taken", {1}});
+  EXPECT_EQ(game->level().items(), std::vector{1});
+  EXPECT_EQ(record()["saveCheck"], true);
+
+  // A new game left in the first room, before anything else happened, is kept.
+  start();
+  game->open(kShip, Driver::Opening::New);
+  game->back();
+  game->tap("exit_btn");
+  game->open(kShip);
+  EXPECT_TRUE(game->visible("continuebtn"));
+}
+
+TEST_F(SunkenShip, TheSwordServesTheDoorAndTheKelpInEitherOrder) {
+  continueAt(kShip, {"zoom16", "saveCheck knife_taken", {1}});
+  game->use(1, "kelp");
+  game->settle();
+  EXPECT_EQ(game->level().items(), std::vector{1}) << "back in the strip after the kelp";
+  game->tap("pt1");
+  game->tap("downbtn");
+  game->tap("zoom4");
+  game->use(1, "door4");
+  game->settle();
+  EXPECT_EQ(game->view(), "main3") << "the open door leads on into the hold";
+  EXPECT_EQ(game->level().items(), std::vector{18}) << "the sword leaves after its second use";
+}
+
+TEST_F(SunkenShip, TheRollsOfThePearlsAndWheelsGoWithTheirLastPiece) {
+  continueAt(kShip, {"zoom12", "saveCheck P1_taken P4_taken", {9, 12}});
+  game->use(9, "pearlbox");
+  game->settle();
+  EXPECT_TRUE(game->visible("hint10")) << "the first pearl placed leaves the roll";
+  game->use(12, "pearlbox");
+  game->settle();
+  EXPECT_FALSE(game->visible("hint10")) << "the fourth pearl takes it, with two pearls still to come";
+  EXPECT_FALSE(game->level().holds("box_Opened1"));
+}
+
+TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
+  continueAt(kShip, {"zoom25", kAllButTheKey + " key_taken", {30}});
+  drop(30, "padlock");
+  waitFor("main2");
+  EXPECT_EQ(game->find("lbar")->state(), 100) << "the bar is full on the deck once the key is used";
+  EXPECT_EQ(record()["pcount"], 82) << "while the record keeps the milestones' value";
+  waitFor("finalAnimation");
+  EXPECT_EQ(record()["saveCheck"], true) << "the game is kept until the escape is shown";
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_EQ(record(), Json::object());
+
+  // Left while the cage opened, the game plays its ending again.
+  continueAt(kShip, {"main2", kAllButTheKey + " key_taken i30_Hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+}
+
+}  // namespace
+}  // namespace quorrel
