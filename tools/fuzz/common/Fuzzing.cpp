@@ -4,9 +4,11 @@
 #include <fstream>
 #include <random>
 
+#include "drive/Driver.h"
 #include "drive/Locator.h"
 #include "explore/Player.h"
 #include "fuzz/common/SavedGames.h"
+#include "support/ScratchFolder.h"
 
 namespace quorrel {
 namespace {
@@ -35,18 +37,20 @@ class NoServers : public Https {
   EventQueue& events_;
 };
 
-}  // namespace
+// A player who has been here before, past the first launch's questions.
+class FuzzInstall {
+ public:
+  FuzzInstall();
 
-std::string contentFolder() {
-  const char* chosen = std::getenv("QUORREL_CONTENT");
-  return chosen ? chosen : QUORREL_CONTENT_DIR;
-}
+  void put(const std::string& name, std::string_view bytes);
+  // Launches the game on the folder, as it stands.
+  Driver& launch();
+  Settings settings;
 
-std::string fixture(const std::string& name) {
-  const char* chosen = std::getenv("QUORREL_FIXTURES");
-  std::ifstream file(std::string(chosen ? chosen : QUORREL_FIXTURES_DIR) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
+ private:
+  ScratchFolder folder_;
+  std::optional<Driver> game_;
+};
 
 FuzzInstall::FuzzInstall() {
   settings.set("script.games", "unsupported");
@@ -66,6 +70,8 @@ Driver& FuzzInstall::launch() {
   return game_.emplace(std::move(options));
 }
 
+// Touches what can be touched, at random, and lets each touch settle. What a player cannot do ends it; a crash, a
+// hang or a sanitizer's report is what is looked for.
 void playAround(Driver& game, std::uint32_t seed, int moves) {
   std::mt19937 random(seed);
   try {
@@ -79,6 +85,19 @@ void playAround(Driver& game, std::uint32_t seed, int moves) {
     }
   } catch (const DriveError&) {
   }
+}
+
+}  // namespace
+
+std::string contentFolder() {
+  const char* chosen = std::getenv("QUORREL_CONTENT");
+  return chosen ? chosen : QUORREL_CONTENT_DIR;
+}
+
+std::string fixture(const std::string& name) {
+  const char* chosen = std::getenv("QUORREL_FIXTURES");
+  std::ifstream file(std::string(chosen ? chosen : QUORREL_FIXTURES_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void playDownloaded(std::string_view file, std::uint32_t seed) {
