@@ -104,7 +104,9 @@ TEST_F(CandyLand, WhatWaitsOrRefusesSaysWhatItWantsInstead) {
       {{"zoom16", "open12 choclate_hit1"},
        "N4",
        "The two bears on the lid know the four digits. Two hungry bear heads hang in the pantry."},
-      {{"zoom18", "open12 paper_taken1"}, "N4", "A lock of fruit. Their order is written down somewhere."},
+      {{"zoom18", "open12 paper_taken1"},
+       "N4",
+       "A lock of fruit. Their order is written on a paper: look at it closely first."},
       {{"zoom35", "open13 handle_hit1..5"},
        "N6",
        "Six symbols open the chest, as the little parasol on its lid shows. Where is a parasol to open?"},
@@ -118,17 +120,40 @@ TEST_F(CandyLand, WhatWaitsOrRefusesSaysWhatItWantsInstead) {
     EXPECT_EQ(game->find(lock.wheel)->state(), 1) << lock.at.view;
   }
 
-  continueAt(kCandyLand, {"zoom23", "open12 coin_taken1", {16}});
-  game->use(16, "coin");
-  EXPECT_EQ(game->text("sayNote"), "The sugar pig has no slot. The coins inside want a good knock to come out.");
-  EXPECT_EQ(game->level().items(), std::vector{16});
-  continueAt(kCandyLand, {"zoom20", "open11 bis_taken5", {7}});
-  game->use(7, "hit");
-  EXPECT_EQ(game->text("sayNote"), "A biscuit would only crumble on the axle. It needs a real wheel.");
-  // Anywhere else the ring biscuit is turned down in the common words.
-  continueAt(kCandyLand, {"zoom14", "open13 bis_taken5", {7}});
-  game->use(7, "head1");
-  EXPECT_EQ(game->text("sayNote"), "That does not work here.");
+  struct Refusal {
+    Position at;
+    int item;
+    const char* target;
+    const char* line;
+  };
+  const std::vector<Refusal> refusals{
+      {{"zoom23", "open12 coin_taken1", {16}},
+       16,
+       "coin",
+       "The sugar pig has no slot. The coins inside want a good knock to come out."},
+      {{"zoom20", "open11 bis_taken5", {7}},
+       7,
+       "hit",
+       "A biscuit would only crumble on the axle. It needs a real wheel."},
+      {{"zoom5", "open11 bis_taken5", {7}}, 7, "draw1", "Each hollow wants a plain biscuit of its own shape."},
+      {{"zoom5", "open11 coin_taken1", {16}}, 16, "draw1", "Each hollow wants a plain biscuit of its own shape."},
+      {{"zoom11", "open13 stick_taken2", {14}},
+       14,
+       "handle",
+       "Too light to knock the lever free. It wants a sturdy walking stick."},
+      {{"zoom11", "open13 handle_taken1", {24}},
+       24,
+       "handle",
+       "Too light to knock the lever free. It wants a sturdy walking stick."},
+      // Anywhere else the ring biscuit is turned down in the common words.
+      {{"zoom14", "open13 bis_taken5", {7}}, 7, "head1", "That does not work here."},
+  };
+  for (const Refusal& refusal : refusals) {
+    continueAt(kCandyLand, refusal.at);
+    game->use(refusal.item, refusal.target);
+    EXPECT_EQ(game->text("sayNote"), refusal.line) << refusal.at.view << " " << refusal.item;
+    EXPECT_EQ(game->level().items(), std::vector{refusal.item}) << refusal.at.view << " " << refusal.item;
+  }
 }
 
 // The dolphin takes its ice cream before it has been woken, and then does not count as woken.

@@ -237,5 +237,26 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   EXPECT_GT(game->find("player")->bounds().centre().x, tapped.x);
 }
 
+// A box or chest that holds a feather shows its tip under the lid, and a touch on the tip opens it too; once open, the
+// tip is gone and the feather lies inside.
+TEST_F(Castle, AFeatherPokesOutOfTheBoxThatHoldsItAndOpensIt) {
+  continueAt(kCastle, {"zoom21", ""});
+  game->expect("tip21 shown and not puzzlesolved50");
+  game->tap("tip21");
+  game->settle();
+  game->expect("puzzlesolved50 and not tip21 shown");
+  game->tap("mc21.pt1");
+  game->expect("redfeather");
+}
+
+// Before a room's five charms are found, what wakes its clue says that they wake it; then it is gone.
+TEST_F(Castle, ASleepingClueSaysThatTheRoomsCharmsWakeIt) {
+  continueAt(kCastle, {"main3", ""});
+  game->tap("orbsleep");
+  EXPECT_EQ(game->text("sayNote"), "Something sleeps here until the five charms shown at the top left are found.");
+  continueAt(kCastle, {"main3", "puzzlesolved11..15"});
+  game->expect("not orbsleep shown");
+}
+
 }  // namespace
 }  // namespace quorrel

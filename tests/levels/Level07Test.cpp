@@ -109,4 +109,22 @@ TEST_F(FamilyKitchen, ASkippedBoardLeadsToTheSuitcaseAndHidesItsWayInUntilTheBoa
   game->expect("zoom35 shown");
 }
 
+// In a row of drawers, each close-up shows its neighbours, and a touch on one opens it in its own close-up, until it
+// has been emptied.
+TEST_F(FamilyKitchen, ADrawerBesideTheOneLookedAtOpensInItsOwnCloseUp) {
+  continueAt(kKitchen, {"zoom24", ""});
+  game->tap("next25");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom25");
+  game->tap("drawer25.pt1");
+  game->expect("jug_taken");
+  continueAt(kKitchen, {"zoom24", "jug_taken"});
+  game->expect("not next25 shown and next14 shown");
+  continueAt(kKitchen, {"zoom21", ""});
+  game->tap("next9");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom9");
+  game->expect("D111_Move");
+}
+
 }  // namespace quorrel
