@@ -1,6 +1,7 @@
 #include "runtime/LevelState.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace quorrel {
@@ -12,6 +13,16 @@ constexpr int kLongestPlay = 100'000'000;
 int numberIn(const Json& value, int least, int most) {
   if (value.is_boolean()) return value.get<bool>();
   return value.is_number() ? static_cast<int>(std::clamp<double>(value.get<double>(), least, most)) : 0;
+}
+
+// A counter kept as text reads as the number that it spells, and as 0 if it spells none.
+int countIn(const Json& value) {
+  if (!value.is_string()) return numberIn(value, -kLargestCount, kLargestCount);
+  const std::string& text = value.get_ref<const std::string&>();
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return std::clamp(count, -kLargestCount, kLargestCount);
 }
 
 const Json& member(const Json& record, const std::string& key) {
@@ -70,7 +81,10 @@ void LevelState::bind(LevelSaveRecord record) {
   if (!record || !holdsGame(*record)) return;
   record_ = std::move(record);
   for (const auto& [flag, kind] : document_.flags) {
-    if (kind != FlagKind::Unsaved) values_[flag] = numberIn(member(*record_, flag), -kLargestCount, kLargestCount);
+    if (kind == FlagKind::TextCounter)
+      values_[flag] = countIn(member(*record_, flag));
+    else if (kind != FlagKind::Unsaved)
+      values_[flag] = numberIn(member(*record_, flag), -kLargestCount, kLargestCount);
   }
   timeCount_ = numberIn(member(*record_, "timeCount"), 0, kLongestPlay);
   const Json& label = member(*record_, "labelname");
@@ -89,6 +103,7 @@ void LevelState::set(const std::string& flag, int value) {
   if (std::exchange(values_[flag], value) != value) ++revision_;
   const FlagKind kind = document_.flags.at(flag);
   if (kind == FlagKind::Counter) (*record_)[flag] = value;
+  if (kind == FlagKind::TextCounter) (*record_)[flag] = std::to_string(value);
   if (kind == FlagKind::Flag || kind == FlagKind::Kept) (*record_)[flag] = value != 0;
 }
 

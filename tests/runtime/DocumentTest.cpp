@@ -112,5 +112,18 @@ TEST_F(SpoiltLevel, ASkipRunsItsStepsOnceItHasSolvedThePuzzle) {
   game->expect("puzzlesolved1 and skipee");
 }
 
+TEST_F(SpoiltLevel, ACounterKeptAsTextIsReadAndWrittenAsItsDigits) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary)
+      << sampleWith({{"/level/text counters", R"(["visits"])"}, {"/level/views/zoom1/steps", R"("add visits")"}});
+  for (const auto& [stored, then] : {std::pair{Json("3"), "4"}, {Json(5), "6"}, {Json("three"), "1"}}) {
+    SCOPED_TRACE(stored.dump());
+    Json record = recordOf({"main1", ""});
+    record["visits"] = stored;
+    continueFrom(25, record);
+    game->tap("zoom1");
+    EXPECT_EQ(game->state()["record"]["visits"], then);
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -74,6 +74,7 @@ class Reader {
   void declareFlags() {
     declareFlags(root_["unsaved"], FlagKind::Unsaved);
     declareFlags(root_["counters"], FlagKind::Counter);
+    declareFlags(root_["text counters"], FlagKind::TextCounter);
     for (const auto& [name, view] : root_["views"].entries()) declareFlags(view["skip"]["mark"], FlagKind::Kept);
     declareFlags(root_["flags"], FlagKind::Flag);
     declareFlags(root_["save marker"], FlagKind::Flag);

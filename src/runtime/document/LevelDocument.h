@@ -35,6 +35,7 @@ using ByName = std::map<std::string, Value, std::less<>>;
 enum class FlagKind {
   Flag,
   Counter,
+  TextCounter,  // a counter that the record holds as its decimal text
   Unsaved,
   Kept,  // saved, and not cleared by a new game
 };

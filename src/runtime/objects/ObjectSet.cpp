@@ -39,7 +39,9 @@ void ObjectSet::enter() {
   entering_ = false;
 }
 
+// A view that its own entry steps have already left shows nothing more, and starts no fade that would outlive it.
 void ObjectSet::refresh() {
+  if (retired_) return;
   for (const auto& object : objects_) {
     if (entered_ && !retired_) object->refresh();
   }

@@ -1,0 +1,151 @@
+// The old stone temple, continued from records written by hand for points along the way.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kTemple = 15;
+
+// The four pick-ups of the hall that the fire is made of.
+const std::string kFireParts = "nest_taken1 wood_taken1 stick_taken1 bow_taken1";
+// Everything but the four-part lock: every milestone of the meter holds.
+const std::string kAllButTheLock =
+    kFireParts +
+    " bowlliq_taken1 bowl_taken1 num2_Corrected blball_taken1..3 head_taken1..4 symbol_taken1..4 sembu_taken1 "
+    "order_clikd1 cluepap_taken1 handle_taken1 puzzle_solvd6 Door_opnd1 lock_taken1..4 gtcle_taken1 swap_puz "
+    "rotate_puz";
+
+class Temple : public SavedGame {
+ protected:
+  Json record() { return game->state()["record"]; }
+};
+
+TEST_F(Temple, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
+  check(kTemple,
+        {
+            {{"main1", ""}, "0", "scene zoom34", "151"},
+            {{"main2", ""}, "0", "scene zoom25", "1523"},
+            // The first ten places are done, and the clues of the plan and of the right-hand tablet are seen.
+            {{"main1", kFireParts + " sembu_taken1 handle_taken1 head_taken1..4 arrow_clue Clue_saw2"},
+             "35",
+             "scene zoom5",
+             "1513"},
+            // The sanctum's last hotspot never leaves the scan, and the bar stops at 100.
+            {{"main2", kAllButTheLock}, "100", "scene zoom31", "1530"},
+            {{"zoom2", ""}, "0", "pointer box", "", "main1"},
+            {{"zoom2", "box_taken1"}, "0", "go-to zoom1", "1519"},
+            // The fire's hint shares its id with the fourth sun stone's.
+            {{"zoom2", kFireParts + " box_taken1 fire_taken1", {26}}, "14", "item 26", "1549"},
+            {{"zoom19", kFireParts + " box_taken1 fire_taken1 i26_Hit"}, "14", "go-to zoom4", "1525", "main1"},
+            // Of the balls in hand the first in the strip is asked for, under the pot's stage.
+            {{"zoom19",
+              kFireParts + " box_taken1 fire_taken1 i26_Hit bowl_taken1 i6_Hit blball_taken2 blball_taken3",
+              {9, 8}},
+             "24",
+             "item 9",
+             "1575"},
+            {{"zoom19", kFireParts + " box_taken1 fire_taken1 i26_Hit bowl_taken1 i6_Hit i7_Hit blball_taken2", {8}},
+             "21",
+             "item 8",
+             "1596"},
+            {{"zoom21", "circle_taken1", {27}}, "0", "item 27", "1533"},
+            {{"zoom21", ""}, "0", "go-to zoom34", "1520"},
+            {{"zoom21", "circle_taken1 i27_Hit"}, "0", "go-to zoom20", "1534"},
+            {{"zoom17", "symbol_taken2", {15}}, "0", "item 15", "1521"},
+            {{"zoom12", "head_taken3", {12}}, "3", "item 12", "1548"},
+            {{"zoom12", ""}, "0", "go-to zoom8", "155"},
+            {{"zoom5", ""}, "0", "go-to zoom6", "153"},
+            {{"zoom7", "Clue_saw1 Clue_saw2"}, "0", "text 2", "154"},
+            {{"zoom15", "arrow_clue"}, "0", "text 3", "1510"},
+            {{"zoom16", "arrow_clue cluepap_taken1 Clue_saw3"}, "0", "text 4", "1519"},
+            {{"zoom18", ""}, "0", "text 9", "15109"},
+            {{"zoom27", ""}, "0", "go-to zoom25", "1538", "main2"},
+            {{"zoom31", "lock_taken3", {24}}, "3", "item 24", "15124"},
+            {{"zoom31", "lock_taken1..4 hinkhit1..4 frameclk1"}, "14", "pointer N2", ""},
+            {{"zoom25", "hanl_clkd1"}, "0", "pointer mc1", ""},
+        });
+}
+
+TEST_F(Temple, TheMoltenIronRaisesTheMeterByTwoMilestones) {
+  continueAt(kTemple,
+             {"zoom19", kFireParts + " box_taken1 fire_taken1 i26_Hit bowl_taken1 i6_Hit i7_Hit i8_Hit i9_Hit"});
+  EXPECT_EQ(meter(), "17");
+  game->tap("pt1");
+  game->tap("downbtn");
+  EXPECT_EQ(meter(), "24");
+  game->expect("bowlliq_taken1 and not zoom2 shown");
+}
+
+TEST_F(Temple, TheLitFireplaceStillOffersTheBoxAndAlwaysLeadsOnToThePot) {
+  // Placed while the box still lay there, the fire leaves the box to be taken beside the pot.
+  continueAt(kTemple, {"main1", kFireParts + " fire_taken1 i26_Hit"});
+  game->expect("zoom2 shown");
+  game->tap("zoom2");
+  EXPECT_EQ(game->view(), "zoom19");
+  game->tap("box19");
+  EXPECT_EQ(game->level().items(), std::vector{5});
+
+  // Seen cold first, the fireplace goes on to the pot once the fire burns, and what fades there outlives nothing.
+  continueAt(kTemple, {"main1", kFireParts + " fire_taken1", {26}});
+  game->tap("zoom2");
+  game->use(26, "LAnim");
+  EXPECT_EQ(game->view(), "zoom19");
+  game->tap("downbtn");
+  game->tap("zoom2");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom19");
+  game->tap("box19");
+  EXPECT_EQ(game->level().items(), std::vector{5});
+}
+
+TEST_F(Temple, TheBallsGoIntoThePotInAnyOrder) {
+  continueAt(kTemple, {"zoom19", "fire_taken1 i26_Hit box_taken1 bowl_taken1 i6_Hit blball_taken1..3", {9, 7, 8}});
+  game->use(9, "pot");
+  game->expect("i7_Hit and not i8_Hit and pot at b");
+  game->use(7, "pot");
+  game->use(8, "pot");
+  game->expect("i9_Hit and pot at c2");
+  EXPECT_TRUE(game->level().items().empty());
+}
+
+TEST_F(Temple, TheFourPartsCountOnFromTheRecordAndAnEndingLeftHalfwayPlaysAgain) {
+  Json start = recordOf({"zoom31", kAllButTheLock + " hinkhit1..4 frameclk1 frameclk3"});
+  start["ccount"] = "2";
+  continueFrom(kTemple, start);
+  game->tap("N3");
+  // A part done before ignores the touch.
+  game->expect("ccount == 2 and not allsol");
+  game->tap("N2");
+  EXPECT_EQ(record()["ccount"], "3");
+  game->tap("N4");
+  EXPECT_EQ(game->view(), "cong") << "the fourth part opens the way out";
+
+  // Left while the door opens or the ending plays, the game plays the ending again; only the escape empties it.
+  continueAt(kTemple, {"main2", kAllButTheLock + " hinkhit1..4 frameclk1..4 allsol"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_EQ(record(), Json::object());
+}
+
+TEST_F(Temple, ACounterPressedTooOftenWaitsForANewVisit) {
+  continueAt(kTemple, {"zoom27", "gtcle_taken1 Count_saw1", {28}});
+  for (const char* button : {"b1", "b1", "b1", "b1", "b2", "b3", "b3", "b3", "b3"}) game->tap(button);
+  game->expect("not count_clkd");
+  game->tap("downbtn");
+  game->tap("zoom27");
+  for (const char* button : {"b1", "b1", "b1", "b2", "b3", "b3", "b3", "b3"}) game->tap(button);
+  game->expect("count_clkd");
+  EXPECT_TRUE(game->level().items().empty()) << "the green paper goes with its lock";
+}
+
+TEST_F(Temple, AGameThatHasOnlyLookedAtTheHallIsNotKept) {
+  start();
+  game->open(kTemple, Driver::Opening::New);
+  game->back();
+  game->tap("exit_btn");
+  game->open(kTemple);
+  EXPECT_FALSE(game->visible("continuebtn"));
+}
+
+}  // namespace
+}  // namespace quorrel
