@@ -71,8 +71,7 @@ TEST_F(CardDoor, TheOldRemoteGoesOnceTheWorkingOneIsTaken) {
   game->examine(11);
   game->use(12, "remote");
   game->settle();
-  game->tap("pt1");
-  EXPECT_EQ(game->level().items(), (std::vector{11, 14})) << "while the remote is looked at, the old one stays";
+  EXPECT_EQ(game->level().items(), (std::vector{11, 14})) << "the remote that works goes into the strip by itself";
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), std::vector{14});
 
