@@ -1,0 +1,143 @@
+// Level 16, the flat with the colour lock, continued from records written by hand for points along the way.
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kFlat = 16;
+
+// The flat up to the bolted fridge, in the order that its hints walk it.
+const std::string kToTheFridge =
+    "mobile_taken gift_taken ink_taken cluepaper1_taken inkpillar_taken spaner_taken icecream_taken brush_taken "
+    "clue3_saw i12_Hit Nletter_taken";
+const std::string kAllColourClues = "Bhit1 Bhit2 Bhit3 Bhit4 Chit6";
+
+class ColourLockFlat : public SavedGame {};
+
+TEST_F(ColourLockFlat, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheFlat) {
+  check(kFlat,
+        {
+            {{"main1", ""}, "0", "scene zoom1", "161"},
+            {{"main2", ""}, "0", "scene zoom5", "1616"},
+            // The bedside drawer sends the player to the pillow first, under id 5, then to the phone, under id 8.
+            {{"zoom2", ""}, "0", "go-to zoom1", "165", "main1"},
+            {{"zoom2", "mobile_taken", {1}}, "3", "item 1", "168"},
+            {{"zoom2", "mobile_taken Chit2", {1}}, "3", "text 1", "168"},
+            {{"zoom7", "mobile_taken gift_taken ink_taken cluepaper1_taken inkpillar_taken", {1, 2, 7, 8, 9}},
+             "18",
+             "item 8",
+             "168",
+             "main2"},
+            {{"zoom12", ""}, "0", "text 12", "1634", "main1"},
+            // Each paper weight in hand is asked for on the stand before anything else.
+            {{"zoom28", kToTheFridge + " paperwait2_taken", {14}}, "39", "item 14", "1634", "main2"},
+            // Once the drawer of the screw driver is open, the hint leads to it rather than to its hidden clue.
+            {{"zoom28", kToTheFridge + " Chit3"}, "36", "go-to zoom14", "161"},
+            {{"zoom29", kToTheFridge + " Chit3 puzzlesolved7"}, "36", "go-to zoom15", "161", "main1"},
+            // The colour views lead to the lock, which explains itself once all four patterns have been seen.
+            {{"zoom23", kToTheFridge}, "36", "go-to zoom24", "161", "main1"},
+            {{"zoom22", kToTheFridge + " " + kAllColourClues}, "36", "text 14", "1634", "main2"},
+            // 27 of the 28 milestones.
+            {{"main1", kToTheFridge + " sccicer_taken Eletter_taken Aletter_taken paperwait1_taken scrwdriver_taken "
+                                      "taproll_taken i18_Hit remote_taken i19_Hit paperwait2_taken paperwait3_taken "
+                                      "key_taken Chit5 cluepaper2_taken i9_Hit clue2_saw tap_taken"},
+             "97",
+             "scene zoom23",
+             "165"},
+        });
+}
+
+TEST_F(ColourLockFlat, TheInkFillerIsNotAskedForBeforeTheInkIsFound) {
+  continueAt(kFlat, {"main1", "cluepaper1_taken inkpillar_taken", {8, 9}});
+  game->examine(8);
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "go-to zoom5") << "the paper takes the filler only once the ink stands on it";
+  EXPECT_EQ(game->view(), "main2");
+  game->tap("zoom5");
+  game->tap("door1");
+  game->tap("door1.pt1");
+  game->examine(8);
+  game->use(9, "A");
+  EXPECT_FALSE(game->level().holds("i9_Hit"));
+  game->use(7, "A");
+  game->use(9, "A");
+  game->settle();
+  game->expect("i9_Hit and clue1_saw");
+}
+
+// The phone's hint waits for its view to close, and is then given, once, wherever that leads.
+TEST_F(ColourLockFlat, ClosingThePhoneGivesTheHintThatItPutOff) {
+  continueAt(kFlat, {"zoom2", "mobile_taken gift_taken Chit2 puzzlesolved1", {1, 2}});
+  game->examine(1);
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "way-out closeBtn");
+  EXPECT_EQ(coins(), 50);
+  game->tap("closeBtn");
+  EXPECT_EQ(game->view(), "zoom2");
+  EXPECT_EQ(hintShowing(), "item 2");
+  EXPECT_EQ(game->state()["progress"]["ZSarrShownHint"], Json::array({"1652"}));
+  game->examine(1);
+  game->tap("closeBtn");
+  EXPECT_EQ(hintShowing(), "none");
+}
+
+TEST_F(ColourLockFlat, ThePhoneTakesItsCodeOnlyOnOkAndTheMobileGoesWithTheSecondDrawer) {
+  continueAt(
+      kFlat,
+      {"zoom4", "mobile_taken gift_taken Chit2 puzzlesolved1 sccicer_taken i3_Hit cluepaper2_taken Chit4", {1, 3, 21}});
+  game->examine(1);
+  for (const char* key : {"k5", "k2", "k9", "k0", "k7", "k4", "k1", "k1", "ok"})
+    game->tap(std::string("lock13.") + key);
+  EXPECT_FALSE(game->level().holds("Chit5")) << "a digit too many";
+  for (const char* key : {"reset", "k5", "k2", "k9", "k0", "k7", "k4", "k1"}) game->tap(std::string("lock13.") + key);
+  EXPECT_FALSE(game->level().holds("Chit5")) << "not before OK";
+  game->tap("lock13.ok");
+  game->settle();
+  game->expect("Chit5 and clue6_saw");
+  EXPECT_EQ(game->level().items(), (std::vector{1, 3})) << "the paper with the code is spent";
+  game->tap("closeBtn");
+  // Strawberry, apple, banana, pear.
+  for (const auto& [wheel, turns] : {std::pair{"lock2.N1", 3}, {"lock2.N3", 4}, {"lock2.N4", 1}}) {
+    for (int i = 0; i < turns; ++i) game->tap(wheel);
+  }
+  game->settle();
+  game->expect("puzzlesolved2");
+  EXPECT_EQ(game->level().items(), std::vector{3}) << "both drawers are open, and the phone has done its work";
+}
+
+// The tiles stay where the last pattern left them, and each lamp's phase waits for its own print.
+TEST_F(ColourLockFlat, TheColourTilesKeepTheLastPatternAndWaitForTheNextPrint) {
+  continueAt(kFlat, {"zoom22", "Bhit1 Bhit2 Chit6 puzzlesolved13"});
+  EXPECT_TRUE(game->visible("yellow"));
+  EXPECT_EQ(game->find("yellow.t1")->state(), 2) << "the orange pattern stands on the tiles";
+  EXPECT_EQ(game->find("yellow.t5")->state(), 3);
+  // From orange's pattern to yellow's, the way the tiles turn.
+  const int turns[] = {2, 2, 2, 2, 2, 2, 2, 2, 2};
+  for (int tile = 1; tile <= 9; ++tile) {
+    for (int i = 0; i < turns[tile - 1]; ++i) game->tap("yellow.t" + std::to_string(tile));
+  }
+  game->settle();
+  game->expect("puzzlesolved14 and lit14 shown and blue shown");
+  EXPECT_EQ(game->find("blue.t2")->state(), 3) << "yellow's pattern stays for blue to start from";
+  game->tap("blue.t1");
+  EXPECT_EQ(game->find("blue.t1")->state(), 1) << "blue's print has not been seen";
+}
+
+TEST_F(ColourLockFlat, ThePaperWeightsGoInAnyOrderAndTheStandOpensAfterTheThird) {
+  continueAt(kFlat, {"zoom28", "paperwait1_taken paperwait2_taken paperwait3_taken i14_Hit", {13, 15}});
+  game->use(15, "A");
+  game->expect("p3 at a2 and not drawer28 at a2");
+  game->use(13, "A");
+  game->expect("p1 at a2 and drawer28 at a2");
+  game->tap("pt1");
+  game->expect("key_taken");
+}
+
+TEST_F(ColourLockFlat, AGameLeftAsTheDoorOpensEndsOnContinue) {
+  continueAt(kFlat, {"main1", kToTheFridge + " key_taken i20_Hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+}
+
+}  // namespace
+}  // namespace quorrel
