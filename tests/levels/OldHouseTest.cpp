@@ -10,41 +10,44 @@ constexpr int kOldHouse = 17;
 const std::string kToTheRope = "fanwing fanwing_hit";
 const std::string kToTheContainers = kToTheRope + " rope puzzlesolved11 puzzlesolved2 puzzlesolved4 coin";
 const std::string kToThePanel =
-    kToTheContainers + " keybottle book brownbox puzzlesolved5 puzzlesolved6 coin_hit claverkey claverkey_hit scissor "
-                       "scissor_hit redbtn";
+    kToTheContainers +
+    " keybottle book brownbox puzzlesolved5 puzzlesolved6 coin_hit claverkey claverkey_hit scissor "
+    "scissor_hit redbtn";
 const std::string kToTheClock = kToThePanel +
                                 " redbtn_hit puzzlesolved14 puzzlesolved7 numpaper numpaper_hit puzzlesolved8 cluekey "
                                 "puzzlesolved16 puzzlesolved3 greenbtn";
 const std::string kEveryMilestone =
-    kToTheClock + " greenbtn_hit puzzlesolved15 puzzlesolved10 blankpaper blankpaper_hit puzzlesolved19 tag "
-                  "puzzlesolved12 puzzlesolved17 finkey";
+    kToTheClock +
+    " greenbtn_hit puzzlesolved15 puzzlesolved10 blankpaper blankpaper_hit puzzlesolved19 tag "
+    "puzzlesolved12 puzzlesolved17 finkey";
 
 class OldHouse : public SavedGame {};
 
 TEST_F(OldHouse, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
-  check(kOldHouse,
-        {
-            {{"main1", ""}, "0", "scene zoom2", "171"},
-            // The hall's scan passes to the door once the cabinet is emptied, and never to the way out.
-            {{"main1", "fanwing"}, "5", "scene zoom15", "172"},
-            // The chest's first lock asks for the wing first, under the id of that step.
-            {{"zoom4", "fanwing"}, "5", "go-to zoom3", "172", "main3"},
-            {{"zoom4", kToTheRope}, "10", "text 2", "1774"},
-            {{"zoom4", kToTheRope + " rope puzzlesolved2", {2}}, "10", "item 2", "1718"},
-            // Three milestones read 15: 15.6 loses its fraction. The study's scan begins at the bureau.
-            {{"main3", kToTheRope + " puzzlesolved14"}, "15", "scene zoom6", "176"},
-            {{"zoom9", kToThePanel + " redbtn_hit"}, "46", "go-to zoom8", "1712", "main3"},
-            {{"zoom10", kToThePanel + " redbtn_hit puzzlesolved14 puzzlesolved7 numpaper", {9}}, "52", "item 9", "1772"},
-            {{"zoom12", kToTheClock, {3}}, "67", "item 3", "1773"},
-            {{"zoom11", kToTheClock + " greenbtn_hit puzzlesolved15"}, "72", "text 9", "1783"},
-            // Once the last key is held, the parlour and the kitchen point the way towards the hall for nothing.
-            {{"main2", kEveryMilestone, {12}}, "98", "pointer main1", ""},
-            {{"main4", kToTheClock + " greenbtn_hit puzzlesolved15 puzzlesolved10 blankpaper blankpaper_hit"},
-             "83",
-             "pointer main3",
-             ""},
-            {{"zoom15", kEveryMilestone, {12}}, "98", "item 12", "1791"},
-        });
+  check(
+      kOldHouse,
+      {
+          {{"main1", ""}, "0", "scene zoom2", "171"},
+          // The hall's scan passes to the door once the cabinet is emptied, and never to the way out.
+          {{"main1", "fanwing"}, "5", "scene zoom15", "172"},
+          // The chest's first lock asks for the wing first, under the id of that step.
+          {{"zoom4", "fanwing"}, "5", "go-to zoom3", "172", "main3"},
+          {{"zoom4", kToTheRope}, "10", "text 2", "1774"},
+          {{"zoom4", kToTheRope + " rope puzzlesolved2", {2}}, "10", "item 2", "1718"},
+          // Three milestones read 15: 15.6 loses its fraction. The study's scan begins at the bureau.
+          {{"main3", kToTheRope + " puzzlesolved14"}, "15", "scene zoom6", "176"},
+          {{"zoom9", kToThePanel + " redbtn_hit"}, "46", "go-to zoom8", "1712", "main3"},
+          {{"zoom10", kToThePanel + " redbtn_hit puzzlesolved14 puzzlesolved7 numpaper", {9}}, "52", "item 9", "1772"},
+          {{"zoom12", kToTheClock, {3}}, "67", "item 3", "1773"},
+          {{"zoom11", kToTheClock + " greenbtn_hit puzzlesolved15"}, "72", "text 9", "1783"},
+          // Once the last key is held, the parlour and the kitchen point the way towards the hall for nothing.
+          {{"main2", kEveryMilestone, {12}}, "98", "pointer main1", ""},
+          {{"main4", kToTheClock + " greenbtn_hit puzzlesolved15 puzzlesolved10 blankpaper blankpaper_hit"},
+           "83",
+           "pointer main3",
+           ""},
+          {{"zoom15", kEveryMilestone, {12}}, "98", "item 12", "1791"},
+      });
 }
 
 TEST_F(OldHouse, TheLastKeyFillsTheMeterAsItTurnsAndTheDoorEndsTheGame) {
@@ -55,6 +58,11 @@ TEST_F(OldHouse, TheLastKeyFillsTheMeterAsItTurnsAndTheDoorEndsTheGame) {
   game->settle();
   EXPECT_EQ(game->view(), "cong");
   EXPECT_EQ(game->state()["record"], Json::object());
+
+  // A game left while the door opened, or during the ending, opens it again on Continue and still ends.
+  continueAt(kOldHouse, {"zoom15", kEveryMilestone + " finkey_hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
 }
 
 // The box asks for the bottle only once it is put away, and a touch on the strip before then forgets the request.
