@@ -116,7 +116,7 @@ TEST_F(OldHouse, ThePanelTakesNoPressUntilItHasPowerAndCountsItsRightPresses) {
   EXPECT_EQ(game->find("mc9.loaders1")->state(), 1);
 }
 
-TEST_F(OldHouse, TheClockStaysSolvedOnceItsHandHasReachedSeven) {
+TEST_F(OldHouse, TheClockStaysSolvedFromSevenOnAndStartsAtTwelveOnEveryVisit) {
   continueAt(kOldHouse, {"zoom12", kToTheClock + " greenbtn_hit"});
   for (int press = 0; press < 6; ++press) game->tap("hand.b1");
   EXPECT_FALSE(game->level().holds("puzzlesolved15"));
@@ -125,8 +125,12 @@ TEST_F(OldHouse, TheClockStaysSolvedOnceItsHandHasReachedSeven) {
   game->settle();
   EXPECT_TRUE(game->level().holds("puzzlesolved15"));
   EXPECT_TRUE(game->visible("clockwindow")) << "the clock's window shows the animals of the commode's lock";
+  for (int press = 0; press < 12; ++press) game->tap("hand.b1");
+  EXPECT_EQ(game->find("hand")->state(), 8) << "the hand goes round without end";
   game->tap("downbtn");
   game->tap("zoom12");
+  EXPECT_EQ(game->find("hand")->state(), 1);
+  EXPECT_TRUE(game->level().holds("puzzlesolved15"));
   EXPECT_TRUE(game->visible("clockwindow"));
 }
 
