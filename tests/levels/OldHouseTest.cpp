@@ -47,6 +47,8 @@ TEST_F(OldHouse, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
            "pointer main3",
            ""},
           {{"zoom15", kEveryMilestone, {12}}, "98", "item 12", "1791"},
+          // The sampler's close-up is remembered as seen, and its hint leads to the cabinet whose wheels it sets.
+          {{"zoom53", "puzzlesolved30"}, "0", "go-to zoom2", "171", "main1"},
       });
 }
 
