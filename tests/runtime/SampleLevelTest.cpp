@@ -197,6 +197,12 @@ TEST_F(SampleLevel, AWheelOnItsLastFaceShowsItsStopUntilTheLockOpens) {
   game->expect("puzzlesolved1 and lock.N3 at 3");
   EXPECT_TRUE(game->visible("N3"));
   EXPECT_FALSE(game->visible("N3.stop"));
+  // The room's copy of the lock, too.
+  game->tap("downbtn");
+  game->expect("view main1");
+  Clip* copy = game->level().find("~N3.~stop");
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->visible());
 }
 
 TEST_F(SampleLevel, HintsFollowTheRows) {

@@ -106,7 +106,7 @@ void PuzzleObject::show(bool animated) {
     // Above its neighbours, which would otherwise cover the edges of the glow.
     if (selected) pieces_[i]->bringToFront();
     // A solved lock has done with the pegs that show where its wheels stop, which would read as stray marks.
-    if (Clip* stop = pieces_[i]->find(kStopName)) stop->setVisible(!solved());
+    if (Clip* stop = pieces_[i]->find(named(kStopName))) stop->setVisible(!solved());
   }
   faces_ = faces;
   if (Clip* display = spec_->display.empty() ? nullptr : child(spec_->display)) display->setText(puzzle_->entry());

@@ -48,10 +48,14 @@ Clip* SceneObject::child(std::string_view path) const {
   Clip* clip = clip_.get();
   while (clip && !path.empty()) {
     const std::string name(path.substr(0, path.find('.')));
-    clip = nearest(*clip, live() ? name : kCopyMark + name, clip_->definition().tag, level_.document);
+    clip = nearest(*clip, named(name), clip_->definition().tag, level_.document);
     path.remove_prefix(std::min(path.size(), name.size() + 1));
   }
   return clip;
+}
+
+std::string SceneObject::named(std::string_view name) const {
+  return live() ? std::string(name) : kCopyMark + std::string(name);
 }
 
 std::function<void()> SceneObject::event(std::function<void()> action) const {

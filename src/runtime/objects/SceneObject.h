@@ -79,6 +79,8 @@ class SceneObject {
   bool live() const { return role_ == Role::Live; }
   // Present or not. Null if the drawing has no such child.
   Clip* child(std::string_view path) const;
+  // A part's name as this object's drawing has it: a copy's names are marked.
+  std::string named(std::string_view name) const;
   // Makes `action` an event of the level, which is dropped once the view has been left.
   std::function<void()> event(std::function<void()> action) const;
   void onTouch(Clip& target, Touch kind, std::string_view key, std::function<void(const TouchEvent&)> action) const;
