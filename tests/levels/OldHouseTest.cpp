@@ -47,6 +47,13 @@ TEST_F(OldHouse, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
            "pointer main3",
            ""},
           {{"zoom15", kEveryMilestone, {12}}, "98", "item 12", "1791"},
+          // The bureau's second drawer is pointed at once the first is emptied, and its box once it is open.
+          {{"zoom6", kToTheContainers + " keybottle puzzlesolved5 book"}, "20", "pointer imc6", ""},
+          {{"zoom6", kToTheContainers + " keybottle puzzlesolved5 book puzzlesolved6"}, "20", "pointer pt1", ""},
+          // With the switch fitted and the picture seen and used, the switch's close-up has nothing left to say.
+          {{"zoom7", kToThePanel + " redbtn_hit puzzlesolved14 puzzlesolved7 numpaper"}, "52", "none", ""},
+          // The fitted clock points at its button while the hand stands short of seven, as on every new visit.
+          {{"zoom12", kToTheClock + " greenbtn_hit puzzlesolved15"}, "72", "pointer b1", ""},
           // The sampler's close-up is remembered as seen, and its hint leads to the cabinet whose wheels it sets.
           {{"zoom53", "puzzlesolved30"}, "0", "go-to zoom2", "171", "main1"},
       });
