@@ -14,7 +14,7 @@ Scene::Scene(LevelClip& level, const ViewSpec& spec, Clip& layer)
     objects.showWhile(clip->add(makeSkipPuzzleHook(level, *view.skip, lifetime)),
                       [&skip = *view.skip](LevelClip& now) { return skip.shown(now) && !now.state.get(skip.solves); });
   }
-  if (view.roll) objects.showWhile(clip->add(makeHintRoll(level, *view.roll, lifetime)), view.roll->shown);
+  for (const RollSpec& roll : view.rolls) objects.showWhile(clip->add(makeHintRoll(level, roll, lifetime)), roll.shown);
   layer.add(clip);
 }
 

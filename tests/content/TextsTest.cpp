@@ -108,7 +108,7 @@ TEST_P(Texts, FitTheirBoxesInEveryLanguage) {
   std::vector<std::pair<std::string, const Note*>> notes;
   for (const auto& [number, note] : level.notes) notes.emplace_back("note " + std::to_string(number), &note);
   for (const auto& [name, view] : level.views) {
-    if (view.roll) notes.emplace_back("the roll of " + name, &view.roll->note);
+    for (const RollSpec& roll : view.rolls) notes.emplace_back("the roll of " + name, &roll.note);
   }
   for (const auto& [where, note] : notes) {
     if (note->text.empty()) continue;

@@ -68,6 +68,18 @@ TEST(SequenceLock, ACountingLockShowsTheRightPressesOfEachButtonAndLosesThemAtAW
   EXPECT_EQ(lock.pieces(), Faces({3, 2, 2}));
 }
 
+TEST(SequenceLock, AProgressDisplayCountsTheRightPressesAndFallsBackAtAWrongOne) {
+  SequenceLock lock({1, 0, 1, 1}, 2, false, false, true);
+  press(lock, {1, 0, 1});
+  EXPECT_EQ(lock.pieces().back(), 4);
+  lock.press(0);
+  lock.relax();
+  EXPECT_EQ(lock.pieces(), Faces({1, 1, 1})) << "the wrong press is not the first of a new try";
+  press(lock, {1, 0, 1, 1});
+  EXPECT_TRUE(lock.solved());
+  EXPECT_EQ(lock.pieces().back(), 5);
+}
+
 // Controls 0-9 are the digits, 10 the clear key and 11 the OK key.
 TEST(KeypadLock, WithAnOkKeyTakesTheCodeOnlyWhenOkIsPressedOnIt) {
   KeypadLock keypad({4, 0, 7}, {.clear = true, .enter = true});

@@ -193,8 +193,9 @@ class Explorer {
 
   void seekHelp() {
     const std::string view = player_.driver().view();
-    if (const auto& roll = level().views.current()->roll; roll && chance(kPurchases)) {
-      const std::string name = "hint" + std::to_string(roll->number);
+    for (const RollSpec& roll : level().views.current()->rolls) {
+      if (!stillIn(view) || !chance(kPurchases)) continue;
+      const std::string name = "hint" + std::to_string(roll.number);
       if (player_.touch(name + ".icon") && follow()) player_.touch(name + ".sheet");
     }
     for (const char* button : {"skip", "video"}) {

@@ -69,7 +69,7 @@ std::size_t Purse::goods() const {
   const LevelClip& level = player_.level();
   for (const auto& [name, view] : level.document.views) {
     if (view.skip) count += level.state.get(view.skip->solves);
-    if (view.roll) count += level.state.get("roll" + std::to_string(view.roll->number));
+    for (const RollSpec& roll : view.rolls) count += level.state.get("roll" + std::to_string(roll.number));
   }
   return count;
 }

@@ -86,7 +86,9 @@ class Reader {
     }
     for (const auto& [name, field] : root_["derived"].entries()) declareFlag(name, FlagKind::Flag, field);
     for (const auto& [name, view] : root_["views"].entries()) {
-      if (const Field number = view["roll"]["number"]) declareFlag("roll" + number.text(), FlagKind::Flag, number);
+      for (const Field& roll : view["roll"].list()) {
+        if (const Field number = roll["number"]) declareFlag("roll" + number.text(), FlagKind::Flag, number);
+      }
     }
   }
 
@@ -243,7 +245,7 @@ class Reader {
     if (field["way"]) view.way = names.one(field["way"], &Names::path);
     view.steps = readSteps(field["steps"], names);
     view.hints = readHintRows(field["hints"], names);
-    if (field["roll"]) view.roll = readRoll(field["roll"], names);
+    for (const Field& roll : field["roll"].list()) view.rolls.push_back(readRoll(roll, names));
     if (field["skip"]) view.skip = readSkip(field["skip"], names);
     const std::vector<Field> objects = field["objects"].list();
     for (std::size_t i = 0; i < objects.size(); ++i) readObject(view.objects[i], objects[i], names, view.name);

@@ -108,7 +108,7 @@ struct ViewSpec {
   Steps steps;
   HintRows hints;
   std::vector<ObjectSpec> objects;
-  std::optional<RollSpec> roll;
+  std::vector<RollSpec> rolls;  // each shown while its condition holds
   std::optional<SkipSpec> skip;
 
   bool isRoom() const { return records && back.empty(); }

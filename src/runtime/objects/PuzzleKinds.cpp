@@ -150,7 +150,8 @@ MakeObject readSequenceLock(const ObjectSource& source) {
   const int buttons =
       std::clamp(static_cast<int>(field["faces"].list().size()), std::ranges::max(order) + 1, kMostPieces);
   const bool lights = field["lights"].numberOr(0, 0, kMostPieces) > 0, counts = field["counts"].boolOr(false);
-  PuzzleLayout layout = onCells(PuzzleLayout(SequenceLock(order, buttons, lights, counts)),
+  const std::string progress = field["progress"].textOr("");
+  PuzzleLayout layout = onCells(PuzzleLayout(SequenceLock(order, buttons, lights, counts, !progress.empty())),
                                 numberedNames(field["prefix"].textOr("b"), buttons));
   for (int button = 0; counts && button < buttons; ++button) {
     const auto presses = std::ranges::count(order, button);
@@ -158,6 +159,10 @@ MakeObject readSequenceLock(const ObjectSource& source) {
       field.fail(layout.pieces[button] + " has too few states");
   }
   if (lights) append(layout.pieces, numberedNames(field["lightPrefix"].textOr("p"), buttons));
+  if (!progress.empty()) {
+    if (source.child(progress).states <= std::ssize(order)) field["progress"].fail(progress + " has too few states");
+    layout.pieces.push_back(progress);
+  }
   return makePuzzle(source, std::move(layout));
 }
 

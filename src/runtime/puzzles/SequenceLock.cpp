@@ -17,6 +17,7 @@ std::vector<int> SequenceLock::pieces() const {
     if (lights_) faces[buttons_ + order_[i]] = kLit;
   }
   if (slip_ && !counts_) faces[*slip_] = 2;
+  if (progress_) faces.push_back(static_cast<int>(correct_) + 1);
   return faces;
 }
 
