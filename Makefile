@@ -51,17 +51,18 @@ soak: all $(SAN)/build.ninja
 bench: all
 	@xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bench 2>&1 | grep -v '^ALSA'
 
-FUZZERS = level_file level_game level_document saved_files cloud_copy level_list offer promotion
+FUZZERS = level_file level_game level_document level_rules level_clip saved_files cloud_copy level_list offer promotion
 
 # Each fuzzer at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to $(SAN)/fuzz/NAME/.
 fuzz: all $(SAN)/build.ninja
 	@cmake --build $(SAN) --target fuzz_seeds $(addprefix fuzz_,$(FUZZERS))
 	@tools/fuzz/run $(SAN) $(BUILD) $(FUZZ_TIME) $(FUZZERS)
 
-$(SAN)/build.ninja: packages.txt
+$(SAN)/build.ninja: packages.txt tools/fuzz/uninstrumented.txt
 	@tools/install-packages
 	CC=clang CXX=clang++ cmake -S . -B $(SAN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer \
+	  -fsanitize-coverage-ignorelist=$(CURDIR)/tools/fuzz/uninstrumented.txt" \
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 	@touch $@
 

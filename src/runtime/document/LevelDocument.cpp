@@ -30,8 +30,8 @@ constexpr std::pair<std::string_view, Hook> kHookNames[] = {{"title press", Hook
 // Everything is declared before anything is read, so that the order of the document does not matter.
 class Reader {
  public:
-  Reader(const LvxFile& file, LevelDocument& document)
-      : file_(file), document_(document), root_(file.level(), "/level"), names_(file, document) {}
+  Reader(const LvxFile& file, const Json& level, LevelDocument& document)
+      : file_(file), level_(level), document_(document), root_(level, "/level"), names_(file, document) {}
 
   void read() {
     if (!root_) root_.fail("the file holds no level");
@@ -252,13 +252,14 @@ class Reader {
   void readTags(const ClipDefinition& clip, const std::string& className) {
     if (clip.tag.starts_with('?') && !document_.whens.contains(clip.tag)) {
       const std::string_view condition = std::string_view(clip.tag).substr(1);
-      Words words(condition, Field(file_.level(), "/classes/" + className + "/when/" + std::string(condition)));
+      Words words(condition, Field(level_, "/classes/" + className + "/when/" + std::string(condition)));
       document_.whens[clip.tag] = readCondition(words, names_);
     }
     for (const ClipDefinition& child : clip.children) readTags(child, className);
   }
 
   const LvxFile& file_;
+  const Json& level_;
   LevelDocument& document_;
   Field root_;
   Names names_;
@@ -282,8 +283,10 @@ std::string becomesLabel(int item, int picture) {
   return "becomes " + std::to_string(item) + (picture == 1 ? "" : "." + std::to_string(picture));
 }
 
-LevelDocument::LevelDocument(const LvxFile& file) {
-  Reader(file, *this).read();
+LevelDocument::LevelDocument(const LvxFile& file) : LevelDocument(file, file.level()) {}
+
+LevelDocument::LevelDocument(const LvxFile& file, const Json& level) {
+  Reader(file, level, *this).read();
 }
 
 const ObjectSpec* LevelDocument::objectTagged(std::string_view tag) const {

@@ -140,6 +140,8 @@ enum class Hook {
 struct LevelDocument {
   // Throws LoadError.
   explicit LevelDocument(const LvxFile& file);
+  // The rules `level` read against the drawings of `file`, in place of its own.
+  LevelDocument(const LvxFile& file, const Json& level);
   LevelDocument(const LevelDocument&) = delete;
 
   // By the "view/object" that pack has put on its clips.
