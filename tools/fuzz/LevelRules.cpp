@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "display/DocumentValue.h"
@@ -25,9 +24,7 @@ std::map<int, LvxFilePtr> packedLevels() {
   add(fixture("Game25.lvx"));
   for (const auto& entry : std::filesystem::directory_iterator(contentFolder())) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with("Game") && !name.starts_with("Tut_")) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    add({std::istreambuf_iterator<char>(in), {}});
+    if (name.starts_with("Game") || name.starts_with("Tut_")) add(fileBytes(entry.path().string()));
   }
   return levels;
 }

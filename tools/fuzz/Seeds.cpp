@@ -10,6 +10,7 @@
 
 #include "display/LvxFile.h"
 #include "display/ZipReader.h"
+#include "fuzz/common/Fuzzing.h"
 #include "platform/Json.h"
 #include "support/LvxParts.h"
 
@@ -24,8 +25,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / kind);
   }
   for (int i = 2; i < argc; ++i) {
-    std::ifstream in(argv[i], std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = fileBytes(argv[i]);
     std::map<std::string, std::string> entries;
     try {
       entries = unzip(bytes, LvxFile::kMaxBytes);

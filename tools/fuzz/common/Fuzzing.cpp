@@ -96,7 +96,11 @@ std::string contentFolder() {
 
 std::string fixture(const std::string& name) {
   const char* chosen = std::getenv("QUORREL_FIXTURES");
-  std::ifstream file(std::string(chosen ? chosen : QUORREL_FIXTURES_DIR) + "/" + name, std::ios::binary);
+  return fileBytes(std::string(chosen ? chosen : QUORREL_FIXTURES_DIR) + "/" + name);
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
 

@@ -11,6 +11,8 @@ namespace quorrel {
 // The packed content of the ordinary build, or that of $QUORREL_CONTENT.
 std::string contentFolder();
 std::string fixture(const std::string& name);
+// The whole of a file, or nothing if it cannot be read.
+std::string fileBytes(const std::string& path);
 
 // Level 25 downloaded as the bytes of that file: the level page shows an error, or the level opens and is played a
 // little.
