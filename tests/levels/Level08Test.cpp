@@ -53,7 +53,7 @@ TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
 // it.
 TEST_F(Parlour, ACoinLetGoOverTheScaleSeenBesideTheDrawersIsLaidOnIt) {
   continueAt(kParlour, {"zoom4", kSetsDone + " open3 coin_taken3", {4}});
-  game->use(4, Point{560, 215});
+  game->use(4, Point{664, 228});
   EXPECT_EQ(game->view(), "zoom6");
   EXPECT_TRUE(game->level().holds("coin_hit3"));
   EXPECT_TRUE(game->level().items().empty());
