@@ -15,7 +15,8 @@ const std::string kConsoleAtEnd2 =
 // Everything but the robot's confirm.
 const std::string kAllButTheConfirm =
     kFirstEight + " " + kConsoleAtEnd2 +
-    " laptop chargerpoint memorycard memorycard_hit puzzlesolved20 deeper4 cd cd_hit mobile joystick joystick_hit remote"
+    " laptop chargerpoint memorycard memorycard_hit puzzlesolved20 deeper4 cd cd_hit mobile joystick joystick_hit "
+    "remote"
     " shampoo shampoo_hit teacup teacup_hit knife deeper1 deeper2 bread bread_hit glass glass_hit applepiece "
     "applepiece_hit knife_hit deeper_hit1..4 puzzlesolved8 charger_hit puzzlesolved22 puzzlesolved11 puzzlesolved23 "
     "remote_hit holder fullbulb";
@@ -26,34 +27,33 @@ class GadgetFlat : public SavedGame {
 };
 
 TEST_F(GadgetFlat, HintsMeterAndBackViewsFollowTheRecord) {
-  check(kFlat,
-        {
-            {{"main1", ""}, "0", "scene zoom1", "211"},
-            // With the first eight places done, the laptop's lock is next, then the power bank's, each under an id of
-            // its own, before the scan goes on.
-            {{"main1", kFirstEight}, "18", "go-to zoom12", "21502"},
-            {{"main1", kFirstEight + " laptop"}, "20", "go-to zoom7", "21503"},
-            {{"main1", kFirstEight + " laptop chargerpoint"}, "23", "scene zoom34", "2111"},
-            {{"main3", ""}, "0", "scene zoom5", "2122"},
-            {{"zoom11", ""}, "0", "go-to zoom8", "211", "main1"},
-            {{"zoom11", "bulb bulbwire holder", {7}}, "6", "item 7", "214"},
-            // A lamp that is lit and a lock that is open leave nothing to say here.
-            {{"zoom11", "fullbulb_hit puzzlesolved14"}, "2", "none", ""},
-            {{"zoom15", ""}, "0", "go-to zoom1", "2122", "main2"},
-            // Until the second diamond is taken, the box asks for it, even with another diamond in hand.
-            {{"zoom19", "diamond1", {13}}, "2", "go-to zoom17", "2117"},
-            {{"zoom19", "diamond1..3 diamond_hit1", {14, 15}}, "6", "item 14", "2177"},
-            {{"zoom28", "deeper1..4", {19, 20, 21, 22}}, "9", "item 19", "21111", "main4"},
-            {{"zoom28", "deeper1..4 deeper_hit1..4"}, "11", "go-to zoom29", "2135"},
-            {{"zoom2", "teacup teacup_hit book", {1}}, "4", "item 1", "2138", "main4"},
-            // The juice no longer matters once the memory card's lock is open: the card itself is asked for.
-            {{"zoom36", kConsoleAtEnd2}, "20", "go-to zoom23", "2133"},
-            {{"zoom36", kConsoleAtEnd2 + " memorycard", {18}}, "23", "item 18", "2185"},
-            {{"zoom32", "puzzlesolved7"}, "0", "pointer pt1", ""},
-            {{"zoom6", "shampoo", {4}}, "2", "item 4", "2188", "main3"},
-            {{"zoom6", "shampoo shampoo_hit"}, "4", "go-to zoom7", "2141"},
-            {{"zoom39", kAllButTheConfirm}, "94", "pointer ok", ""},
-        });
+  check(kFlat, {
+                   {{"main1", ""}, "0", "scene zoom1", "211"},
+                   // With the first eight places done, the laptop's lock is next, then the power bank's, each under an
+                   // id of its own, before the scan goes on.
+                   {{"main1", kFirstEight}, "18", "go-to zoom12", "21502"},
+                   {{"main1", kFirstEight + " laptop"}, "20", "go-to zoom7", "21503"},
+                   {{"main1", kFirstEight + " laptop chargerpoint"}, "23", "scene zoom34", "2111"},
+                   {{"main3", ""}, "0", "scene zoom5", "2122"},
+                   {{"zoom11", ""}, "0", "go-to zoom8", "211", "main1"},
+                   {{"zoom11", "bulb bulbwire holder", {7}}, "6", "item 7", "214"},
+                   // A lamp that is lit and a lock that is open leave nothing to say here.
+                   {{"zoom11", "fullbulb_hit puzzlesolved14"}, "2", "none", ""},
+                   {{"zoom15", ""}, "0", "go-to zoom1", "2122", "main2"},
+                   // Until the second diamond is taken, the box asks for it, even with another diamond in hand.
+                   {{"zoom19", "diamond1", {13}}, "2", "go-to zoom17", "2117"},
+                   {{"zoom19", "diamond1..3 diamond_hit1", {14, 15}}, "6", "item 14", "2177"},
+                   {{"zoom28", "deeper1..4", {19, 20, 21, 22}}, "9", "item 19", "21111", "main4"},
+                   {{"zoom28", "deeper1..4 deeper_hit1..4"}, "11", "go-to zoom29", "2135"},
+                   {{"zoom2", "teacup teacup_hit book", {1}}, "4", "item 1", "2138", "main4"},
+                   // The juice no longer matters once the memory card's lock is open: the card itself is asked for.
+                   {{"zoom36", kConsoleAtEnd2}, "20", "go-to zoom23", "2133"},
+                   {{"zoom36", kConsoleAtEnd2 + " memorycard", {18}}, "23", "item 18", "2185"},
+                   {{"zoom32", "puzzlesolved7"}, "0", "pointer pt1", ""},
+                   {{"zoom6", "shampoo", {4}}, "2", "item 4", "2188", "main3"},
+                   {{"zoom6", "shampoo shampoo_hit"}, "4", "go-to zoom7", "2141"},
+                   {{"zoom39", kAllButTheConfirm}, "94", "pointer ok", ""},
+               });
 }
 
 TEST_F(GadgetFlat, TheConsoleTakesItsPartsInTheOrderOfItsCard) {
