@@ -56,6 +56,14 @@ TEST_F(GadgetFlat, HintsMeterAndBackViewsFollowTheRecord) {
                });
 }
 
+TEST_F(GadgetFlat, TheCoffeeMakerNamesItselfUntilTheKitchenIsEntered) {
+  continueAt(kFlat, {"zoom2", ""});
+  EXPECT_EQ(game->text("txtObject"), "Coffee Maker");
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "main4");
+  EXPECT_FALSE(game->visible("txtObject"));
+}
+
 TEST_F(GadgetFlat, TheConsoleTakesItsPartsInTheOrderOfItsCard) {
   continueAt(kFlat, {"zoom36", "playstation violetwire cable memorycard cd", {24, 30, 29, 10, 18}});
   game->use(30, "tanim");
