@@ -77,7 +77,7 @@ TEST_F(GadgetFlat, TheConsoleTakesItsPartsInTheOrderOfItsCard) {
   game->expect("cd_hit and tanim at end4");
 }
 
-TEST_F(GadgetFlat, TheHolderAndThePlateLeaveTheStripOnceTheirPiecesAreTaken) {
+TEST_F(GadgetFlat, TheHolderAndThePlateGiveTheirPiecesAndLeaveTheStrip) {
   continueAt(kFlat, {"main3", "holder bulb bulbwire bulb_hit yellowwire_hit fullbulb plate", {7, 31, 26}});
   EXPECT_EQ(game->level().items(), (std::vector{31, 26}));
 
@@ -85,7 +85,6 @@ TEST_F(GadgetFlat, TheHolderAndThePlateLeaveTheStripOnceTheirPiecesAreTaken) {
   game->examine(26);
   game->use(11, "aanim");
   game->settle();
-  game->tap("pt32");
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), std::vector{32});
 }
