@@ -129,22 +129,7 @@ TEST_F(DuckHouse, TheRecordIsKeptUntilTheLevelIsEscaped) {
   continueAt(kDuckHouse, {"zoom22", kGateKey, {11}});
   game->settle();
   // The key is dragged by hand, so that time passes only as the test lets it.
-  const auto centre = [&](const std::string& ending) {
-    const Json tree = game->tree();
-    for (const Json& object : tree["objects"]) {
-      const std::string path = object["path"];
-      if (!path.ends_with(ending)) continue;
-      const Json& box = object["bounds"];
-      return Point{box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
-    }
-    ADD_FAILURE() << "no " << ending;
-    return Point{};
-  };
-  const Point from = centre(".i1"), to = centre(".padlock22");
-  game->press(from);
-  game->move({(from.x + to.x) / 2, (from.y + to.y) / 2});
-  game->move(to);
-  game->release(to);
+  dragByHand(".i1", ".padlock22");
   // The gate swings, the ducks walk out, and the final animation plays.
   game->wait(3700);
   EXPECT_EQ(game->view(), "finalAnimation");

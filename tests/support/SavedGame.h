@@ -51,6 +51,16 @@ class SavedGame : public ReturningPlayer {
   // The meter's number; a level that shows only the bar still records it.
   std::string meter() { return game->visible("Txt") ? game->text("Txt") : game->state()["record"]["pcount"].dump(); }
 
+  // Drags from the middle of the visible object whose path ends so to the middle of another, letting no time pass, so
+  // that a test can stop an animation that the drop starts halfway.
+  void dragByHand(const std::string& from, const std::string& to) {
+    const Point start = centreOf(from), end = centreOf(to);
+    game->press(start);
+    game->move({(start.x + end.x) / 2, (start.y + end.y) / 2});
+    game->move(end);
+    game->release(end);
+  }
+
   // In the form of HintCase::hint.
   std::string hintShowing() {
     const Json hint = game->state()["hint"];
@@ -75,6 +85,18 @@ class SavedGame : public ReturningPlayer {
   }
 
  private:
+  Point centreOf(const std::string& ending) {
+    const Json tree = game->tree();
+    for (const Json& object : tree["objects"]) {
+      const std::string path = object["path"];
+      if (!path.ends_with(ending)) continue;
+      const Json& box = object["bounds"];
+      return Point{box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
+    }
+    ADD_FAILURE() << "no " << ending;
+    return Point{};
+  }
+
   void checkHint(const HintCase& expected) {
     game->tap("hint_btn");
     EXPECT_EQ(hintShowing(), expected.hint);

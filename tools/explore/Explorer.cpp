@@ -193,9 +193,12 @@ class Explorer {
 
   void seekHelp() {
     const std::string view = player_.driver().view();
-    for (const RollSpec& roll : level().views.current()->rolls) {
+    // Their numbers are taken first: buying one may end the level, and the view's rolls with it.
+    std::vector<int> rolls;
+    for (const RollSpec& roll : level().views.current()->rolls) rolls.push_back(roll.number);
+    for (const int number : rolls) {
       if (!stillIn(view) || !chance(kPurchases)) continue;
-      const std::string name = "hint" + std::to_string(roll.number);
+      const std::string name = "hint" + std::to_string(number);
       if (player_.touch(name + ".icon") && follow()) player_.touch(name + ".sheet");
     }
     for (const char* button : {"skip", "video"}) {
