@@ -193,9 +193,12 @@ class Explorer {
 
   void seekHelp() {
     const std::string view = player_.driver().view();
-    for (const RollSpec& roll : level().views.current()->rolls) {
+    // Numbers, not the view's rolls: following a roll may leave the level and load it anew.
+    std::vector<int> rolls;
+    for (const RollSpec& roll : level().views.current()->rolls) rolls.push_back(roll.number);
+    for (const int number : rolls) {
       if (!stillIn(view) || !chance(kPurchases)) continue;
-      const std::string name = "hint" + std::to_string(roll.number);
+      const std::string name = "hint" + std::to_string(number);
       if (player_.touch(name + ".icon") && follow()) player_.touch(name + ".sheet");
     }
     for (const char* button : {"skip", "video"}) {
