@@ -141,8 +141,7 @@ TEST_F(StalledShip, TheSwitchGridLightsNoRowUntilBothChartsAreSeen) {
   EXPECT_TRUE(game->visible("grid.R1")) << "a switch goes no further than up";
 }
 
-// The bridge's gauges and the lamp panel show what has been done elsewhere.
-TEST_F(StalledShip, TheBridgeShowsTheSolvedLampPanelAndItsClue) {
+TEST_F(StalledShip, TheLampPanelLightsItsScreenOnceItsDiceAreSet) {
   continueAt(kStalledShip, {"zoom5", kBatteries + " Clue4_Saw"});
   for (const auto& [button, presses] : std::vector<std::pair<std::string, int>>{
            {"lamps.N1", 3}, {"lamps.N2", 1}, {"lamps.N3", 5}, {"lamps.N4", 2}, {"lamps.N5", 4}}) {
@@ -151,8 +150,9 @@ TEST_F(StalledShip, TheBridgeShowsTheSolvedLampPanelAndItsClue) {
   EXPECT_TRUE(game->level().holds("num3_Corrected"));
   game->settle();
   EXPECT_TRUE(game->level().holds("Clue6_Saw")) << "the panel's screen lights with the wrench box's symbols";
-  game->tap("downbtn");
-  EXPECT_EQ(game->find("lamps.S3")->state(), 6) << "the bridge shows the panel as it was left";
+  continueAt(kStalledShip, {"zoom5", kBatteries + " Clue4_Saw num3_Corrected"});
+  game->settle();
+  EXPECT_TRUE(game->level().holds("Clue6_Saw")) << "a panel solved before its screen lit lights it on the next visit";
 }
 
 }  // namespace
