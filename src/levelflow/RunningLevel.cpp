@@ -1,6 +1,19 @@
 #include "levelflow/RunningLevel.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorrel {
+namespace {
+
+// The clock counts every second; a record that differs only there is not worth a write of its own.
+std::string withoutClock(const Json& record) {
+  if (!record.is_object()) return jsonText(record);
+  Json rest = record;
+  rest.erase("timeCount");
+  return jsonText(rest);
+}
+
+}  // namespace
 
 RunningLevel::RunningLevel(FlowContext& flow, std::unique_ptr<LevelRoot> root, int number, Endings endings)
     : flow_(flow),
@@ -9,12 +22,21 @@ RunningLevel::RunningLevel(FlowContext& flow, std::unique_ptr<LevelRoot> root, i
       number_(number),
       endings_(std::move(endings)),
       slot_(flow.shell.bands.slot(number)),
-      root_(std::move(root)) {}
+      root_(std::move(root)) {
+  if (slot_) written_ = withoutClock(*slot_);
+  flow.shell.stage.every(kCheckpointInterval, lifetime_, [this] { checkpoint(); });
+}
 
 void RunningLevel::storeData1(LevelSaveRecord record) {
   if (!record) return;
   slot_ = record;
+  written_ = withoutClock(*record);
   flow_.shell.bands.storeData1(number_, std::move(record));
+}
+
+void RunningLevel::checkpoint() {
+  const LevelSaveRecord record = root_->record();
+  if (record && withoutClock(*record) != written_) storeData1(record);
 }
 
 void RunningLevel::deductHint1PuzzleCoins(Paid paid, int id, int kind) {

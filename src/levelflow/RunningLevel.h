@@ -1,9 +1,13 @@
 // One hosted level, from its hand-over until it is left. It is the shell to the level, and the level to the shell.
+// While it runs, its record is written to its band every few seconds when it has changed, so that a game lost to a
+// crash or a killed process loses those seconds only, not all since it was last left.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "display/Lifetime.h"
 #include "levelflow/FlowContext.h"
 #include "runtime/LevelHost.h"
 #include "runtime/LevelRoot.h"
@@ -17,6 +21,9 @@ class RunningLevel final : public HostedLevel, public LevelHost {
     std::function<void()> escaped;
     std::function<void()> leave;
   };
+
+  // How often a changed record is written while the level runs.
+  static constexpr int kCheckpointInterval = 5000;
 
   RunningLevel(FlowContext& flow, std::unique_ptr<LevelRoot> root, int number, Endings endings);
 
@@ -36,6 +43,7 @@ class RunningLevel final : public HostedLevel, public LevelHost {
  private:
   LevelSaveRecord levelRecord() override { return slot_; }
   void storeData1(LevelSaveRecord record) override;
+  void checkpoint();
 
   void shared_object(int) override { endings_.escaped(); }
   void main_langfun() override { flow_.hooks.main_langfun(); }
@@ -76,6 +84,8 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   Endings endings_;
   LevelSaveRecord slot_;
   std::unique_ptr<LevelRoot> root_;
+  std::string written_;  // the record as last written, without its running clock
+  Lifetime lifetime_;
 };
 
 }  // namespace quorrel

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "levelflow/RunningLevel.h"
 #include "runtime/LevelRoot.h"
 #include "support/ReturningPlayer.h"
 
@@ -42,6 +43,20 @@ TEST_F(HostedLevelTest, TheBackgroundStoresTheLevelAndHoldsItsClockUntilContinue
   game->wait(2500);
   EXPECT_EQ(secondsPlayed(), seconds + 2);
   EXPECT_EQ(game->recording().music, "gamebg1");
+}
+
+// A process that dies in play never reaches the background: its record must already be on disk by then.
+TEST_F(HostedLevelTest, APlayedGameReachesItsBandWithinSecondsWithoutLeaving) {
+  const auto stored = [this] { return Json::parse(read(folder / "File1to50.conf"))["Game25"].value("labelname", ""); };
+  playInto("zoom1");
+  EXPECT_NE(stored(), "zoom1");
+  game->wait(RunningLevel::kCheckpointInterval);
+  EXPECT_EQ(stored(), "zoom1");
+
+  // Standing still only moves the clock, which is not worth a write.
+  std::filesystem::remove(folder / "File1to50.conf");
+  game->wait(3 * RunningLevel::kCheckpointInterval);
+  EXPECT_FALSE(std::filesystem::exists(folder / "File1to50.conf"));
 }
 
 TEST_F(HostedLevelTest, BothButtonsOfTheChooserBringTheLevelBack) {
