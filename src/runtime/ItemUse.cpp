@@ -47,24 +47,51 @@ void ItemUse::use(const ItemUseRule& rule, int item) {
   level_.run(rule.then);
 }
 
-// Let go over the way into a close-up where the item is wanted, it is carried in and used there, as if the player had
-// gone in first.
-bool ItemUse::useThroughLink(int item, Point at) {
+// Let go in a room over the way into a close-up that wants the item, or over what a view shows of another
+// close-up's target, it is carried in as if the player had gone there first. Whether it is taken is asked there, since
+// a rule's condition may name what only that view holds; the player then sees why it was not.
+const ViewSpec* ItemUse::viewWanting(int item, Point at) const {
+  const auto waits = [&](const std::string& view) {
+    return std::ranges::any_of(level_.document.uses, [&](const ItemUseRule& rule) {
+      return rule.item == item && rule.view == view && !level_.state.get(rule.flag);
+    });
+  };
   for (const ViewSpec* view : level_.views.linksAt(at)) {
-    const auto wanted = [&](const ItemUseRule& rule) {
-      return rule.item == item && rule.view == view->name && !level_.state.get(rule.flag) && rule.allowed(level_);
-    };
-    if (std::ranges::none_of(level_.document.uses, wanted)) continue;
-    level_.views.follow(*view);
-    for (const ItemUseRule& rule : level_.document.uses) {
-      if (openTarget(rule, item)) {
-        use(rule, item);
-        break;
-      }
-    }
-    return true;
+    if (waits(view->name)) return view;
   }
-  return false;
+  for (const std::string& tag : level_.views.copiesAt(at)) {
+    const std::string view = tag.substr(0, tag.find('/')), object = tag.substr(tag.find('/') + 1);
+    const auto found = level_.document.views.find(view);
+    if (found == level_.document.views.end() || found->second.back.empty() || found->second.item ||
+        found->second.hidden(level_) || level_.views.is(view)) {
+      continue;
+    }
+    const bool wanted = std::ranges::any_of(level_.document.uses, [&](const ItemUseRule& rule) {
+      return rule.item == item && rule.view == view && rule.target.substr(0, rule.target.find('.')) == object &&
+             !level_.state.get(rule.flag);
+    });
+    if (wanted) return &found->second;
+  }
+  return nullptr;
+}
+
+bool ItemUse::useElsewhere(int item, Point at) {
+  const ViewSpec* view = viewWanting(item, at);
+  if (!view) return false;
+  level_.views.follow(*view);
+  for (const ItemUseRule& rule : level_.document.uses) {
+    if (openTarget(rule, item)) {
+      use(rule, item);
+      return true;
+    }
+  }
+  refuse(item);
+  return true;
+}
+
+void ItemUse::refuse(int item) {
+  const ItemSpec& spec = level_.document.items.at(item);
+  spec.refused.empty() ? level_.run(Hook::NoUse) : level_.run(spec.refused);
 }
 
 void ItemUse::drop() {
@@ -85,9 +112,7 @@ void ItemUse::drop() {
     used = true;
     break;
   }
-  if (onScene && !used && !useThroughLink(item, dropped.centre())) {
-    spec.refused.empty() ? level_.run(Hook::NoUse) : level_.run(spec.refused);
-  }
+  if (onScene && !used && !useElsewhere(item, dropped.centre())) refuse(item);
   level_.run(Hook::Drop);
 }
 

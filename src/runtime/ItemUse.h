@@ -8,6 +8,7 @@ namespace quorrel {
 
 class LevelClip;
 struct ItemUseRule;
+struct ViewSpec;
 
 class ItemUse {
  public:
@@ -24,7 +25,9 @@ class ItemUse {
  private:
   const Clip* openTarget(const ItemUseRule& rule, int item) const;
   void use(const ItemUseRule& rule, int item);
-  bool useThroughLink(int item, Point at);
+  const ViewSpec* viewWanting(int item, Point at) const;
+  bool useElsewhere(int item, Point at);
+  void refuse(int item);
 
   LevelClip& level_;
   int item_ = 0;

@@ -60,6 +60,22 @@ std::vector<const ViewSpec*> Views::linksAt(Point at) const {
   return links;
 }
 
+std::vector<std::string> Views::copiesAt(Point at) const {
+  std::vector<std::string> copies;
+  if (!scene_) return copies;
+  const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
+    const std::string& tag = clip.definition().tag;
+    if (clip.name().starts_with('~') && level_.document.objectTagged(tag) && clip.shown() &&
+        clip.bounds().contains(at)) {
+      copies.push_back(tag);
+    }
+    for (const ClipPtr& child : clip.children()) gather(*child);
+  };
+  for (const ClipPtr& child : scene_->clip->children()) gather(*child);
+  std::ranges::reverse(copies);
+  return copies;
+}
+
 void Views::leave() {
   if (!scene_) return;
   const bool inner = examined() != 0;

@@ -25,6 +25,9 @@ class Views {
   const Clip* wayOut() const;
   // The views that the links under a point of the view shown lead to, the uppermost first.
   std::vector<const ViewSpec*> linksAt(Point at) const;
+  // The tags ("zoom6/scale") of the copies of other views' objects under a point of the view shown, the uppermost
+  // first.
+  std::vector<std::string> copiesAt(Point at) const;
   // The view shown, then those that lie over it.
   std::vector<Scene*> scenes() const;
 

@@ -33,7 +33,7 @@ TEST_P(PackMistake, IsNamedAtItsOwnLine) {
 const std::string kTable = "      - {part: furniture/table, at: [130, 390]}\n";
 
 const Mistake kMistakes[] = {
-    {"AMisspeltKeyOfAUse", {{"on: door, sets: key_hit1}", "on: door, set: key_hit1}"}}, "unknown key \"set\"", "set:"},
+    {"AMisspeltKeyOfAUse", {{"on: door, sets: key_hit1,", "on: door, set: key_hit1,"}}, "unknown key \"set\"", "set:"},
     {"AMisspeltKeyOfAView",
      {{"    index: 1\n", "    index: 1\n    hiden: paper_taken1\n"}},
      "unknown key \"hiden\"",
@@ -97,7 +97,7 @@ TEST_F(Repacking, ADocumentThatNoLongerPacksLeavesNoFileBehind) {
   ASSERT_TRUE(packAgain());
   const std::filesystem::path packed = own.build / "fixtures" / levelFileName(kLevel);
   ASSERT_TRUE(std::filesystem::exists(packed));
-  change({{"on: door, sets: key_hit1}", "on: door, set: key_hit1}"}});
+  change({{"on: door, sets: key_hit1,", "on: door, set: key_hit1,"}});
   EXPECT_FALSE(packAgain());
   EXPECT_FALSE(std::filesystem::exists(packed));
 }

@@ -212,6 +212,10 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   const Point start = game->find("player")->bounds().centre();
   game->wait(1000);
   EXPECT_EQ(game->find("player")->bounds().centre(), start);
+  // Its arrows wait as a lock's controls do, and say what for.
+  game->tap("S2");
+  EXPECT_EQ(game->text("sayNote"), "The light in the maze sleeps. The crystal ball in this room wakes it.");
+  EXPECT_EQ(game->find("player")->bounds().centre(), start);
 
   continueAt(kCastle, {"zoom9", "puzzlesolved11..15 puzzlesolved38"});
   game->wait(1000);

@@ -49,6 +49,16 @@ TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
   EXPECT_EQ(game->level().items(), std::vector{10});
 }
 
+// The drawers' close-up shows the scale beside them: a coin let go over it there is carried to the scale and laid on
+// it.
+TEST_F(Parlour, ACoinLetGoOverTheScaleSeenBesideTheDrawersIsLaidOnIt) {
+  continueAt(kParlour, {"zoom4", kSetsDone + " open3 coin_taken3", {4}});
+  game->use(4, Point{664, 228});
+  EXPECT_EQ(game->view(), "zoom6");
+  EXPECT_TRUE(game->level().holds("coin_hit3"));
+  EXPECT_TRUE(game->level().items().empty());
+}
+
 TEST_F(Parlour, OneSecondOfPlayInTheFirstRoomIsAGameToContinue) {
   start();
   game->open(kParlour, Driver::Opening::New);

@@ -67,6 +67,20 @@ TEST_F(SunkenShip, AHintFromTheAnchorLeavesItForTheDoorStillShut) {
   EXPECT_EQ(game->level().items(), (std::vector{4, 1, 15})) << "the anchor is back in the strip";
 }
 
+TEST_F(SunkenShip, TheRopeLetGoOnTheAnchorWhereItLiesBringsUpBothAsOne) {
+  continueAt(kShip, {"zoom13", "saveCheck rope_taken", {8}});
+  game->use(8, "anchor");
+  game->settle();
+  EXPECT_EQ(game->level().items(), std::vector{16}) << "the roped anchor, and no bare one to tie first";
+  EXPECT_FALSE(game->visible("anchor.pt1"));
+
+  // Left while the roped anchor flew to the strip, the game brings it there as play starts again.
+  continueAt(kShip, {"main2", "saveCheck rope_taken i8_Hit hook_taken", {}});
+  game->settle();
+  EXPECT_EQ(game->level().items(), std::vector{16});
+  EXPECT_EQ(record()["hook_Rope"], true);
+}
+
 TEST_F(SunkenShip, OnlyTheSaveMarkerTellsAGameToContinue) {
   for (const bool marked : {false, true}) {
     SCOPED_TRACE(marked ? "with the marker" : "with only saved");

@@ -107,6 +107,30 @@ TEST_F(World, HotspotsAreFingerSizedAndTheSmallerWins) {
   EXPECT_FALSE(named(view("zoom3"), "zoom2"));
 }
 
+// A board scaled down in its close-up, drawn solved elsewhere: at its own size, at the size its copy asks, or fitted.
+TEST_F(World, ASolvedCopyKeepsItsBoardsSizeUnlessItGivesOne) {
+  Document document(project, write("levels/one/level.yaml", R"(
+views:
+  main1: {scene: [{part: chest, id: chest, at: [400, 300]}]}
+  zoom1:
+    back: main1
+    camera: chest
+    objects: {board: {part: block, w: 200, h: 200, at: [400, 240], scale: 0.25}}
+  iner1: {scene: [{solved: zoom1.board, at: [300, 200]}]}
+  iner2: {scene: [{solved: zoom1.board, at: [300, 200], scale: 0.5}]}
+  iner3: {scene: [{solved: zoom1.board, at: [300, 200], fit: [120, 120]}]}
+)"));
+  Bakery bakery(project.build);
+  const auto width = [&](const char* name) {
+    const ClipDefinition drawn = slice(LevelArt(document).view(document.doc["views"][name]), bakery);
+    const ClipDefinition* board = named(drawn, "~board");
+    return board && board->picture ? board->picture->rect.w * board->pose.scaleX : 0.0;
+  };
+  EXPECT_NEAR(width("iner1"), 50, 3);
+  EXPECT_NEAR(width("iner2"), 100, 3);
+  EXPECT_NEAR(width("iner3"), 120, 3);
+}
+
 TEST_F(World, AClueCannotShowTheAnswerOfALockWithoutFaces) {
   Document document(project, write("levels/one/level.yaml", R"(
 views:

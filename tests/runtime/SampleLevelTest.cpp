@@ -99,7 +99,8 @@ TEST_F(SampleLevel, ALineGoesWhenAnItemIsUsed) {
   EXPECT_FALSE(game->visible("sayNote"));
 }
 
-// Let go over the way into the close-up that wants it, the key is carried in and turned there.
+// Let go over the way into the close-up that wants it, the key is carried in and turned there: whether the door takes
+// it is asked there, since the room holds only a copy of the door.
 TEST_F(SampleLevel, AnItemLetGoOverTheWayIntoWhereItIsWantedIsUsedThere) {
   continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
   game->press(middleOf("i1"));

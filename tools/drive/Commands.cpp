@@ -87,7 +87,7 @@ Action readAction(Driver& driver, const std::string& name, Arguments& arguments)
   if (name != "open" && name != "use") throw DriveError("unknown command '" + name + "'");
   const int number = arguments.number<int>();
   if (name == "open") return std::bind_front(&Driver::open, &driver, number, readOpening(arguments));
-  return std::bind_front(&Driver::use, &driver, number, arguments.word());
+  return [&driver, number, to = inSight()] { driver.use(number, to); };
 }
 
 double rounded(double value) {

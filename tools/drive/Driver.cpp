@@ -70,7 +70,10 @@ void Driver::tap(Point point) {
 }
 
 void Driver::use(int item, std::string_view path) {
-  const Point to = requirePointOn(requireVisible(stage(), path));
+  use(item, requirePointOn(requireVisible(stage(), path)));
+}
+
+void Driver::use(int item, Point to) {
   const Point from = requirePointReaching(scrollToItem(*this, item));
   press(from);
   for (int step = 1; step <= kDragSteps; ++step) {

@@ -45,6 +45,7 @@ class Driver {
   void tap(std::string_view path);
   void tap(Point point);
   void use(int item, std::string_view path);
+  void use(int item, Point to);
   void examine(int item);
   void press(Point point);
   void move(Point point);

@@ -67,8 +67,11 @@ void rewriteSolved(const Doc& views, Doc& node) {
   if (!board["part"] && !board["children"] && !board["svg"] && !board["class"]) {
     node["solved"].fail("'" + node["solved"].text + "' has no drawing of its own");
   }
+  // Drawn where the copy stands, and at the lock's own size unless the copy gives a size: a copy of a board scaled
+  // down in its close-up would otherwise fill a room. Fitting, into a slot too, measures the scaled board alike.
+  const bool sized = node["scale"] || node["fit"];
   for (const char* placing : {"at", "scale", "rotate", "fit", "id", "in", "when", "during", "keys", "hidden"}) {
-    board.erase(placing);
+    if (std::string_view(placing) != "scale" || sized) board.erase(placing);
   }
   board.set(Doc::scalar("name", key.substr(key.rfind('.') + 1), node.place));
   board.set(Doc::scalar("x-tag", view + "/" + key + "#solved", node.place));

@@ -35,6 +35,13 @@ void MazeObject::enter() {
 void MazeObject::refresh() {
   const bool solved = level_.state.get(spec_->terms.solved);
   if (!running_ && !started_ && live() && !solved && spec_->terms.live(level_)) start();
+  // Until then its arrows wait, as a lock's controls do.
+  if (const bool waiting = !solved && !spec_->terms.live(level_); waiting != waiting_) {
+    waiting_ = waiting;
+    for (const Maze::Direction direction : arrows()) {
+      if (Clip* arrow = button(direction)) waitWith(*arrow, waiting, spec_->terms.waiting);
+    }
+  }
   running_ = running_ && !solved;
   if (!running_ && held_ != 0) hold(0);
   if (Clip* player = child("player")) player->setVisible(!solved);

@@ -36,6 +36,7 @@ class MazeObject : public SceneObject {
   Maze::Held held_ = 0;
   bool running_ = false;
   bool started_ = false;
+  bool waiting_ = false;
   Lifetime stepping_;  // the steps of a still maze, counted from the last press
   int pushed_ = 0;     // steps taken since a floating maze's button was pressed
   Lifetime nudging_;   // until a tap has pushed a floating figure a little

@@ -53,7 +53,8 @@ CellLists readCellLists(const Field& field, std::size_t count) {
 PuzzleTerms readTerms(const ObjectSource& source) {
   const Field& field = source.field;
   return {source.names.one(field["solved"], &Names::flag), readCondition(field["live"], source.names, true),
-          readCondition(field["needs"], source.names, true), readSteps(field["then"], source.names)};
+          readCondition(field["needs"], source.names, true), readSteps(field["then"], source.names),
+          readSteps(field["waiting"], source.names)};
 }
 
 MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::string display = {}) {
@@ -66,8 +67,8 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
                                                            : Steps{readStep(click, source.names)};
   const auto spec = std::make_shared<const PuzzleSpec>(
       PuzzleSpec{readTerms(source), std::move(layout), pressed, readSteps(field["moved"], source.names),
-                 readSteps(field["refused"], source.names), readSteps(field["waiting"], source.names),
-                 std::move(display), field["glide"].numberOr(160, 1, 2000), field["pause"].numberOr(0, 0, 2000)});
+                 readSteps(field["refused"], source.names), std::move(display), field["glide"].numberOr(160, 1, 2000),
+                 field["pause"].numberOr(0, 0, 2000)});
   return [spec](const Placing& placing) { return std::make_unique<PuzzleObject>(placing, spec); };
 }
 

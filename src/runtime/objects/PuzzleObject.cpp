@@ -5,9 +5,8 @@
 namespace quorrel {
 namespace {
 
-constexpr std::string_view kKey = "puzzle", kNotYetKey = "not yet", kStopName = "stop";
+constexpr std::string_view kKey = "puzzle", kStopName = "stop";
 constexpr Colour kSelection{255, 60, 40};
-constexpr double kDormantAlpha = 0.4;
 constexpr int kRelaxTime = 450;
 
 }  // namespace
@@ -37,16 +36,7 @@ void PuzzleObject::refresh() {
   const bool working = live() && !solved() && !dormant;
   for (int i = 0; i < std::ssize(controls_); ++i) {
     if (!controls_[i]) continue;
-    controls_[i]->setAlpha(dormant ? kDormantAlpha : 1);
-    // A dead control answers with a padlock, and with a word, which tell that the lock waits for something.
-    if (dormant != dormant_ && live()) {
-      dormant ? onTouch(*controls_[i], Touch::Click, kNotYetKey,
-                        [this](const TouchEvent& touch) {
-                          level_.controls.showNotYet(touch.position);
-                          waited();
-                        })
-              : controls_[i]->off(Touch::Click, kNotYetKey);
-    }
+    if (dormant != dormant_) waitWith(*controls_[i], dormant, spec_->terms.waiting);
     if (working == working_) continue;
     const Touch kind = spec_->layout.onPress ? Touch::Press : Touch::Click;
     working ? onTouch(*controls_[i], kind, kKey, [this, i](const TouchEvent&) { press(i); })
@@ -57,7 +47,7 @@ void PuzzleObject::refresh() {
 }
 
 void PuzzleObject::waited() {
-  spec_->waiting.empty() ? level_.run(Hook::Waiting) : level_.run(spec_->waiting);
+  SceneObject::waited(spec_->terms.waiting);
 }
 
 void PuzzleObject::finish() {

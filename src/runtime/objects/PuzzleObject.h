@@ -14,13 +14,13 @@ struct PuzzleTerms {
   Condition live;   // without it, the controls are dead
   Condition needs;  // without it, the answer is not accepted
   Steps then;
+  Steps waiting;  // a touch while it waits; without them, the level's `waiting` hook
 };
 
 struct PuzzleSpec {
   PuzzleTerms terms;
   PuzzleLayout layout;
   Steps pressed, moved, refused;  // refused: a press that the rules turn down
-  Steps waiting;                  // a touch while it waits; without them, the level's `waiting` hook
   std::string display;            // the text that shows what has been typed
   int glide;                      // how long a face takes to its new cell
   int pause;                      // how long presses are ignored after a move

@@ -7,6 +7,8 @@ namespace {
 
 // In a copy, pack has put this before every name.
 constexpr char kCopyMark = '~';
+constexpr std::string_view kWaitingKey = "not yet";
+constexpr double kWaitingAlpha = 0.4;
 
 // Another object inside this one keeps its own parts: in a copy, where every name is marked alike, the candle on a
 // desk would otherwise answer for the desk's own "pt1".
@@ -56,6 +58,20 @@ Clip* SceneObject::child(std::string_view path) const {
 
 std::string SceneObject::named(std::string_view name) const {
   return live() ? std::string(name) : kCopyMark + std::string(name);
+}
+
+void SceneObject::waitWith(Clip& control, bool waiting, const Steps& steps) const {
+  control.setAlpha(waiting ? kWaitingAlpha : 1);
+  if (!live()) return;
+  if (!waiting) return control.off(Touch::Click, kWaitingKey);
+  onTouch(control, Touch::Click, kWaitingKey, [this, &steps](const TouchEvent& touch) {
+    level_.controls.showNotYet(touch.position);
+    waited(steps);
+  });
+}
+
+void SceneObject::waited(const Steps& steps) const {
+  steps.empty() ? level_.run(Hook::Waiting) : level_.run(steps);
 }
 
 std::function<void()> SceneObject::event(std::function<void()> action) const {

@@ -85,6 +85,10 @@ class SceneObject {
   std::function<void()> event(std::function<void()> action) const;
   void onTouch(Clip& target, Touch kind, std::string_view key, std::function<void(const TouchEvent&)> action) const;
   void runState(int state) const;
+  // A control of a lock that waits is dim and dead, and a touch on it shows a padlock and runs the lock's `waiting`
+  // steps, which tell that it waits for something.
+  void waitWith(Clip& control, bool waiting, const Steps& steps) const;
+  void waited(const Steps& steps) const;
 
   LevelClip& level_;
   const Role role_;
