@@ -96,9 +96,10 @@ TEST_F(Island, TheBallsGoHomeInAnyOrderAndOnlyThenTheKeyboardTakesItsWord) {
   EXPECT_TRUE(record()["Asolved"]);
   EXPECT_TRUE(record()["Csolved"]);
 
+  // The word typed afresh, and a letter too many after it: the OK key still takes it.
   game->tap("downbtn");
   game->tap("zoom23");
-  for (const char letter : std::string("LAGOON")) game->tap(std::string("computer.k") + letter);
+  for (const char letter : std::string("LAGOONS")) game->tap(std::string("computer.k") + letter);
   game->tap("computer.ok");
   game->settle();
   EXPECT_TRUE(record()["num_Typed"]);

@@ -94,6 +94,19 @@ TEST(KeypadLock, WithAnOkKeyTakesTheCodeOnlyWhenOkIsPressedOnIt) {
   EXPECT_TRUE(keypad.solved());
 }
 
+TEST(KeypadLock, OneThatHoldsItsCodeTakesItAtOkWhateverFollowsIt) {
+  KeypadLock keypad({4, 0, 7}, {.enter = true, .holds = true});
+  press(keypad, {1, 4, 0, 7, 10});
+  EXPECT_FALSE(keypad.solved()) << "the code must be the whole entry once";
+  EXPECT_TRUE(keypad.refused());
+  KeypadLock held({4, 0, 7}, {.enter = true, .holds = true});
+  press(held, {4, 0, 7, 2});
+  EXPECT_EQ(held.solution(), std::vector{10});
+  held.press(10);
+  EXPECT_TRUE(held.solved());
+  EXPECT_FALSE(held.refused());
+}
+
 // Keys that type letters, and a number and its PIN in two fields that fill in turn: 0-3 type "0", "1", "A" and
 // "B", 4 clears and 5 is the OK key.
 TEST(KeypadLock, TypesItsOwnCharactersAndFillsItsFieldsInTurn) {

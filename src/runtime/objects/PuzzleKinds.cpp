@@ -185,7 +185,7 @@ MakeObject readKeypadLock(const ObjectSource& source) {
   const Field& field = source.field;
   const std::string prefix = field["prefix"].textOr("k"), display = field["display"].textOr("display");
   if (!source.child(display).text) field.fail("\"" + display + "\" is no text");
-  KeypadKeys more{static_cast<bool>(field["clear"]), static_cast<bool>(field["enter"])};
+  KeypadKeys more{static_cast<bool>(field["clear"]), static_cast<bool>(field["enter"]), field["holds"].boolOr(false)};
   NameList keys;
   std::vector<int> code;
   if (field["characters"]) {
@@ -211,6 +211,7 @@ MakeObject readKeypadLock(const ObjectSource& source) {
       field["fields"].fail("the fields hold more or less than the code");
     if (!more.enter) field["fields"].fail("fields need an OK key");
   }
+  if (more.holds && !more.enter) field["holds"].fail("only an OK key can hold the code");
   PuzzleLayout layout = onCells(PuzzleLayout(KeypadLock(code, more)), keys);
   for (const char* key : {"clear", "enter"}) {
     if (field[key]) layout.controls.push_back(field[key].text());

@@ -17,15 +17,15 @@ std::size_t KeypadLock::longest() const {
 }
 
 bool KeypadLock::press(int control) {
-  refused_ = control == enterKey() && typed_ != code_;
+  refused_ = control == enterKey() && typed_ != code_ && !matched_;
   if (control == clearKey()) {
     const bool changed = !typed_.empty();
     typed_.clear();
-    entered_ = false;
+    entered_ = matched_ = false;
     return changed;
   }
   if (control == enterKey()) {
-    entered_ = typed_ == code_;
+    entered_ = typed_ == code_ || matched_;
     return entered_;
   }
   if (!keys_.enter) {
@@ -36,6 +36,7 @@ bool KeypadLock::press(int control) {
   if (typed_.size() >= longest()) return false;
   typed_.push_back(control);
   entered_ = false;
+  matched_ = matched_ || (keys_.holds && typed_ == code_);
   return true;
 }
 
@@ -51,6 +52,7 @@ std::vector<int> KeypadLock::solution() const {
     return presses;
   }
   std::vector<int> presses;
+  if (matched_) return {enterKey()};
   const bool onTheWay = typed_.size() <= code_.size() && std::equal(typed_.begin(), typed_.end(), code_.begin());
   if (onTheWay) {
     presses.assign(code_.begin() + static_cast<std::ptrdiff_t>(typed_.size()), code_.end());

@@ -1,7 +1,8 @@
 // Keys that each type one character, ten digits by default, and a code. One press more than the code is long clears
 // the attempt. With an OK key the code is taken only when that key is pressed while the entry equals it, and the entry
 // runs on, up to a length past which further keys are ignored; a clear key empties it. An entry may be split into
-// fields that fill in turn, such as a number and its PIN, and then it holds no more than they do. The pieces are the
+// fields that fill in turn, such as a number and its PIN, and then it holds no more than they do. A lock that holds
+// its code keeps the OK key live once the entry has equalled the code, whatever is typed after it. The pieces are the
 // character keys, which stay down (2) until the entry is cleared.
 #pragma once
 
@@ -10,9 +11,9 @@
 namespace quorrel {
 
 // What the lock has besides its code: the characters of its keys, in the order of its controls, then the clear key
-// and the OK key, where it has them; and the lengths of its fields.
+// and the OK key, where it has them; whether it holds its code; and the lengths of its fields.
 struct KeypadKeys {
-  bool clear = false, enter = false;
+  bool clear = false, enter = false, holds = false;
   std::string characters = "0123456789";
   std::vector<int> fields = {};
 };
@@ -38,7 +39,7 @@ class KeypadLock : public Puzzle {
 
   std::vector<int> code_, typed_;
   KeypadKeys keys_;
-  bool entered_ = false, refused_ = false;
+  bool entered_ = false, refused_ = false, matched_ = false;
 };
 
 }  // namespace quorrel
