@@ -84,14 +84,14 @@ TEST_F(Island, TheBallsGoHomeInAnyOrderAndOnlyThenTheKeyboardTakesItsWord) {
 
   game->tap("downbtn");
   game->tap("zoom24");
+  // Let go anywhere on the panel, each ball settles into its own cup.
   game->use(21, "H1");
   game->settle();
-  EXPECT_EQ(game->level().items(), (std::vector{22, 20, 21})) << "a ball drops only into its own cup";
-  game->use(22, "H3");
-  game->use(21, "H2");
+  EXPECT_TRUE(game->level().holds("Ahit2"));
+  game->use(22, "A");
   game->settle();
   EXPECT_FALSE(game->level().holds("Asolved"));
-  game->use(20, "H1");
+  game->use(20, "A");
   game->settle();
   EXPECT_TRUE(record()["Asolved"]);
   EXPECT_TRUE(record()["Csolved"]);
