@@ -16,9 +16,12 @@ void RingRotationPuzzle::work(int ring) {
 }
 
 std::vector<int> RingRotationPuzzle::solution() const {
-  return shortestMoves(
-      faces_, static_cast<int>(rings_.size()), [&](Faces& faces, int ring) { turn(faces, ring); },
-      [&](const Faces& faces) { return faces == answer_; });
+  // A ring comes back to where it was after as many turns as it has cells, so one turn fewer takes a turn back.
+  return meetingMoves(
+      faces_, answer_, static_cast<int>(rings_.size()), [&](Faces& faces, int ring) { turn(faces, ring); },
+      [&](Faces& faces, int ring) {
+        for (std::size_t i = 1; i < rings_[ring].size(); ++i) turn(faces, ring);
+      });
 }
 
 }  // namespace quorrel
