@@ -156,7 +156,9 @@ TEST(RingRotationPuzzle, FindsTheShortestWayHomeFromFarAway) {
                            {{0, 1, 2, 3}, {4, 5, 6, 7}, {3, 6, 9, 12}, {8, 9, 10, 11}, {12, 13, 14, 15}});
   const std::vector<int> turns = rings.solution();
   EXPECT_EQ(turns.size(), 17u);
-  press(rings, turns);
+  press(rings, {turns.begin(), turns.begin() + 5});
+  EXPECT_EQ(rings.solution(), std::vector(turns.begin() + 5, turns.end())) << "asked again on the way";
+  press(rings, rings.solution());
   EXPECT_TRUE(rings.solved());
 }
 
