@@ -148,6 +148,20 @@ TEST(RingRotationPuzzle, MovesEveryFaceOnePlaceOn) {
   EXPECT_EQ(rings.pieces(), Faces({4, 2, 1, 3}));
 }
 
+// Four rings of four gems about a fifth in the middle, dealt so that the shortest way home takes 17 turns: more
+// positions than a search from one end can hold.
+TEST(RingRotationPuzzle, FindsTheShortestWayHomeFromFarAway) {
+  RingRotationPuzzle rings({1, 2, 3, 5, 4, 2, 3, 1, 1, 4, 5, 3, 2, 4, 5, 5},
+                           {1, 1, 1, 5, 2, 2, 5, 2, 3, 5, 3, 3, 5, 4, 4, 4},
+                           {{0, 1, 2, 3}, {4, 5, 6, 7}, {3, 6, 9, 12}, {8, 9, 10, 11}, {12, 13, 14, 15}});
+  const std::vector<int> turns = rings.solution();
+  EXPECT_EQ(turns.size(), 17u);
+  press(rings, {turns.begin(), turns.begin() + 5});
+  EXPECT_EQ(rings.solution(), std::vector(turns.begin() + 5, turns.end())) << "asked again on the way";
+  press(rings, rings.solution());
+  EXPECT_TRUE(rings.solved());
+}
+
 TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
   const CellLists wheel = {{1, 3, 4}, {0, 2, 4}, {1, 3, 4}, {0, 2, 4}, {0, 1, 2, 3}};
   const std::pair<PuzzleLayout, int> puzzles[] = {
