@@ -101,6 +101,7 @@ class LevelClip {
 
   void startgame();
   void settle();
+  void handOverMade();
   Clip* shellElement(std::string_view path) const;
 
   Lifetime play_;
