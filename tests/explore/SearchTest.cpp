@@ -37,6 +37,18 @@ TEST_F(Search, VisitsEveryStateOfTheSampleAndFindsNoDeadEnd) {
   EXPECT_GT(report.moves, report.states);
 }
 
+// Whether the box's close-up has been looked into steers only the room's hint, which is no move of the search.
+TEST_F(Search, AFlagThatOnlyHintsReadMakesNoStatesOfItsOwn) {
+  const std::size_t plain = search({}).states;
+  const SearchReport report =
+      search({{"flags: [open1, clue1_saw, puzzlesolved1]", R"(flags: [open1, clue1_saw, puzzlesolved1]
+unsaved: [looked1])"},
+              {"hidden: paper_taken1", "hidden: paper_taken1\n    passed: looked1\n    steps: set looked1"}});
+  EXPECT_TRUE(report.finished);
+  EXPECT_EQ(report.deadEnds, 0U);
+  EXPECT_EQ(report.states, plain);
+}
+
 TEST_F(Search, WritesTheWayIntoAPlantedDeadEnd) {
   const SearchReport report = search(kPaperLostOnFifthVisit);
   ASSERT_TRUE(report.finished);

@@ -124,7 +124,8 @@ class RestingGame {
     }
     rest[1] = level.state.saved() ? "saved" : "unsaved";
     for (const auto& [flag, kind] : level.document.flags) {
-      if (const int value = level.state.get(flag)) rest[1] += " " + flag + "=" + std::to_string(value);
+      const int value = level.state.get(flag);
+      if (value && !onlyHinted(level.document, flag)) rest[1] += " " + flag + "=" + std::to_string(value);
     }
     // The strip's order changes only which items show at once, and the arrows reach the others.
     std::vector<int> items = level.items();
@@ -226,6 +227,14 @@ class RestingGame {
     return puzzles;
   }
 
+  // A flag that nothing reads but the rows of hints changes only what a hint says, and hints are no moves here: two
+  // states that differ in it alone make the same moves into states that differ in it alone. The runtime's own uses
+  // of flags by name, rather than through a line of the document, are kept.
+  static bool onlyHinted(const LevelDocument& document, const std::string& flag) {
+    return !document.reads.hints && !document.reads.flags.contains(flag) && flag != document.saveMarker &&
+           !document.derived.contains(flag) && !flag.starts_with("roll");
+  }
+
   static bool inAny(const std::vector<const Clip*>& clips, const Clip& clip) {
     return std::ranges::any_of(clips, [&](const Clip* outer) { return outer->contains(clip); });
   }
@@ -278,27 +287,40 @@ std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) 
   return result;
 }
 
-void copyFolder(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-}
+// The game's data folder as it stands, to be put back after each copy of the process that plays on, since they share
+// it.
+class KeptFolder {
+ public:
+  explicit KeptFolder(RestingGame& game)
+      : folder_(game.player().dataFolder()), kept_(folder_.string() + "-" + std::to_string(::getpid())) {
+    copy(folder_, kept_);
+  }
+  KeptFolder(const KeptFolder&) = delete;
+  ~KeptFolder() { fs::remove_all(kept_); }
 
-// Runs `work` in a copy of this process, and puts the game's data folder back as it was, since the copy shares it.
-std::optional<Fields> inCopy(RestingGame& game, const std::function<Fields()>& work, int& status) {
-  const fs::path folder = game.player().dataFolder(), kept = folder.string() + "-" + std::to_string(::getpid());
-  copyFolder(folder, kept);
-  std::optional<Fields> result = inChild(work, status);
-  copyFolder(kept, folder);
-  fs::remove_all(kept);
-  return result;
-}
+  void putBack() const { copy(kept_, folder_); }
+
+  // Runs `work` in a copy of this process, and puts the folder back.
+  std::optional<Fields> inCopy(const std::function<Fields()>& work, int& status) const {
+    std::optional<Fields> result = inChild(work, status);
+    putBack();
+    return result;
+  }
+
+ private:
+  static void copy(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+  }
+
+  const fs::path folder_, kept_;
+};
 
 // One move, which reports what it led to: the outcome, what went wrong, the move's script and the state that it
 // rests in.
-Fields tryMove(RestingGame& game, const std::function<void()>& move) {
+Fields tryMove(RestingGame& game, const KeptFolder& folder, const std::function<void()>& move) {
   int status = 0;
-  const std::optional<Fields> result = inCopy(
-      game,
+  const std::optional<Fields> result = folder.inCopy(
       [&] {
         const std::size_t start = game.player().script().size();
         Fields result{std::string(1, kRest), ""};
@@ -322,8 +344,9 @@ Fields expand(RestingGame& game, const std::string& script) {
   try {
     game.replay(script);
     Fields response{keyOf(game.rest())};
+    const KeptFolder folder(game);
     for (const std::function<void()>& move : game.moves()) {
-      Fields result = tryMove(game, move);
+      Fields result = tryMove(game, folder, move);
       response.push_back(std::to_string(result.size()));
       std::ranges::move(result, std::back_inserter(response));
     }
@@ -336,11 +359,11 @@ Fields expand(RestingGame& game, const std::string& script) {
 // A worker: for each script that it is sent, from a game launched once for all of them, what expand() finds.
 void serve(const Ground& ground, int level, int in, int out) {
   RestingGame launched(ground, level);
+  const KeptFolder folder(launched);
   Reader reader(in);
   while (const std::optional<Fields> request = reader.receive()) {
     int status = 0;
-    const std::optional<Fields> response = inCopy(
-        launched, [&] { return expand(launched, request->at(0)); }, status);
+    const std::optional<Fields> response = folder.inCopy([&] { return expand(launched, request->at(0)); }, status);
     send(out, response ? *response : Fields{"", "the game ended with status " + std::to_string(status)});
   }
 }
