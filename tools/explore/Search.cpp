@@ -9,7 +9,9 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -288,17 +290,26 @@ std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) 
 }
 
 // The game's data folder as it stands, to be put back after each copy of the process that plays on, since they share
-// it.
+// it. Held in memory, and only what a copy changed is written again.
 class KeptFolder {
  public:
-  explicit KeptFolder(RestingGame& game)
-      : folder_(game.player().dataFolder()), kept_(folder_.string() + "-" + std::to_string(::getpid())) {
-    copy(folder_, kept_);
-  }
-  KeptFolder(const KeptFolder&) = delete;
-  ~KeptFolder() { fs::remove_all(kept_); }
+  explicit KeptFolder(RestingGame& game) : folder_(game.player().dataFolder()), kept_(read(folder_)) {}
 
-  void putBack() const { copy(kept_, folder_); }
+  void putBack() const {
+    const Contents now = read(folder_);
+    for (const auto& [path, bytes] : now) {
+      if (!kept_.contains(path)) fs::remove_all(folder_ / path);
+    }
+    for (const auto& [path, bytes] : kept_) {
+      const auto found = now.find(path);
+      if (found != now.end() && found->second == bytes) continue;
+      if (!bytes) {
+        fs::create_directories(folder_ / path);
+      } else {
+        std::ofstream(folder_ / path, std::ios::binary | std::ios::trunc) << *bytes;
+      }
+    }
+  }
 
   // Runs `work` in a copy of this process, and puts the folder back.
   std::optional<Fields> inCopy(const std::function<Fields()>& work, int& status) const {
@@ -308,12 +319,22 @@ class KeptFolder {
   }
 
  private:
-  static void copy(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
+  // Each file's bytes, and each folder as null, by its path in the folder, a folder before what it holds.
+  using Contents = std::map<fs::path, std::optional<std::string>>;
+
+  static Contents read(const fs::path& folder) {
+    Contents contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      std::optional<std::string>& bytes = contents[fs::relative(entry.path(), folder)];
+      if (entry.is_directory()) continue;
+      std::ifstream stream(entry.path(), std::ios::binary);
+      bytes = std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    return contents;
   }
 
-  const fs::path folder_, kept_;
+  const fs::path folder_;
+  const Contents kept_;
 };
 
 // One move, which reports what it led to: the outcome, what went wrong, the move's script and the state that it
@@ -410,6 +431,7 @@ class Search {
     report_.strips = parts_[2].size();
     report_.puzzles = parts_[3].size();
     if (report_.finished) findDeadEnds();
+    findSplitting();
     return report_;
   }
 
@@ -540,6 +562,26 @@ class Search {
       }
     }
   }
+
+  // Each flag that some records hold set and others not, by how evenly it divides them.
+  void findSplitting() {
+    std::map<std::string, std::size_t> set;
+    for (const std::string& record : parts_[1]) {
+      std::istringstream words(record);
+      std::string word;
+      words >> word;  // saved or not
+      while (words >> word) ++set[word.substr(0, word.find('='))];
+    }
+    const std::size_t all = parts_[1].size();
+    for (const auto& [flag, count] : set) {
+      if (count < all) report_.splitting.emplace_back(flag, count);
+    }
+    const auto evenness = [all](const auto& entry) { return std::min(entry.second, all - entry.second); };
+    std::ranges::stable_sort(report_.splitting, std::greater<>(), evenness);
+    if (report_.splitting.size() > kSplitting) report_.splitting.resize(kSplitting);
+  }
+
+  static constexpr std::size_t kSplitting = 8;
 
   const Ground& ground_;
   const int level_;

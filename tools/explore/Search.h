@@ -21,6 +21,8 @@ struct SearchReport {
   std::vector<Finding> findings;
   // What the states are made of: how many different views, records, strips and puzzles they hold.
   std::size_t views = 0, records = 0, strips = 0, puzzles = 0;
+  // The flags that tell most of those records apart, each with how many of them hold it set, the most even first.
+  std::vector<std::pair<std::string, std::size_t>> splitting;
 };
 
 struct SearchLimits {
