@@ -125,31 +125,29 @@ TEST_F(SpoiltLevel, ACounterKeptAsTextIsReadAndWrittenAsItsDigits) {
   }
 }
 
-// A flag that only hint rows read, and that steps only write, is noted as read by nothing, while no step asks for a
-// hint; the full search leaves such flags out of a game's state.
+// A flag that only hint rows read, and that steps only write, is noted as read by nothing: the full search leaves such
+// flags out of a game's state.
 TEST_F(SpoiltLevel, NotesTheFlagsThatItsLinesReadOutsideHintRows) {
   const struct {
     const char *pointer, *value;
-    bool read, hints;
+    bool read;
   } cases[] = {
-      {"/level/views/zoom1/steps", R"(["set lamp", "add lamp 2", "clear lamp"])", false, false},
-      {"/level/views/zoom1/passed", R"("lamp")", false, false},
-      {"/level/views/zoom1/hints", R"([{"if lamp": ["way out"]}, "first set lamp"])", false, false},
-      {"/level/needs/lamp", R"("goto zoom1 id 1")", false, false},
-      {"/level/views/zoom1/hints", R"(["first ask hint", "way out"])", false, false},
-      {"/level/views/zoom1/steps", R"([{"if lamp": "sound key"}])", true, false},
-      {"/level/views/zoom3/hidden", R"("not lamp")", true, false},
-      {"/level/conditions", R"({"lit": "lamp"})", true, false},
-      {"/level/on/tick", R"([{"if lamp < 2": "ask hint"}])", true, true},
+      {"/level/views/zoom1/steps", R"(["set lamp", "add lamp 2", "clear lamp"])", false},
+      {"/level/views/zoom1/passed", R"("lamp")", false},
+      {"/level/views/zoom1/hints", R"([{"if lamp": ["way out"]}, "first set lamp"])", false},
+      {"/level/needs/lamp", R"("goto zoom1 id 1")", false},
+      {"/level/views/zoom1/steps", R"([{"if lamp": "sound key"}])", true},
+      {"/level/views/zoom3/hidden", R"("not lamp")", true},
+      {"/level/conditions", R"({"lit": "lamp"})", true},
+      {"/level/on/tick", R"([{"if lamp < 2": "ask hint"}])", true},
   };
   for (const auto& line : cases) {
     SCOPED_TRACE(line.value);
     const std::shared_ptr<const LvxFile> file =
         LvxFile::load(sampleWith({{"/level/unsaved", R"(["lamp"])"}, {line.pointer, line.value}}));
     const LevelDocument document(*file);
-    EXPECT_EQ(document.reads.flags.contains("lamp"), line.read);
-    EXPECT_EQ(document.reads.hints, line.hints);
-    EXPECT_TRUE(document.reads.flags.contains("paper_taken1"));
+    EXPECT_EQ(document.flagsRead.contains("lamp"), line.read);
+    EXPECT_TRUE(document.flagsRead.contains("paper_taken1"));
   }
 }
 

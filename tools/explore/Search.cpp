@@ -21,6 +21,7 @@
 #include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
+#include "runtime/hints/HintEngine.h"
 #include "runtime/objects/MazeObject.h"
 #include "runtime/objects/PuzzleObject.h"
 
@@ -103,11 +104,14 @@ class Reader {
 
 // What a move led to.
 enum Outcome : char { kRest = 'r', kEscape = 'e', kBroken = 'b' };
+constexpr const char* kAsked = "asked";  // the move asked the rows of hints
 
 // A game played to a resting state, with every move that a player could make from it.
 class RestingGame {
  public:
-  RestingGame(const Ground& ground, int level) : player_(ground.contentFolder, ground.downloads), number_(level) {}
+  // With `mergesHinted`, the flags that only hint rows read are left out of the state.
+  RestingGame(const Ground& ground, int level, bool mergesHinted)
+      : player_(ground.contentFolder, ground.downloads), number_(level), mergesHinted_(mergesHinted) {}
 
   void replay(const std::string& script) { player_.driver().runScript(script); }
 
@@ -229,11 +233,12 @@ class RestingGame {
     return puzzles;
   }
 
-  // A flag that nothing reads but the rows of hints changes only what a hint says, and hints are no moves here: two
-  // states that differ in it alone make the same moves into states that differ in it alone. The runtime's own uses
-  // of flags by name, rather than through a line of the document, are kept.
-  static bool onlyHinted(const LevelDocument& document, const std::string& flag) {
-    return !document.reads.hints && !document.reads.flags.contains(flag) && flag != document.saveMarker &&
+  // A flag that nothing reads but the rows of hints changes only what a hint says. While no move asks those rows,
+  // two states that differ in it alone make the same moves into states that differ in it alone; a move that asks
+  // them is told to the search, which then starts again with every flag. The runtime's own uses of flags by name,
+  // rather than through a line of the document, are kept.
+  bool onlyHinted(const LevelDocument& document, const std::string& flag) const {
+    return mergesHinted_ && !document.flagsRead.contains(flag) && flag != document.saveMarker &&
            !document.derived.contains(flag) && !flag.starts_with("roll");
   }
 
@@ -267,6 +272,7 @@ class RestingGame {
   Player player_;
   Moves moves_{player_};
   const int number_;
+  const bool mergesHinted_;
 };
 
 // What `work` returns, worked out in a process of its own, which copies this one and ends without tidying up. Null if
@@ -337,19 +343,21 @@ class KeptFolder {
   const Contents kept_;
 };
 
-// One move, which reports what it led to: the outcome, what went wrong, the move's script and the state that it
-// rests in.
+// One move, which reports what it led to: the outcome, what went wrong, whether it asked the rows of hints, the
+// move's script and the state that it rests in.
 Fields tryMove(RestingGame& game, const KeptFolder& folder, const std::function<void()>& move) {
   int status = 0;
   const std::optional<Fields> result = folder.inCopy(
       [&] {
         const std::size_t start = game.player().script().size();
+        const unsigned asked = HintEngine::rowsAsked();
         Fields result{std::string(1, kRest), ""};
         try {
           result[0] = game.make(move);
         } catch (const std::exception& failure) {
           result = {std::string(1, kBroken), failure.what()};
         }
+        result.push_back(HintEngine::rowsAsked() == asked ? "" : kAsked);
         result.push_back(game.player().script().substr(start));
         if (result[0][0] == kRest) {
           for (const std::string& part : game.rest()) result.push_back(part);
@@ -357,7 +365,8 @@ Fields tryMove(RestingGame& game, const KeptFolder& folder, const std::function<
         return result;
       },
       status);
-  return result ? *result : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), ""};
+  return result ? *result
+                : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), "", ""};
 }
 
 // The state that the script leads to, then every move from there, each a count of fields and the fields.
@@ -378,8 +387,8 @@ Fields expand(RestingGame& game, const std::string& script) {
 }
 
 // A worker: for each script that it is sent, from a game launched once for all of them, what expand() finds.
-void serve(const Ground& ground, int level, int in, int out) {
-  RestingGame launched(ground, level);
+void serve(const Ground& ground, int level, bool mergesHinted, int in, int out) {
+  RestingGame launched(ground, level, mergesHinted);
   const KeptFolder folder(launched);
   Reader reader(in);
   while (const std::optional<Fields> request = reader.receive()) {
@@ -398,8 +407,11 @@ struct State {
 
 class Search {
  public:
-  Search(const Ground& ground, int level, const SearchLimits& limits)
-      : ground_(ground), level_(level), limits_(limits) {}
+  Search(const Ground& ground, int level, const SearchLimits& limits, bool mergesHinted)
+      : ground_(ground), level_(level), limits_(limits), mergesHinted_(mergesHinted) {}
+
+  // A move asked the rows of hints, so that the flags that only they read may tell states apart.
+  bool hintsAsked() const { return hintsAsked_; }
 
   SearchReport run() {
     const auto start = std::chrono::steady_clock::now();
@@ -411,7 +423,7 @@ class Search {
     };
     bool stopped = false;
     while (true) {
-      stopped = stopped || late();
+      stopped = stopped || late() || (mergesHinted_ && hintsAsked_);
       for (Worker& worker : workers_) {
         if (worker.state < 0 && !queue_.empty() && !stopped) {
           worker.state = queue_.front();
@@ -456,7 +468,7 @@ class Search {
           ::close(other.to);
           ::close(other.from);
         }
-        serve(ground_, level_, down[0], up[1]);
+        serve(ground_, level_, mergesHinted_, down[0], up[1]);
         ::_exit(0);
       }
       ::close(down[0]);
@@ -506,9 +518,10 @@ class Search {
       const Fields move(at + 1, end);
       at = end;
       ++report_.moves;
+      hintsAsked_ = hintsAsked_ || move.at(2) == kAsked;
       switch (move.at(0)[0]) {
         case kEscape: states_[from].escapes = true; break;
-        case kBroken: find(move.at(1), from, move.at(2)); break;
+        case kBroken: find(move.at(1), from, move.at(3)); break;
         default: reach(from, move); break;
       }
     }
@@ -522,12 +535,12 @@ class Search {
   void reach(int from, const Fields& move) {
     Rest rest;
     for (std::size_t part = 0; part < kParts; ++part) {
-      rest[part] = move.at(3 + part);
+      rest[part] = move.at(4 + part);
       parts_[part].insert(rest[part]);
     }
     const auto [known, fresh] = known_.emplace(keyOf(rest), static_cast<int>(states_.size()));
     if (fresh) {
-      states_.push_back({from, move.at(2), {}});
+      states_.push_back({from, move.at(3), {}});
       queue_.push_back(known->second);
     }
     states_[from].next.push_back(known->second);
@@ -586,6 +599,8 @@ class Search {
   const Ground& ground_;
   const int level_;
   const SearchLimits limits_;
+  const bool mergesHinted_;
+  bool hintsAsked_ = false;
   std::vector<Worker> workers_;
   std::vector<State> states_;
   std::deque<int> queue_;
@@ -598,7 +613,16 @@ class Search {
 }  // namespace
 
 SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits) {
-  return Search(ground, level, limits).run();
+  Search merging(ground, level, limits, true);
+  SearchReport report = merging.run();
+  if (!merging.hintsAsked()) return report;
+  SearchLimits rest = limits;
+  rest.seconds = std::max(0.0, limits.seconds - report.seconds);
+  const double spent = report.seconds;
+  report = Search(ground, level, rest, false).run();
+  report.seconds += spent;
+  report.hintedLeftOut = false;
+  return report;
 }
 
 }  // namespace quorrel

@@ -26,7 +26,8 @@ int searchLevels(const Ground& ground, const std::vector<int>& levels, const Sea
       std::cout << "level " << level << ": " << report.findings[i].what << " (" << file << ")" << std::endl;
     }
     std::cout << "level " << level << ": " << report.states << " states, " << report.moves << " moves, "
-              << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes; ";
+              << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes"
+              << (report.hintedLeftOut ? "" : ", with every flag, since a move asks for a hint") << "; ";
     if (report.finished) {
       std::cout << report.deadEnds << " dead ends" << std::endl;
     } else {

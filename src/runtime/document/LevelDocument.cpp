@@ -35,7 +35,7 @@ class Reader {
         level_(level),
         document_(document),
         root_(level, "/level"),
-        names_(file, document, {}, &document.reads) {}
+        names_(file, document, {}, &document.flagsRead) {}
 
   void read() {
     if (!root_) root_.fail("the file holds no level");

@@ -42,7 +42,7 @@ std::vector<std::string> Names::flags(Words& words) const {
   for (const std::string& name : names) {
     if (!document_.flags.contains(name)) words.fail("unknown flag " + quoted(name));
   }
-  if (reads_ && use_ == FlagUse::Read) reads_->flags.insert(names.begin(), names.end());
+  if (reads_ && use_ == FlagUse::Read) reads_->insert(names.begin(), names.end());
   return names;
 }
 

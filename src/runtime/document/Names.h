@@ -17,12 +17,9 @@ struct LevelDocument;
 // As Clip::find does among instances.
 const ClipDefinition* findDefinition(const ClipDefinition& root, std::string_view path);
 
-// What the lines of a document read, outside the rows that choose a hint. A flag that they never read changes nothing
-// but what a hint says, for as long as no step asks for one: tools that reason about a game's state rely on it.
-struct Reads {
-  std::set<std::string, std::less<>> flags;
-  bool hints = false;  // some step asks for a hint, which runs those rows
-};
+// The flags that the lines of a document read, outside the rows that choose a hint. One that they never read changes
+// nothing but what a hint says: tools that reason about a game's state rely on it.
+using FlagsRead = std::set<std::string, std::less<>>;
 
 // How the lines being read use the flags that they name.
 enum class FlagUse { Read, Written, Hinted };
@@ -30,17 +27,13 @@ enum class FlagUse { Read, Written, Hinted };
 class Names {
  public:
   // With `reads`, each flag read is noted there.
-  Names(const LvxFile& file, const LevelDocument& document, std::string view = {}, Reads* reads = nullptr,
+  Names(const LvxFile& file, const LevelDocument& document, std::string view = {}, FlagsRead* reads = nullptr,
         FlagUse use = FlagUse::Read)
       : file_(file), document_(document), view_(std::move(view)), reads_(reads), use_(use) {}
 
   Names in(std::string view) const { return {file_, document_, std::move(view), reads_, use_}; }
   // The same names, in lines that use their flags so: a step that sets them, or a row of hints.
   Names as(FlagUse use) const { return {file_, document_, view_, reads_, use}; }
-  // A step asks for a hint.
-  void askingHint() const {
-    if (reads_ && use_ != FlagUse::Hinted) reads_->hints = true;
-  }
   const LvxFile& file() const { return file_; }
   const LevelDocument& document() const { return document_; }
 
@@ -70,7 +63,7 @@ class Names {
   const LvxFile& file_;
   const LevelDocument& document_;
   std::string view_;
-  Reads* reads_;
+  FlagsRead* reads_;
   FlagUse use_;
 };
 

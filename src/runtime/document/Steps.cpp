@@ -144,9 +144,7 @@ const Verb kVerbs[] = {
 
 Step readVerb(Words& words, const Names& names) {
   for (const auto& [phrase, action] : kPhrases) {
-    if (!words.accept(phrase)) continue;
-    if (phrase == "ask hint") names.askingHint();
-    return action;
+    if (words.accept(phrase)) return action;
   }
   for (const Verb& verb : kVerbs) {
     if (words.accept(verb.phrase)) return verb.read(words, names);
