@@ -1,5 +1,8 @@
 #include "runtime/LevelClip.h"
 
+#include <cmath>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace quorrel {
@@ -7,6 +10,8 @@ namespace {
 
 constexpr int kSetUpTime = 5;
 constexpr int kMostStepsAnEvent = 2000, kDeepestSteps = 60, kMostRefreshes = 20, kMostDelays = 32;
+constexpr double kTapSlop = 12;  // how far a finger may move and still tap
+constexpr std::string_view kMissedTaps = "level missed taps";
 
 }  // namespace
 
@@ -28,6 +33,34 @@ LevelClip::LevelClip(Stage& onStage, Clip& parent, LvxFilePtr levelFile, int lev
       controls(*this),
       title(*this) {
   interface.hide();
+  listenForMissedTaps(parent);
+}
+
+LevelClip::~LevelClip() {
+  if (Clip* holder = clip.parent()) {
+    holder->off(Touch::Press, kMissedTaps);
+    holder->off(Touch::Release, kMissedTaps);
+  }
+}
+
+// What a view shows of another close-up's object takes no touch of its own; a tap on it that nothing else takes
+// reaches only the level's holder, which keeps touches from the shell, and leads into that close-up.
+void LevelClip::listenForMissedTaps(Clip& holder) {
+  const auto missed = [this, &holder](const TouchEvent& touch) {
+    return touch.target == &holder && playing() && clip.shown() && clip.inputEnabled();
+  };
+  holder.listen(Touch::Press, lifetime_.guard([this, missed](const TouchEvent& touch) {
+    missedPress_ = missed(touch) ? std::optional(touch.position) : std::nullopt;
+  }),
+                kMissedTaps);
+  holder.listen(Touch::Release, lifetime_.guard([this, missed](const TouchEvent& touch) {
+    const std::optional<Point> pressed = std::exchange(missedPress_, std::nullopt);
+    if (!pressed || !missed(touch) ||
+        std::hypot(pressed->x - touch.position.x, pressed->y - touch.position.y) > kTapSlop)
+      return;
+    handle([&] { views.followCopyAt(touch.position); });
+  }),
+                kMissedTaps);
 }
 
 ClipPtr LevelClip::make(std::string_view className, std::string name) const {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ class LevelClip {
  public:
   // Throws LoadError.
   LevelClip(Stage& stage, Clip& parent, LvxFilePtr file, int number);
+  ~LevelClip();
+  LevelClip(const LevelClip&) = delete;
+  LevelClip& operator=(const LevelClip&) = delete;
 
   // The hand-over: takes the shell's record, and shows the title.
   void call(LevelHost& host);
@@ -101,11 +105,13 @@ class LevelClip {
 
   void startgame();
   void settle();
+  void listenForMissedTaps(Clip& holder);
   Clip* shellElement(std::string_view path) const;
 
   Lifetime play_;
   Phase phase_ = Phase::Outside;
   bool inBackground_ = false, inputSwitch_ = true;
+  std::optional<Point> missedPress_;  // where a touch went down that nothing took
   int depth_ = 0, stepsLeft_ = 0;
   std::shared_ptr<char> delays_ = std::make_shared<char>();  // one reference for each pending delay
 };

@@ -28,6 +28,10 @@ class Views {
   // The tags ("zoom6/scale") of the copies of other views' objects under a point of the view shown, the uppermost
   // first.
   std::vector<std::string> copiesAt(Point at) const;
+  // A tap that nothing took, on what the view shows of another close-up's object, leads into that close-up, as a drop
+  // there is carried in. Not into a room or a cut-scene, an inner view, a hidden close-up, nor one whose way in this
+  // view holds but hides for now. Returns whether it led anywhere.
+  bool followCopyAt(Point at);
   // The view shown, then those that lie over it.
   std::vector<Scene*> scenes() const;
 

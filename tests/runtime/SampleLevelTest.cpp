@@ -113,6 +113,27 @@ TEST_F(SampleLevel, AnItemLetGoOverTheWayIntoWhereItIsWantedIsUsedThere) {
   EXPECT_EQ(game->view(), "cong") << "the door opened";
 }
 
+// What a room shows of a close-up's object takes no touch of its own: a tap on it leads into that close-up, as the way
+// in does, but not once the close-up is hidden.
+TEST_F(SampleLevel, ATapOnWhatARoomShowsOfACloseUpsObjectLeadsThere) {
+  const auto tapAt = [&](Point point) {
+    game->press(point);
+    game->release(point);
+    game->settle();
+  };
+  continueAt(kSample, {"main1", "open1"});
+  const Point dresser = middleOf("zoom2") + Point{0, 40}, wall{400, 120};
+  ASSERT_FALSE(game->find("zoom2")->bounds().contains(dresser));
+  tapAt(wall);
+  EXPECT_EQ(game->view(), "main1");
+  tapAt(dresser);
+  EXPECT_EQ(game->view(), "zoom2");
+
+  continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
+  tapAt(dresser);
+  EXPECT_EQ(game->view(), "main1");
+}
+
 // The name is read for a few seconds, but never left standing over the scene of another view.
 TEST_F(SampleLevel, TheNameOfAnItemThatLandsGoesWhenTheViewChanges) {
   continueAt(kSample, {"zoom1", "open1"});
