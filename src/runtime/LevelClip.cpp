@@ -171,12 +171,22 @@ void LevelClip::settle() {
       if (started() && !state.get(flag) && condition(*this)) state.set(flag, 1);
     }
     views.refresh();
+    handOverMade();
     if (state.revision() == revision) break;
   }
   inventory.refreshPictures();
   const bool on = !started() || (inputSwitch_ && !views.busy() && !inventory.busy() && !hints.busy());
   if (!on) itemUse.cancel();
   clip.setInputEnabled(on);
+}
+
+// An inner view already shows its item large, so an item that it comes to offer, such as what two items make
+// together, would not read as something to take: once all is at rest it goes to the strip by itself.
+void LevelClip::handOverMade() {
+  if (!playing() || !views.examined() || views.busy() || inventory.busy()) return;
+  for (const auto& object : views.scenes().front()->objects.objects()) {
+    if (object->handOver()) return;
+  }
 }
 
 std::function<void()> LevelClip::event(std::function<void()> action) {

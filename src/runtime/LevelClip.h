@@ -106,6 +106,7 @@ class LevelClip {
   void startgame();
   void settle();
   void listenForMissedTaps(Clip& holder);
+  void handOverMade();
   Clip* shellElement(std::string_view path) const;
 
   Lifetime play_;

@@ -37,6 +37,29 @@ TEST_F(Search, VisitsEveryStateOfTheSampleAndFindsNoDeadEnd) {
   EXPECT_GT(report.moves, report.states);
 }
 
+// Whether the box's close-up has been looked into steers only the room's hint, which is no move of the search, unless
+// the close-up's own `steps` ask for a hint.
+Edits lookedInto(const std::string& steps) {
+  return {{"flags: [open1, clue1_saw, puzzlesolved1]", "flags: [open1, clue1_saw, puzzlesolved1]\nunsaved: [looked1]"},
+          {"hidden: paper_taken1", "hidden: paper_taken1\n    passed: looked1\n    steps: " + steps}};
+}
+
+TEST_F(Search, AFlagThatOnlyHintsReadMakesNoStatesOfItsOwn) {
+  const std::size_t plain = search({}).states;
+  const SearchReport report = search(lookedInto("set looked1"));
+  EXPECT_TRUE(report.finished);
+  EXPECT_TRUE(report.hintedLeftOut);
+  EXPECT_EQ(report.deadEnds, 0U);
+  EXPECT_EQ(report.states, plain);
+}
+
+TEST_F(Search, TellsStatesApartByEveryFlagOnceAMoveAsksForAHint) {
+  const SearchReport report = search(lookedInto("[set looked1, ask hint]"));
+  EXPECT_FALSE(report.hintedLeftOut);
+  for (const Finding& finding : report.findings) ADD_FAILURE() << finding.what << "\n" << finding.script;
+  EXPECT_GT(report.states, 60U);
+}
+
 TEST_F(Search, WritesTheWayIntoAPlantedDeadEnd) {
   const SearchReport report = search(kPaperLostOnFifthVisit);
   ASSERT_TRUE(report.finished);

@@ -135,17 +135,8 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   EXPECT_NE(marked, plain);
   EXPECT_NE(cloth(), marked);
   EXPECT_NE(cloth(), plain);
-  // A touch in the gap between the gloves takes the nearer one.
-  const Rect left = game->find("ganim.l1")->bounds();
-  game->tap(Point{left.x + left.w - 2, left.y + left.h / 2});
-  game->tap("closeBtn");
-  EXPECT_EQ(game->level().items(), (std::vector{10, 19}));
-
-  // Leaving the other glove for later keeps it on the cloth, and the cloth goes once both are taken.
-  continueFrom(kCastle, record());
-  game->examine(10);
-  EXPECT_FALSE(game->visible("ganim.l1"));
-  game->tap("ganim.s1");
+  // Cut, both gloves go to the strip by themselves, and the cloth goes as its view closes.
+  EXPECT_EQ(game->level().items(), (std::vector{10, 19, 20}));
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{19, 20}));
 }

@@ -95,7 +95,6 @@ TEST_F(House, TheOpenedTelephoneBoxLeavesOnceThePhoneIsTaken) {
   continueAt(kHouse, {"main2", "cluepaper mobile", {14}});
   game->examine(14);
   game->tap("clue2");
-  game->tap("pt1");
   game->tap("closeBtn");
   EXPECT_EQ(game->view(), "main2");
   EXPECT_EQ(game->level().items(), std::vector{16});

@@ -80,7 +80,6 @@ TEST_F(Playroom, TheBoxLeavesTheStripOnlyOnceItsWireIsTaken) {
   EXPECT_EQ(game->level().items(), std::vector{2});
   game->examine(2);
   game->tap("box1");
-  game->tap("pt1");
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), std::vector{3});
 

@@ -73,7 +73,6 @@ TEST_F(Lodge, TheBinocularStandWritesItsOwnTextInTheItemNameFieldUntilTheGrounds
 TEST_F(Lodge, AnItemLookedAtInsideAnotherTakesItsPlaceAndClosingLeadsBackToTheRoom) {
   continueAt(kLodge, {"main3", kInTheHall + " tropy", {6}});
   game->examine(6);
-  game->tap("purse");
   game->examine(22);
   EXPECT_EQ(game->view(), "iner4");
   EXPECT_EQ(game->level().items(), std::vector{22}) << "the emptied trophy has gone";

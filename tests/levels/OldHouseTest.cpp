@@ -102,7 +102,6 @@ TEST_F(OldHouse, AnEmptiedContainerLeavesTheStripAsItClosesOrAsPlayStarts) {
   game->examine(5);
   game->use(4, "canim");
   game->settle();
-  game->tap("pt1");
   EXPECT_EQ(game->level().items(), (std::vector{5, 13})) << "the bottle stays while its view is open";
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), std::vector{13});

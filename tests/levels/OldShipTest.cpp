@@ -89,8 +89,8 @@ TEST_F(OldShip, TheFirstBucketAsksForWhicheverFullBucketComesFirstInTheStrip) {
   EXPECT_EQ(game->state()["progress"]["ZSarrShownHint"], Json::array({"2274", "2276"}));
   game->use(7, "bucket");
   game->settle();
-  game->tap("bucket.pt1");
-  game->settle();
+  EXPECT_EQ(game->view(), "iner4");
+  EXPECT_EQ(game->level().items(), (std::vector{5, 4, 3, 24})) << "what floats up goes to the strip untouched";
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{4, 3, 24})) << "the emptied buckets are gone, the paper is held";
 }

@@ -125,5 +125,31 @@ TEST_F(SpoiltLevel, ACounterKeptAsTextIsReadAndWrittenAsItsDigits) {
   }
 }
 
+// A flag that only hint rows read, and that steps only write, is noted as read by nothing: the full search leaves such
+// flags out of a game's state.
+TEST_F(SpoiltLevel, NotesTheFlagsThatItsLinesReadOutsideHintRows) {
+  const struct {
+    const char *pointer, *value;
+    bool read;
+  } cases[] = {
+      {"/level/views/zoom1/steps", R"(["set lamp", "add lamp 2", "clear lamp"])", false},
+      {"/level/views/zoom1/passed", R"("lamp")", false},
+      {"/level/views/zoom1/hints", R"([{"if lamp": ["way out"]}, "first set lamp"])", false},
+      {"/level/needs/lamp", R"("goto zoom1 id 1")", false},
+      {"/level/views/zoom1/steps", R"([{"if lamp": "sound key"}])", true},
+      {"/level/views/zoom3/hidden", R"("not lamp")", true},
+      {"/level/conditions", R"({"lit": "lamp"})", true},
+      {"/level/on/tick", R"([{"if lamp < 2": "ask hint"}])", true},
+  };
+  for (const auto& line : cases) {
+    SCOPED_TRACE(line.value);
+    const std::shared_ptr<const LvxFile> file =
+        LvxFile::load(sampleWith({{"/level/unsaved", R"(["lamp"])"}, {line.pointer, line.value}}));
+    const LevelDocument document(*file);
+    EXPECT_EQ(document.flagsRead.contains("lamp"), line.read);
+    EXPECT_TRUE(document.flagsRead.contains("paper_taken1"));
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -34,7 +34,7 @@ TEST(CodeLock, AWheelStaysOnItsLastFaceAndAnOvershotLockHasNoSolution) {
 }
 
 TEST(SequenceLock, AWrongPressCountsForNothingButIsSeenForAMoment) {
-  SequenceLock lock({2, 0, 1}, 3, true);
+  SequenceLock lock({2, 0, 1}, 3, 3);
   lock.press(2);
   EXPECT_EQ(lock.pieces(), Faces({1, 1, 2, 1, 1, Puzzle::kLit}));
   EXPECT_FALSE(lock.relax()) << "a right press stays down";
@@ -48,6 +48,17 @@ TEST(SequenceLock, AWrongPressCountsForNothingButIsSeenForAMoment) {
   EXPECT_EQ(lock.pieces(), Faces({2, 1, 2, Puzzle::kLit, 1, Puzzle::kLit}));
 }
 
+TEST(SequenceLock, LampsOtherThanOneAButtonCountTheRightPresses) {
+  SequenceLock lock({3, 1, 3}, 4, 3);
+  press(lock, {3, 1});
+  EXPECT_EQ(lock.pieces(), Faces({1, 2, 1, 2, Puzzle::kLit, Puzzle::kLit, 1}));
+  lock.press(0);
+  lock.relax();
+  EXPECT_EQ(lock.pieces(), Faces(7, 1)) << "a wrong press puts every lamp out";
+  press(lock, {3, 1, 3});
+  EXPECT_EQ(lock.pieces(), Faces({1, 2, 1, 2, Puzzle::kLit, Puzzle::kLit, Puzzle::kLit}));
+}
+
 TEST(KeypadLock, TheCodeCountsOnlyAsTheFirstPressesOfAnAttempt) {
   KeypadLock keypad({4, 0, 7});
   press(keypad, {1, 4, 0});
@@ -58,7 +69,7 @@ TEST(KeypadLock, TheCodeCountsOnlyAsTheFirstPressesOfAnAttempt) {
 }
 
 TEST(SequenceLock, ACountingLockShowsTheRightPressesOfEachButtonAndLosesThemAtAWrongOne) {
-  SequenceLock lock({0, 2, 0, 1}, 3, false, true);
+  SequenceLock lock({0, 2, 0, 1}, 3, 0, true);
   press(lock, {0, 2, 0});
   EXPECT_EQ(lock.pieces(), Faces({3, 1, 2}));
   lock.press(2);
@@ -69,7 +80,7 @@ TEST(SequenceLock, ACountingLockShowsTheRightPressesOfEachButtonAndLosesThemAtAW
 }
 
 TEST(SequenceLock, AProgressDisplayCountsTheRightPressesAndFallsBackAtAWrongOne) {
-  SequenceLock lock({1, 0, 1, 1}, 2, false, false, true);
+  SequenceLock lock({1, 0, 1, 1}, 2, 0, false, true);
   press(lock, {1, 0, 1});
   EXPECT_EQ(lock.pieces().back(), 4);
   lock.press(0);
@@ -159,6 +170,20 @@ TEST(RingRotationPuzzle, MovesEveryFaceOnePlaceOn) {
   RingRotationPuzzle rings({1, 2, 3, 4}, {4, 3, 2, 1}, {{0, 2, 3}});
   rings.press(0);
   EXPECT_EQ(rings.pieces(), Faces({4, 2, 1, 3}));
+}
+
+// Four rings of four gems about a fifth in the middle, dealt so that the shortest way home takes 17 turns: more
+// positions than a search from one end can hold.
+TEST(RingRotationPuzzle, FindsTheShortestWayHomeFromFarAway) {
+  RingRotationPuzzle rings({1, 2, 3, 5, 4, 2, 3, 1, 1, 4, 5, 3, 2, 4, 5, 5},
+                           {1, 1, 1, 5, 2, 2, 5, 2, 3, 5, 3, 3, 5, 4, 4, 4},
+                           {{0, 1, 2, 3}, {4, 5, 6, 7}, {3, 6, 9, 12}, {8, 9, 10, 11}, {12, 13, 14, 15}});
+  const std::vector<int> turns = rings.solution();
+  EXPECT_EQ(turns.size(), 17u);
+  press(rings, {turns.begin(), turns.begin() + 5});
+  EXPECT_EQ(rings.solution(), std::vector(turns.begin() + 5, turns.end())) << "asked again on the way";
+  press(rings, rings.solution());
+  EXPECT_TRUE(rings.solved());
 }
 
 TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {

@@ -9,7 +9,9 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
+#include "runtime/hints/HintEngine.h"
 #include "runtime/objects/MazeObject.h"
 #include "runtime/objects/PuzzleObject.h"
 
@@ -101,11 +104,14 @@ class Reader {
 
 // What a move led to.
 enum Outcome : char { kRest = 'r', kEscape = 'e', kBroken = 'b' };
+constexpr const char* kAsked = "asked";  // the move asked the rows of hints
 
 // A game played to a resting state, with every move that a player could make from it.
 class RestingGame {
  public:
-  RestingGame(const Ground& ground, int level) : player_(ground.contentFolder, ground.downloads), number_(level) {}
+  // With `mergesHinted`, the flags that only hint rows read are left out of the state.
+  RestingGame(const Ground& ground, int level, bool mergesHinted)
+      : player_(ground.contentFolder, ground.downloads), number_(level), mergesHinted_(mergesHinted) {}
 
   void replay(const std::string& script) { player_.driver().runScript(script); }
 
@@ -124,7 +130,8 @@ class RestingGame {
     }
     rest[1] = level.state.saved() ? "saved" : "unsaved";
     for (const auto& [flag, kind] : level.document.flags) {
-      if (const int value = level.state.get(flag)) rest[1] += " " + flag + "=" + std::to_string(value);
+      const int value = level.state.get(flag);
+      if (value && !onlyHinted(level.document, flag)) rest[1] += " " + flag + "=" + std::to_string(value);
     }
     // The strip's order changes only which items show at once, and the arrows reach the others.
     std::vector<int> items = level.items();
@@ -226,6 +233,15 @@ class RestingGame {
     return puzzles;
   }
 
+  // A flag that nothing reads but the rows of hints changes only what a hint says. While no move asks those rows,
+  // two states that differ in it alone make the same moves into states that differ in it alone; a move that asks
+  // them is told to the search, which then starts again with every flag. The runtime's own uses of flags by name,
+  // rather than through a line of the document, are kept.
+  bool onlyHinted(const LevelDocument& document, const std::string& flag) const {
+    return mergesHinted_ && !document.flagsRead.contains(flag) && flag != document.saveMarker &&
+           !document.derived.contains(flag) && !flag.starts_with("roll");
+  }
+
   static bool inAny(const std::vector<const Clip*>& clips, const Clip& clip) {
     return std::ranges::any_of(clips, [&](const Clip* outer) { return outer->contains(clip); });
   }
@@ -256,6 +272,7 @@ class RestingGame {
   Player player_;
   Moves moves_{player_};
   const int number_;
+  const bool mergesHinted_;
 };
 
 // What `work` returns, worked out in a process of its own, which copies this one and ends without tidying up. Null if
@@ -278,35 +295,69 @@ std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) 
   return result;
 }
 
-void copyFolder(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-}
+// The game's data folder as it stands, to be put back after each copy of the process that plays on, since they share
+// it. Held in memory, and only what a copy changed is written again.
+class KeptFolder {
+ public:
+  explicit KeptFolder(RestingGame& game) : folder_(game.player().dataFolder()), kept_(read(folder_)) {}
 
-// Runs `work` in a copy of this process, and puts the game's data folder back as it was, since the copy shares it.
-std::optional<Fields> inCopy(RestingGame& game, const std::function<Fields()>& work, int& status) {
-  const fs::path folder = game.player().dataFolder(), kept = folder.string() + "-" + std::to_string(::getpid());
-  copyFolder(folder, kept);
-  std::optional<Fields> result = inChild(work, status);
-  copyFolder(kept, folder);
-  fs::remove_all(kept);
-  return result;
-}
+  void putBack() const {
+    const Contents now = read(folder_);
+    for (const auto& [path, bytes] : now) {
+      if (!kept_.contains(path)) fs::remove_all(folder_ / path);
+    }
+    for (const auto& [path, bytes] : kept_) {
+      const auto found = now.find(path);
+      if (found != now.end() && found->second == bytes) continue;
+      if (!bytes) {
+        fs::create_directories(folder_ / path);
+      } else {
+        std::ofstream(folder_ / path, std::ios::binary | std::ios::trunc) << *bytes;
+      }
+    }
+  }
 
-// One move, which reports what it led to: the outcome, what went wrong, the move's script and the state that it
-// rests in.
-Fields tryMove(RestingGame& game, const std::function<void()>& move) {
+  // Runs `work` in a copy of this process, and puts the folder back.
+  std::optional<Fields> inCopy(const std::function<Fields()>& work, int& status) const {
+    std::optional<Fields> result = inChild(work, status);
+    putBack();
+    return result;
+  }
+
+ private:
+  // Each file's bytes, and each folder as null, by its path in the folder, a folder before what it holds.
+  using Contents = std::map<fs::path, std::optional<std::string>>;
+
+  static Contents read(const fs::path& folder) {
+    Contents contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      std::optional<std::string>& bytes = contents[fs::relative(entry.path(), folder)];
+      if (entry.is_directory()) continue;
+      std::ifstream stream(entry.path(), std::ios::binary);
+      bytes = std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    return contents;
+  }
+
+  const fs::path folder_;
+  const Contents kept_;
+};
+
+// One move, which reports what it led to: the outcome, what went wrong, whether it asked the rows of hints, the
+// move's script and the state that it rests in.
+Fields tryMove(RestingGame& game, const KeptFolder& folder, const std::function<void()>& move) {
   int status = 0;
-  const std::optional<Fields> result = inCopy(
-      game,
+  const std::optional<Fields> result = folder.inCopy(
       [&] {
         const std::size_t start = game.player().script().size();
+        const unsigned asked = HintEngine::rowsAsked();
         Fields result{std::string(1, kRest), ""};
         try {
           result[0] = game.make(move);
         } catch (const std::exception& failure) {
           result = {std::string(1, kBroken), failure.what()};
         }
+        result.push_back(HintEngine::rowsAsked() == asked ? "" : kAsked);
         result.push_back(game.player().script().substr(start));
         if (result[0][0] == kRest) {
           for (const std::string& part : game.rest()) result.push_back(part);
@@ -314,7 +365,8 @@ Fields tryMove(RestingGame& game, const std::function<void()>& move) {
         return result;
       },
       status);
-  return result ? *result : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), ""};
+  return result ? *result
+                : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), "", ""};
 }
 
 // The state that the script leads to, then every move from there, each a count of fields and the fields.
@@ -322,8 +374,9 @@ Fields expand(RestingGame& game, const std::string& script) {
   try {
     game.replay(script);
     Fields response{keyOf(game.rest())};
+    const KeptFolder folder(game);
     for (const std::function<void()>& move : game.moves()) {
-      Fields result = tryMove(game, move);
+      Fields result = tryMove(game, folder, move);
       response.push_back(std::to_string(result.size()));
       std::ranges::move(result, std::back_inserter(response));
     }
@@ -334,13 +387,13 @@ Fields expand(RestingGame& game, const std::string& script) {
 }
 
 // A worker: for each script that it is sent, from a game launched once for all of them, what expand() finds.
-void serve(const Ground& ground, int level, int in, int out) {
-  RestingGame launched(ground, level);
+void serve(const Ground& ground, int level, bool mergesHinted, int in, int out) {
+  RestingGame launched(ground, level, mergesHinted);
+  const KeptFolder folder(launched);
   Reader reader(in);
   while (const std::optional<Fields> request = reader.receive()) {
     int status = 0;
-    const std::optional<Fields> response = inCopy(
-        launched, [&] { return expand(launched, request->at(0)); }, status);
+    const std::optional<Fields> response = folder.inCopy([&] { return expand(launched, request->at(0)); }, status);
     send(out, response ? *response : Fields{"", "the game ended with status " + std::to_string(status)});
   }
 }
@@ -354,8 +407,11 @@ struct State {
 
 class Search {
  public:
-  Search(const Ground& ground, int level, const SearchLimits& limits)
-      : ground_(ground), level_(level), limits_(limits) {}
+  Search(const Ground& ground, int level, const SearchLimits& limits, bool mergesHinted)
+      : ground_(ground), level_(level), limits_(limits), mergesHinted_(mergesHinted) {}
+
+  // A move asked the rows of hints, so that the flags that only they read may tell states apart.
+  bool hintsAsked() const { return hintsAsked_; }
 
   SearchReport run() {
     const auto start = std::chrono::steady_clock::now();
@@ -367,7 +423,7 @@ class Search {
     };
     bool stopped = false;
     while (true) {
-      stopped = stopped || late();
+      stopped = stopped || late() || (mergesHinted_ && hintsAsked_);
       for (Worker& worker : workers_) {
         if (worker.state < 0 && !queue_.empty() && !stopped) {
           worker.state = queue_.front();
@@ -387,6 +443,7 @@ class Search {
     report_.strips = parts_[2].size();
     report_.puzzles = parts_[3].size();
     if (report_.finished) findDeadEnds();
+    findSplitting();
     return report_;
   }
 
@@ -411,7 +468,7 @@ class Search {
           ::close(other.to);
           ::close(other.from);
         }
-        serve(ground_, level_, down[0], up[1]);
+        serve(ground_, level_, mergesHinted_, down[0], up[1]);
         ::_exit(0);
       }
       ::close(down[0]);
@@ -461,9 +518,10 @@ class Search {
       const Fields move(at + 1, end);
       at = end;
       ++report_.moves;
+      hintsAsked_ = hintsAsked_ || move.at(2) == kAsked;
       switch (move.at(0)[0]) {
         case kEscape: states_[from].escapes = true; break;
-        case kBroken: find(move.at(1), from, move.at(2)); break;
+        case kBroken: find(move.at(1), from, move.at(3)); break;
         default: reach(from, move); break;
       }
     }
@@ -477,12 +535,12 @@ class Search {
   void reach(int from, const Fields& move) {
     Rest rest;
     for (std::size_t part = 0; part < kParts; ++part) {
-      rest[part] = move.at(3 + part);
+      rest[part] = move.at(4 + part);
       parts_[part].insert(rest[part]);
     }
     const auto [known, fresh] = known_.emplace(keyOf(rest), static_cast<int>(states_.size()));
     if (fresh) {
-      states_.push_back({from, move.at(2), {}});
+      states_.push_back({from, move.at(3), {}});
       queue_.push_back(known->second);
     }
     states_[from].next.push_back(known->second);
@@ -518,9 +576,31 @@ class Search {
     }
   }
 
+  // Each flag that some records hold set and others not, by how evenly it divides them.
+  void findSplitting() {
+    std::map<std::string, std::size_t> set;
+    for (const std::string& record : parts_[1]) {
+      std::istringstream words(record);
+      std::string word;
+      words >> word;  // saved or not
+      while (words >> word) ++set[word.substr(0, word.find('='))];
+    }
+    const std::size_t all = parts_[1].size();
+    for (const auto& [flag, count] : set) {
+      if (count < all) report_.splitting.emplace_back(flag, count);
+    }
+    const auto evenness = [all](const auto& entry) { return std::min(entry.second, all - entry.second); };
+    std::ranges::stable_sort(report_.splitting, std::greater<>(), evenness);
+    if (report_.splitting.size() > kSplitting) report_.splitting.resize(kSplitting);
+  }
+
+  static constexpr std::size_t kSplitting = 8;
+
   const Ground& ground_;
   const int level_;
   const SearchLimits limits_;
+  const bool mergesHinted_;
+  bool hintsAsked_ = false;
   std::vector<Worker> workers_;
   std::vector<State> states_;
   std::deque<int> queue_;
@@ -533,7 +613,16 @@ class Search {
 }  // namespace
 
 SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits) {
-  return Search(ground, level, limits).run();
+  Search merging(ground, level, limits, true);
+  SearchReport report = merging.run();
+  if (!merging.hintsAsked()) return report;
+  SearchLimits rest = limits;
+  rest.seconds = std::max(0.0, limits.seconds - report.seconds);
+  const double spent = report.seconds;
+  report = Search(ground, level, rest, false).run();
+  report.seconds += spent;
+  report.hintedLeftOut = false;
+  return report;
 }
 
 }  // namespace quorrel

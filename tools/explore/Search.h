@@ -15,12 +15,16 @@ struct SearchReport {
   std::size_t expanded = 0;  // states whose every move was made
   double seconds = 0;
   bool finished = false;  // false if the time ran out first
+  // Whether the flags that only hint rows read were left out of the states: not once a move has asked those rows.
+  bool hintedLeftOut = true;
   // States from which "cong" cannot be reached; only known once the search has finished.
   std::size_t deadEnds = 0;
   // A way into each dead end, the shortest first, and each promise that a move broke.
   std::vector<Finding> findings;
   // What the states are made of: how many different views, records, strips and puzzles they hold.
   std::size_t views = 0, records = 0, strips = 0, puzzles = 0;
+  // The flags that tell most of those records apart, each with how many of them hold it set, the most even first.
+  std::vector<std::pair<std::string, std::size_t>> splitting;
 };
 
 struct SearchLimits {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "explore/Explorer.h"
 #include "explore/Search.h"
@@ -25,13 +26,19 @@ int searchLevels(const Ground& ground, const std::vector<int>& levels, const Sea
       std::cout << "level " << level << ": " << report.findings[i].what << " (" << file << ")" << std::endl;
     }
     std::cout << "level " << level << ": " << report.states << " states, " << report.moves << " moves, "
-              << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes; ";
+              << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes"
+              << (report.hintedLeftOut ? "" : ", with every flag, since a move asks for a hint") << "; ";
     if (report.finished) {
       std::cout << report.deadEnds << " dead ends" << std::endl;
     } else {
       std::cout << "stopped unfinished, with " << report.expanded << " states done, " << report.views << " views, "
                 << report.records << " records, " << report.strips << " strips and " << report.puzzles
-                << " live puzzles among them" << std::endl;
+                << " live puzzles among them";
+      const char* separator = "; the flags that part the records most evenly: ";
+      for (const auto& [flag, count] : report.splitting) {
+        std::cout << std::exchange(separator, ", ") << flag << " (set in " << count << ")";
+      }
+      std::cout << std::endl;
     }
     failures += !report.findings.empty();
     unfinished += !report.finished;

@@ -31,7 +31,11 @@ constexpr std::pair<std::string_view, Hook> kHookNames[] = {{"title press", Hook
 class Reader {
  public:
   Reader(const LvxFile& file, const Json& level, LevelDocument& document)
-      : file_(file), level_(level), document_(document), root_(level, "/level"), names_(file, document) {}
+      : file_(file),
+        level_(level),
+        document_(document),
+        root_(level, "/level"),
+        names_(file, document, {}, &document.flagsRead) {}
 
   void read() {
     if (!root_) root_.fail("the file holds no level");
@@ -240,7 +244,7 @@ class Reader {
   void readView(ViewSpec& view, const Field& field) {
     const Names names = view.over ? names_ : names_.in(view.name);
     view.hidden = readCondition(field["hidden"], names_, false);
-    view.passed = readCondition(field["passed"], names_, false);
+    view.passed = readCondition(field["passed"], names_.as(FlagUse::Hinted), false);
     if (!view.arrows.empty()) view.way = view.arrows.front().target;
     if (field["way"]) view.way = names.one(field["way"], &Names::path);
     view.steps = readSteps(field["steps"], names);

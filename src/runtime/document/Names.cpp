@@ -42,6 +42,7 @@ std::vector<std::string> Names::flags(Words& words) const {
   for (const std::string& name : names) {
     if (!document_.flags.contains(name)) words.fail("unknown flag " + quoted(name));
   }
+  if (reads_ && use_ == FlagUse::Read) reads_->insert(names.begin(), names.end());
   return names;
 }
 

@@ -2,6 +2,7 @@
 // Paths are looked for in one view, or in all of them for what belongs to no view.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,23 @@ struct LevelDocument;
 // As Clip::find does among instances.
 const ClipDefinition* findDefinition(const ClipDefinition& root, std::string_view path);
 
+// The flags that the lines of a document read, outside the rows that choose a hint. One that they never read changes
+// nothing but what a hint says: tools that reason about a game's state rely on it.
+using FlagsRead = std::set<std::string, std::less<>>;
+
+// How the lines being read use the flags that they name.
+enum class FlagUse { Read, Written, Hinted };
+
 class Names {
  public:
-  Names(const LvxFile& file, const LevelDocument& document, std::string view = {})
-      : file_(file), document_(document), view_(std::move(view)) {}
+  // With `reads`, each flag read is noted there.
+  Names(const LvxFile& file, const LevelDocument& document, std::string view = {}, FlagsRead* reads = nullptr,
+        FlagUse use = FlagUse::Read)
+      : file_(file), document_(document), view_(std::move(view)), reads_(reads), use_(use) {}
 
-  Names in(std::string view) const { return {file_, document_, std::move(view)}; }
+  Names in(std::string view) const { return {file_, document_, std::move(view), reads_, use_}; }
+  // The same names, in lines that use their flags so: a step that sets them, or a row of hints.
+  Names as(FlagUse use) const { return {file_, document_, view_, reads_, use}; }
   const LvxFile& file() const { return file_; }
   const LevelDocument& document() const { return document_; }
 
@@ -51,6 +63,8 @@ class Names {
   const LvxFile& file_;
   const LevelDocument& document_;
   std::string view_;
+  FlagsRead* reads_;
+  FlagUse use_;
 };
 
 }  // namespace quorrel

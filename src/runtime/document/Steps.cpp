@@ -34,12 +34,12 @@ int numberOrOne(Words& words, int least, int most) {
 }
 
 Step readSet(Words& words, const Names& names) {
-  std::vector<std::string> flags = names.flags(words);
+  std::vector<std::string> flags = names.as(FlagUse::Written).flags(words);
   return setFlags(std::move(flags), numberOrOne(words, -kLargestCount, kLargestCount));
 }
 
 Step readAdd(Words& words, const Names& names) {
-  const std::string flag = names.flag(words);
+  const std::string flag = names.as(FlagUse::Written).flag(words);
   return [flag, amount = numberOrOne(words, -kLargestCount, kLargestCount)](LevelClip& level) {
     level.state.set(flag, level.state.get(flag) + amount);
   };
@@ -113,7 +113,7 @@ const std::pair<std::string_view, void (*)(LevelClip&)> kPhrases[] = {
 // A longer phrase stands before one that it begins with.
 const Verb kVerbs[] = {
     {"set", readSet},
-    {"clear", [](Words& w, const Names& n) { return setFlags(n.flags(w), 0); }},
+    {"clear", [](Words& w, const Names& n) { return setFlags(n.as(FlagUse::Written).flags(w), 0); }},
     {"add", readAdd},
     {"give", readItemStep<&Inventory::give>},
     {"remove", readItemStep<&Inventory::remove>},

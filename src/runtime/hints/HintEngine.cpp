@@ -52,6 +52,7 @@ void HintEngine::ask() {
   const ViewSpec* view = level_.views.current();
   if (!marks_ || !view) return;
   cancel();
+  ++rowsAsked_;
   const std::optional<Hint> hint = firstAnswer(view->hints, level_);
   if (!hint || hint->kind == HintKind::None) return;
   asked_ = *hint;

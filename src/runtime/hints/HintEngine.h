@@ -30,6 +30,9 @@ class HintEngine {
   // What the view's rows answered at the last press, also if it could not be given, as for an item not held.
   const Hint& asked() const { return asked_; }
   bool busy() const { return coinFlying_; }
+  // How many times, in this process, a view's rows have been asked for a hint. Tools that leave out of a game's state
+  // the flags that only those rows read watch it.
+  static unsigned rowsAsked() { return rowsAsked_; }
 
  private:
   void pressed();
@@ -44,6 +47,7 @@ class HintEngine {
   Hint asked_, given_, marked_, noted_;
   std::optional<Hint> awaitingScroll_;
   bool coinFlying_ = false, handMoving_ = false;
+  inline static unsigned rowsAsked_ = 0;
 };
 
 }  // namespace quorrel

@@ -141,13 +141,13 @@ HintRow readRow(const Field& field, const Names& names) {
 
 HintRows readHintRows(const Field& field, const Names& names) {
   HintRows rows;
-  for (const Field& row : field.list()) rows.push_back(readRow(row, names));
+  for (const Field& row : field.list()) rows.push_back(readRow(row, names.as(FlagUse::Hinted)));
   return rows;
 }
 
 HintRows readNeed(const std::string& flag, const Field& field, const Names& names) {
   Words missing("not " + flag, field);
-  Condition condition = readCondition(missing, names);
+  Condition condition = readCondition(missing, names.as(FlagUse::Hinted));
   return {guarded(std::move(condition), readHintRows(field, names))};
 }
 

@@ -121,18 +121,34 @@ void Prop::showOffers() {
   }
 }
 
-std::vector<Clip*> Prop::offered() const {
-  std::vector<Clip*> pictures;
-  if (!live()) return pictures;
+std::vector<std::pair<int, Clip*>> Prop::offers() const {
+  std::vector<std::pair<int, Clip*>> shown;
+  if (!live()) return shown;
   for (std::size_t i = 0; i < std::min(reached_, spec_->stages.size()); ++i) {
     for (const PropSpec::Offer& offer : spec_->stages[i].offers) {
       Clip* picture = child(offer.path);
       if (picture && picture->visible() && !level_.state.get(level_.document.items.at(offer.item).flag)) {
-        pictures.push_back(picture);
+        shown.emplace_back(offer.item, picture);
       }
     }
   }
+  return shown;
+}
+
+std::vector<Clip*> Prop::offered() const {
+  std::vector<Clip*> pictures;
+  for (const auto& [item, picture] : offers()) pictures.push_back(picture);
   return pictures;
+}
+
+bool Prop::handOver() {
+  for (const auto& [item, picture] : offers()) {
+    if (!picture->shown()) continue;
+    level_.host().playsound("itemcollect");
+    level_.inventory.pickUp(item, picture->bounds().centre());
+    return level_.inventory.flying() == item;
+  }
+  return false;
 }
 
 void Prop::take(int item, const TouchEvent& touch) {

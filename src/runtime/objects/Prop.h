@@ -39,6 +39,7 @@ class Prop : public SceneObject {
   void refresh() override;
   bool busy() const override;
   std::vector<Clip*> offered() const override;
+  bool handOver() override;
 
  private:
   enum class Phase { Resting, Waiting, Playing };
@@ -52,6 +53,8 @@ class Prop : public SceneObject {
   void listen();
   void touched(const TouchEvent& touch, const Clip& target);
   void showOffers();
+  // The items on offer now, with their pictures.
+  std::vector<std::pair<int, Clip*>> offers() const;
   void take(int item, const TouchEvent& touch);
 
   const std::shared_ptr<const PropSpec> spec_;

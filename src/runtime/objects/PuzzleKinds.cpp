@@ -150,16 +150,17 @@ MakeObject readSequenceLock(const ObjectSource& source) {
   const std::vector<int> order = readIndices(field["answer"], kMostPieces);
   const int buttons =
       std::clamp(static_cast<int>(field["faces"].list().size()), std::ranges::max(order) + 1, kMostPieces);
-  const bool lights = field["lights"].numberOr(0, 0, kMostPieces) > 0, counts = field["counts"].boolOr(false);
+  const int lamps = field["lights"].numberOr(0, 0, kMostPieces);
+  const bool counts = field["counts"].boolOr(false);
   const std::string progress = field["progress"].textOr("");
-  PuzzleLayout layout = onCells(PuzzleLayout(SequenceLock(order, buttons, lights, counts, !progress.empty())),
+  PuzzleLayout layout = onCells(PuzzleLayout(SequenceLock(order, buttons, lamps, counts, !progress.empty())),
                                 numberedNames(field["prefix"].textOr("b"), buttons));
   for (int button = 0; counts && button < buttons; ++button) {
     const auto presses = std::ranges::count(order, button);
     if (source.child(layout.pieces[button]).states <= presses)
       field.fail(layout.pieces[button] + " has too few states");
   }
-  if (lights) append(layout.pieces, numberedNames(field["lightPrefix"].textOr("p"), buttons));
+  append(layout.pieces, numberedNames(field["lightPrefix"].textOr("p"), lamps));
   if (!progress.empty()) {
     if (source.child(progress).states <= std::ssize(order)) field["progress"].fail(progress + " has too few states");
     layout.pieces.push_back(progress);

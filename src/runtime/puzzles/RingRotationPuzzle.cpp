@@ -16,9 +16,21 @@ void RingRotationPuzzle::work(int ring) {
 }
 
 std::vector<int> RingRotationPuzzle::solution() const {
-  return shortestMoves(
-      faces_, static_cast<int>(rings_.size()), [&](Faces& faces, int ring) { turn(faces, ring); },
-      [&](const Faces& faces) { return faces == answer_; });
+  for (std::size_t i = 0; i < waypoints_.size(); ++i) {
+    if (waypoints_[i] == faces_) return {route_.begin() + static_cast<std::ptrdiff_t>(i), route_.end()};
+  }
+  // A ring comes back to where it was after as many turns as it has cells, so one turn fewer takes a turn back.
+  route_ = meetingMoves(
+      faces_, answer_, static_cast<int>(rings_.size()), [&](Faces& faces, int ring) { turn(faces, ring); },
+      [&](Faces& faces, int ring) {
+        for (std::size_t i = 1; i < rings_[ring].size(); ++i) turn(faces, ring);
+      });
+  waypoints_.clear();
+  for (Faces faces = faces_; const int ring : route_) {
+    waypoints_.push_back(faces);
+    turn(faces, ring);
+  }
+  return route_;
 }
 
 }  // namespace quorrel

@@ -17,6 +17,10 @@ class RingRotationPuzzle : public Board {
   void turn(Faces& faces, int ring) const;
 
   CellLists rings_;
+  // The last way home that was searched for, with the position before each of its turns: asked again anywhere along
+  // it, the rest of it is the answer, and the search is not run again.
+  mutable std::vector<int> route_;
+  mutable std::vector<Faces> waypoints_;
 };
 
 }  // namespace quorrel

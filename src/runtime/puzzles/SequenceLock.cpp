@@ -11,10 +11,12 @@ bool SequenceLock::press(int control) {
 }
 
 std::vector<int> SequenceLock::pieces() const {
-  std::vector<int> faces(lights_ ? 2 * buttons_ : buttons_, 1);
+  std::vector<int> faces(buttons_ + lamps_, 1);
+  const bool lampEach = lamps_ == buttons_;
   for (std::size_t i = 0; i < correct_; ++i) {
     faces[order_[i]] = counts_ ? faces[order_[i]] + 1 : 2;
-    if (lights_) faces[buttons_ + order_[i]] = kLit;
+    if (lampEach) faces[buttons_ + order_[i]] = kLit;
+    if (!lampEach && std::cmp_less(i, lamps_)) faces[buttons_ + i] = kLit;
   }
   if (slip_ && !counts_) faces[*slip_] = 2;
   if (progress_) faces.push_back(static_cast<int>(correct_) + 1);

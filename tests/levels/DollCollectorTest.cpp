@@ -1,0 +1,158 @@
+// The doll collector's house, continued from records written by hand for points along the way.
+#include "drive/ItemStrip.h"
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+constexpr int kHouse = 23;
+
+// Every task of the house but the ring board, the key in it and the front door.
+const std::string kAllButTheKeyBox =
+    "clue1_seen clue2_seen clue3_seen clue4_seen clue5_seen clue6_seen clue7_seen clue8_seen clue9_seen clue10_seen "
+    "clue11_seen clue13_seen clue14_seen num1_Corrected num2_Corrected num3_Corrected num4_Corrected num5_Corrected "
+    "num7_Corrected num8_Corrected color_Clicked color_Clicked1 color_Clicked2 puzzlesolved1 puzanim puzanim1 "
+    "pen_taken scissor_taken magnifier_taken paper_taken wire_taken cap_taken doll_taken key_taken shovel_taken "
+    "piece1_taken paper2_taken piece2_taken doll_taken1..4 book_taken i2_Hit i3_Hit i5_Hit i8_Hit i9_Hit cap_click "
+    "s_click book_click book_click2";
+const std::string kAllButTheDoor = kAllButTheKeyBox + " clue12_seen puzzlesolved17 puzanim3 puzanim4 key2_taken";
+
+class DollCollector : public SavedGame {
+ protected:
+  Json record() { return game->state()["record"]; }
+  int bar() {
+    const Json tree = game->tree();
+    for (const Json& object : tree["objects"]) {
+      const std::string path = object["path"];
+      if (path.ends_with("lbar")) return object["state"];
+    }
+    ADD_FAILURE() << "no bar";
+    return 0;
+  }
+};
+
+TEST_F(DollCollector, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
+  check(kHouse,
+        {
+            // A new game's parlour: the shovel is the first of its hotspots in the hint order.
+            {{"main2", ""}, "0", "scene zoom13", "237"},
+            // A sampler already read is passed over for the sewing box beside it.
+            {{"main1", "clue2_seen"}, "0", "scene zoom4", "232"},
+            // The sewing box's lock asks for its sampler first, one step back in the room.
+            {{"zoom4", ""}, "0", "go-to zoom3", "231", "main1"},
+            // The key taken counts twice on the meter, and at the cupboard the hint drags it to the keyhole.
+            {{"zoom15", "key_taken", {8}}, "9", "item 8", "238"},
+            // The cupboard open, every step before it done and the letter still unread: the letter glows.
+            {{"zoom15",
+              "key_taken i8_Hit clue1_seen clue2_seen clue3_seen clue7_seen pen_taken scissor_taken magnifier_taken "
+              "paper_taken wire_taken cap_taken doll_taken shovel_taken piece2_taken",
+              {12}},
+             "55",
+             "item 12",
+             "2336"},
+            // The wire joined, the switch is pointed at for nothing.
+            {{"zoom9", "wire_taken i5_Hit"}, "9", "pointer top", ""},
+            // Three of the four dolls leave their milestone short; the hint points at the doll still in the trunk.
+            {{"zoom17", "clue9_seen clue10_seen num7_Corrected doll_taken1 doll_taken2 doll_taken4"},
+             "0",
+             "pointer d3",
+             ""},
+            // Nothing left in the parlour while the piece waits for its box: the arrow to the sewing room.
+            {{"main2",
+              "num3_Corrected paper_taken doll_taken shovel_taken piece2_taken num7_Corrected doll_taken1..4 "
+              "piece1_taken",
+              {10}},
+             "27",
+             "pointer main1",
+             ""},
+            // At the front door with the key box still shut, the hint goes back to the hall and its key box.
+            {{"zoom22", kAllButTheKeyBox, {11}}, "92", "go-to zoom20", "2320", "main3"},
+        });
+}
+
+TEST_F(DollCollector, TheFrontDoorFillsOnlyTheBarAndTheMeterStopsAtAHundred) {
+  continueAt(kHouse, {"main3", kAllButTheDoor, {17}});
+  EXPECT_EQ(meter(), "96");
+  EXPECT_EQ(bar(), 96);
+  game->tap("zoom22");
+  EXPECT_EQ(bar(), 100);
+  EXPECT_EQ(game->text("Txt"), "96") << "the number waits for the next room";
+  EXPECT_EQ(record()["pcount"], 96);
+
+  continueAt(kHouse, {"main3", kAllButTheDoor + " i17_Hit"});
+  game->settle();
+  EXPECT_EQ(game->view(), "cong") << "with the door open, the hall ends the level at once";
+}
+
+TEST_F(DollCollector, TheFrontDoorKeepsTheGameUntilTheEscapeIsShown) {
+  continueAt(kHouse, {"zoom22", kAllButTheDoor, {17}});
+  dragByHand("i1", "hit");
+  for (int waits = 0; waits < 100 && game->view() != "finalAnimation"; ++waits) game->wait(50);
+  ASSERT_EQ(game->view(), "finalAnimation");
+  EXPECT_EQ(record()["saved"], "saved");
+  EXPECT_TRUE(record()["i17_Hit"]);
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_EQ(record(), Json::object());
+}
+
+// A game left while one of these plays has its item used or its part touched, but not yet the clue that it shows.
+// The view, entered again, stands at the end and marks the clue seen.
+TEST_F(DollCollector, AClueLeftHalfShownIsSeenOnTheNextVisit) {
+  struct Case {
+    Position position;
+    int examined;  // the item whose inner view shows it, or 0 for the close-up itself
+    const char* clue;
+  };
+  const Case cases[] = {
+      {{"zoom7", "pen_taken magnifier_taken num1_Corrected i3_Hit", {1}}, 1, "clue4_seen"},
+      {{"zoom9", "wire_taken i5_Hit s_click"}, 0, "clue7_seen"},
+      {{"zoom11", "cap_taken num5_Corrected cap_click", {6}}, 6, "clue6_seen"},
+      {{"zoom17", "book_taken book_click book_click2", {18}}, 18, "clue10_seen"},
+  };
+  for (const Case& left : cases) {
+    SCOPED_TRACE(left.clue);
+    continueAt(kHouse, left.position);
+    if (left.examined) {
+      game->examine(left.examined);
+      game->settle();
+    }
+    EXPECT_TRUE(record()[left.clue]);
+  }
+}
+
+TEST_F(DollCollector, AGameLeftDuringACelebrationOpensTheBoardsDoorOnItsReturn) {
+  struct Board {
+    const char* view;
+    const char* offered;
+    std::string flags;
+    const char* mark;
+  };
+  const Board boards[] = {
+      {"zoom11", "door11.pt1", "clue6_seen cap_taken num5_Corrected puzzlesolved1 puzanim", "puz1"},
+      {"zoom20", "door20.pt1", kAllButTheKeyBox + " clue12_seen puzzlesolved17 puzanim3", "puz2"},
+  };
+  for (const Board& board : boards) {
+    SCOPED_TRACE(board.view);
+    Json saved = recordOf({board.view, board.flags, {}});
+    saved[board.mark] = 1;
+    continueFrom(kHouse, saved);
+    EXPECT_EQ(game->view(), board.view) << "the celebration does not record itself";
+    game->settle();
+    game->tap(board.offered);
+    game->settle();
+    EXPECT_EQ(record()[board.mark], 0);
+    EXPECT_EQ(game->level().items().size(), 1u) << "its item is taken";
+  }
+}
+
+TEST_F(DollCollector, TheBookLeavesTheLetterBehind) {
+  continueAt(kHouse, {"zoom15", "key_taken i8_Hit piece2_taken clue14_seen", {12, 2}});
+  game->settle();
+  game->tap("kanim.pt1");
+  game->settle();
+  EXPECT_EQ(game->level().items(), (std::vector{2, 18}));
+}
+
+}  // namespace
+}  // namespace quorrel
