@@ -110,14 +110,14 @@ TEST_F(Island, ExaminedItemsLeaveOnceTheirContentsAreTaken) {
   continueAt(kIsland, {"main1", "coconut_taken1..3", {17, 18, 19}});
   game->examine(18);
   game->tap("C1");
-  game->tap("C1.pt1");
+  game->settle();
   game->tap("C2");
-  game->tap("C2.pt1");
+  game->settle();
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{17, 18, 19, 20, 21})) << "two balls taken keep the coconuts";
   game->examine(17);
   game->tap("C3");
-  game->tap("C3.pt1");
+  game->settle();
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{20, 21, 22}));
 
@@ -125,8 +125,6 @@ TEST_F(Island, ExaminedItemsLeaveOnceTheirContentsAreTaken) {
   continueAt(kIsland, {"main4", "fruits_taken", {36}});
   game->examine(36);
   game->tap("fruits");
-  game->settle();
-  game->tap("fruits.pt1");
   game->settle();
   continueFrom(kIsland, record());
   EXPECT_EQ(game->level().items(), std::vector{26});
