@@ -1,0 +1,148 @@
+#include "pages/Marks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/Languages.h"
+#include "display/OffscreenCanvas.h"
+#include "display/TextImage.h"
+
+namespace quorrel {
+namespace {
+
+// In stage units. The ring is as large as the smallest thing that may be touched, so that it goes round it.
+constexpr double kRing = 24, kRingWidth = 5, kBadgeHeight = 30, kTextSize = 22, kDot = 3, kDotSpacing = 12;
+// Two gestures nearer than this are on one place.
+constexpr double kSamePlace = 6;
+constexpr int kPixelsPerUnit = 4;
+
+struct Argb {
+  double a, r, g, b;
+};
+
+// Premultiplied, as bitmaps are.
+std::uint32_t pixelOf(Argb colour, double coverage) {
+  const double alpha = colour.a * std::clamp(coverage, 0.0, 1.0);
+  const auto channel = [&](double value) { return static_cast<std::uint32_t>(std::lround(value * alpha * 255)); };
+  return channel(1) << 24 | channel(colour.r) << 16 | channel(colour.g) << 8 | channel(colour.b);
+}
+
+std::uint32_t over(std::uint32_t top, std::uint32_t below) {
+  const double keep = 1 - (top >> 24) / 255.0;
+  std::uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const double value = (top >> shift & 255) + (below >> shift & 255) * keep;
+    result |= static_cast<std::uint32_t>(std::lround(std::min(value, 255.0))) << shift;
+  }
+  return result;
+}
+
+constexpr Argb kGold{1, 1, 0.84, 0.25}, kDark{0.85, 0.08, 0.06, 0.05};
+
+// A shape given by its signed distance in stage units (negative inside), drawn with a dark edge.
+template <typename Distance>
+struct Shape : Image {
+  Shape(double w, double h, Distance d, double edge) : width(w), height(h), distance(d), edgeWidth(edge) {}
+
+  Bitmap render() const override {
+    Bitmap bitmap(static_cast<int>(std::ceil(width * kPixelsPerUnit)),
+                  static_cast<int>(std::ceil(height * kPixelsPerUnit)));
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const double d = distance((x + 0.5) / kPixelsPerUnit - width / 2, (y + 0.5) / kPixelsPerUnit - height / 2);
+        const std::uint32_t fill = pixelOf(kGold, (-d) * kPixelsPerUnit + 0.5);
+        const std::uint32_t edge = pixelOf(kDark, (edgeWidth - d) * kPixelsPerUnit + 0.5);
+        bitmap.at(x, y) = over(fill, edge);
+      }
+    }
+    return bitmap;
+  }
+
+  double width, height;
+  Distance distance;
+  double edgeWidth;
+};
+
+template <typename Distance>
+void draw(OffscreenCanvas& canvas, Point centre, double w, double h, Distance distance, double edge = 1.5) {
+  canvas.draw(std::make_shared<Shape<Distance>>(w + 2 * edge, h + 2 * edge, distance, edge),
+              {{centre.x - w / 2 - edge, centre.y - h / 2 - edge, w + 2 * edge, h + 2 * edge}, {}});
+}
+
+struct Still : Image {
+  explicit Still(const Bitmap& pixels) : bitmap(pixels) {}
+  Bitmap render() const override { return bitmap; }
+  bool opaque() const override { return true; }
+
+  const Bitmap& bitmap;
+};
+
+void drawTrack(OffscreenCanvas& canvas, Point from, Point to) {
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const int dots = static_cast<int>(length / kDotSpacing);
+  for (int i = 0; i < dots; ++i) {
+    const double t = static_cast<double>(i) / std::max(dots, 1);
+    const Point at{std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+    draw(canvas, at, 2 * kDot, 2 * kDot, [](double x, double y) { return std::hypot(x, y) - kDot; });
+  }
+}
+
+void drawMark(OffscreenCanvas& canvas, const Mark& mark) {
+  draw(canvas, mark.at, 2 * kRing, 2 * kRing,
+       [](double x, double y) { return std::abs(std::hypot(x, y) - kRing + kRingWidth / 2) - kRingWidth / 2; });
+  // The number sits above the ring, where neighbours in a row of buttons leave room, or below it at the top.
+  const double width = std::max(kBadgeHeight, 13.0 * static_cast<double>(mark.label.size()) + 14);
+  const double above = mark.at.y - kRing - kBadgeHeight / 2 + kRingWidth;
+  Point at{mark.at.x, above > kBadgeHeight / 2 ? above : mark.at.y + kRing + kBadgeHeight / 2 - kRingWidth};
+  at.x = std::clamp(at.x, width / 2 + 2, kStageWidth - width / 2 - 2);
+  const double half = (width - kBadgeHeight) / 2, round = kBadgeHeight / 2;
+  draw(canvas, at, width, kBadgeHeight,
+       [half, round](double x, double y) { return std::hypot(std::max(std::abs(x) - half, 0.0), y) - round; });
+  const TextDefinition style{.box = {at.x - width / 2, at.y - kBadgeHeight / 2, width, kBadgeHeight},
+                             .size = kTextSize,
+                             .colour = {30, 20, 10},
+                             .bold = true};
+  const auto text = std::make_shared<TextImage>(mark.label, style, kEnglish);
+  canvas.draw(text, {text->rect(), {}});
+}
+
+}  // namespace
+
+Places placesOf(const Stop& stop) {
+  Places places;
+  const auto placeAt = [&](Point at, int line) {
+    for (std::size_t i = 0; i < places.marks.size(); ++i) {
+      Mark& mark = places.marks[i];
+      if (std::hypot(mark.at.x - at.x, mark.at.y - at.y) < kSamePlace) {
+        mark.label += ", " + std::to_string(line);
+        return static_cast<int>(i);
+      }
+    }
+    places.marks.push_back({at, std::to_string(line)});
+    return static_cast<int>(places.marks.size()) - 1;
+  };
+  int line = 0;
+  for (const Gesture& gesture : stop.gestures) {
+    using enum Gesture::Kind;
+    const bool placed = gesture.kind != Wait && gesture.kind != Back && (gesture.kind != Look || gesture.fromShown);
+    ++line;
+    const Point at = gesture.kind == Slide ? gesture.from : gesture.at;
+    places.ofTouch.push_back(placed ? placeAt(at, line) : -1);
+    if (gesture.kind == Slide || (gesture.kind == Drop && gesture.fromShown)) {
+      places.tracks.emplace_back(gesture.from, gesture.at);
+    }
+  }
+  return places;
+}
+
+Bitmap marked(const Bitmap& picture, const Places& places, double scale) {
+  OffscreenCanvas canvas(scale);
+  canvas.begin();
+  canvas.draw(std::make_shared<Still>(picture), {kStageRect, {}});
+  for (const auto& [from, to] : places.tracks) drawTrack(canvas, from, to);
+  for (const Mark& mark : places.marks) drawMark(canvas, mark);
+  canvas.end();
+  return canvas.bitmap();
+}
+
+}  // namespace quorrel
