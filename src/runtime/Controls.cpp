@@ -8,9 +8,9 @@ namespace {
 constexpr int kIdle = 1, kPaused = 2;
 constexpr int kNotYetTime = 800, kSayTime = 3600;
 constexpr double kNotYetRise = 34;
-// A line said after a touch in the lower part of the screen stands high, just below the bar across the top and the
-// arrow up, so that it does not lie over what was touched or what lies near it.
-constexpr double kSayHighFrom = 240, kSayHighAt = 128;
+// A line said after a touch on or near its own place stands high instead, just below the bar across the top and the
+// arrow up, so that it does not lie over what was touched or what lies beside it.
+constexpr double kSayHighFrom = 330, kSayHighAt = 128;
 
 }  // namespace
 

@@ -21,8 +21,8 @@ class Controls {
   void hideResetNote() const;
   // A padlock for a moment above a touch on a lock that cannot be worked yet.
   void showNotYet(Point at);
-  // A line for a few seconds, in the reset note's place or, after a touch low on the screen, high above it, that tells
-  // why a touch did nothing.
+  // A line for a few seconds, in the reset note's place or, after a touch on or near it, high above it, that tells why
+  // a touch did nothing.
   void say(const std::string& text);
   // A line tells of the view it was said in, and goes with it.
   void hideSay();

@@ -158,16 +158,15 @@ TEST_F(Castle, AnItemLetGoOnTheClothInTheStripIsCarriedIntoItsCloseLook) {
   EXPECT_EQ(game->level().items(), (std::vector{10, 17, 13}));
 }
 
-// A line stands clear of the touch that called for it: below a touch high on the screen, and above one low on it.
+// A line stands clear of the touch that called for it: low below a touch higher up, and high above one near its place.
 TEST_F(Castle, ALineStandsAwayFromTheTouchThatCalledForIt) {
+  continueAt(kCastle, {"main9", ""});
+  game->tap("orbsleep");
+  const Rect cauldron = game->find("orbsleep")->bounds(), aboveIt = game->find("sayNote")->bounds();
+  EXPECT_LT(aboveIt.bottom(), cauldron.y);
   continueAt(kCastle, {"main2", ""});
   game->tap("orbsleep");
-  const Rect high = game->find("orbsleep")->bounds(), belowIt = game->find("sayNote")->bounds();
-  EXPECT_GT(belowIt.y, high.bottom());
-  game->tap("throne");
-  const Rect low = game->find("throne")->bounds(), aboveIt = game->find("sayNote")->bounds();
-  EXPECT_EQ(game->text("sayNote"), "A grand throne. Nothing is hidden in its cushions.");
-  EXPECT_LT(aboveIt.bottom(), low.y);
+  EXPECT_GT(game->find("sayNote")->bounds().y, game->find("orbsleep")->bounds().bottom());
 }
 
 // The candle spark of the tailor's chamber opens the panel over the glove holder, in another close-up.
