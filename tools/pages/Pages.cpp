@@ -147,8 +147,11 @@ void writePages(const Walk& walk, const pack::Translations& catalogues, const fs
   }
   fs::remove_all(folder);
   fs::create_directories(folder);
+  // Only what a page shows.
+  std::vector<bool> shown(walk.stops.size(), walk.offered);
+  for (const Puzzle& puzzle : walk.puzzles) std::fill(shown.begin() + puzzle.first, shown.begin() + puzzle.end, true);
   for (std::size_t i = 0; i < walk.stops.size(); ++i) {
-    writePicture(folder / pictureName(i), marked(walk.stops[i].picture, placesOf(walk.stops[i]), scale));
+    if (shown[i]) writePicture(folder / pictureName(i), marked(walk.stops[i].picture, placesOf(walk.stops[i]), scale));
   }
   for (const Puzzle& puzzle : walk.puzzles) {
     writePicture(folder / ("solved-" + std::to_string(puzzle.video) + ".webp"), puzzle.solved);
@@ -158,11 +161,13 @@ void writePages(const Walk& walk, const pack::Translations& catalogues, const fs
   for (const Language& language : kLanguages) {
     const Words words(catalogues, walk, language);
     const std::string suffix = "." + std::string(language.locale) + ".html";
-    Page guide(words, words(kWalkthroughTitle, {level}));
-    guide.paragraph(words(kStart));
-    for (std::size_t i = 0; i < walk.stops.size(); ++i) guide.stop(pictureName(i), walk.stops[i]);
-    guide.paragraph(words(kOut));
-    write(folder / ("walkthrough" + suffix), guide.text());
+    if (walk.offered) {
+      Page guide(words, words(kWalkthroughTitle, {level}));
+      guide.paragraph(words(kStart));
+      for (std::size_t i = 0; i < walk.stops.size(); ++i) guide.stop(pictureName(i), walk.stops[i]);
+      guide.paragraph(words(kOut));
+      write(folder / ("walkthrough" + suffix), guide.text());
+    }
 
     for (const Puzzle& puzzle : walk.puzzles) {
       const std::string video = std::to_string(puzzle.video);

@@ -74,6 +74,7 @@ class Walker {
     walk_.level = numberOf(words.at(1));
     const LevelClip& level = driver_.level();
     walk_.file = level.file;
+    walk_.offered = !level.document.walkthrough.empty();
     for (const auto& [number, item] : level.document.items) {
       if (number >= std::ssize(walk_.items)) walk_.items.resize(number + 1);
       walk_.items[number] = item.name;

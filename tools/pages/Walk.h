@@ -38,6 +38,7 @@ struct Puzzle {
 
 struct Walk {
   int level = 0;
+  bool offered = true;  // whether the level sells its walkthrough; the tutorials do not
   LvxFilePtr file;
   std::vector<std::string> items;  // the name of each item number, in English
   std::vector<Stop> stops;
