@@ -21,6 +21,9 @@ constexpr const char* kSolutionTitle = "Level {0}: a puzzle solved";
 constexpr const char* kStart = "Start a new game of this level.";
 constexpr const char* kTap = "Tap the place marked {0}.";
 constexpr const char* kTaps = "Tap the place marked {0}, {1} times.";
+constexpr const char* kTapsInTurn = "Tap the places marked {0} to {1}, one after the other.";
+// Single taps, one after the other, that are said in one line.
+constexpr std::size_t kRun = 3;
 constexpr const char* kHold = "Press the place marked {0} and hold it a moment.";
 constexpr const char* kSlide = "Press the place marked {0} and slide along the dots.";
 constexpr const char* kDrop = "Drag “{0}” from the strip along the dots onto the place marked {1}.";
@@ -113,8 +116,21 @@ class Page {
     html_ << "<section data-view=\"" << pack::escaped(stop.view) << "\">\n<img src=\"" << picture << "\" alt=\"\">\n";
     if (!stop.gestures.empty()) {
       html_ << "<ol>\n";
-      for (std::size_t i = 0; i < stop.gestures.size(); ++i) {
-        html_ << "<li>" << words_.line(stop.gestures[i], std::to_string(i + 1)) << "</li>\n";
+      const auto single = [&](std::size_t i) {
+        return i < stop.gestures.size() && stop.gestures[i].kind == Gesture::Kind::Tap && stop.gestures[i].times == 1;
+      };
+      // A run of single taps, as on a keypad, is one line, which keeps the numbers of the taps that it holds.
+      for (std::size_t i = 0, numbered = 0; i < stop.gestures.size(); ++i) {
+        std::size_t last = i;
+        while (single(i) && single(last + 1)) ++last;
+        if (last < i + kRun - 1) last = i;
+        const std::string first = std::to_string(i + 1);
+        html_ << (i == numbered ? "<li>" : "<li value=\"" + first + "\">")
+              << (last > i ? words_(kTapsInTurn, {first, std::to_string(last + 1)})
+                           : words_.line(stop.gestures[i], first))
+              << "</li>\n";
+        numbered = i + 1;
+        i = last;
       }
       html_ << "</ol>\n";
     }
