@@ -17,7 +17,10 @@ namespace quorrel {
 
 std::string Walk::itemName(int item, std::string_view language) const {
   if (item < 0 || item >= std::ssize(items) || items[item].empty()) return "#" + std::to_string(item);
-  return file->text(items[item], language);
+  // Some names end in a blank, which a page would show inside its quotes.
+  std::string name = file->text(items[item], language);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
 }
 
 namespace {
@@ -109,7 +112,7 @@ class Walker {
     Clip& slot = scrollToItem(driver_, item);
     const Point from = requirePointReaching(slot);
     const auto [point, clip] = placeOf(words, 2, false);
-    stopFor({clip});
+    stopFor({clip, named(item) ? nullptr : &slot});
     current().gestures.push_back(
         {.kind = Gesture::Kind::Drop, .at = point, .from = from, .item = item, .fromShown = shown(slot)});
     run(command);
@@ -119,7 +122,7 @@ class Walker {
     const int item = numberOf(words.at(1));
     Clip& slot = scrollToItem(driver_, item);
     const Point at = requirePointReaching(slot);
-    stopFor({});
+    stopFor({named(item) ? nullptr : &slot});
     current().gestures.push_back({.kind = Gesture::Kind::Look, .at = at, .item = item, .fromShown = shown(slot)});
     run(command);
   }
@@ -163,6 +166,13 @@ class Walker {
     return walk_.stops[*stop_];
   }
 
+  // Whether no other item held has the same name, so that the words alone tell which to take.
+  bool named(int item) {
+    const Json held = driver_.state()["items"];
+    return std::ranges::count_if(
+               held, [&](const Json& other) { return walk_.items.at(other.get<int>()) == walk_.items.at(item); }) == 1;
+  }
+
   // Whether the picture of the stop under way shows it where it is: it has not moved or come since.
   bool shown(Clip& clip) const {
     const auto seen = seen_.find(&clip);
@@ -171,7 +181,7 @@ class Walker {
            seen->second.bounds.y == now.y && seen->second.bounds.w == now.w && seen->second.bounds.h == now.h;
   }
 
-  // Begins a stop unless the one under way shows these. An item in the strip is named, so it need not be shown.
+  // Begins a stop unless the one under way shows these.
   void stopFor(std::initializer_list<Clip*> objects) {
     if (stop_ && std::ranges::all_of(objects, [this](Clip* clip) { return !clip || shown(*clip); })) return;
     seen_.clear();
