@@ -30,6 +30,7 @@ constexpr const char* kDrop = "Drag “{0}” from the strip along the dots onto
 constexpr const char* kDropFromStrip = "Drag “{0}” from the strip onto the place marked {1}.";
 constexpr const char* kLook = "Tap “{0}” in the strip, at the place marked {1}, to look at it closely.";
 constexpr const char* kLookInStrip = "Tap “{0}” in the strip to look at it closely.";
+constexpr const char* kScroll = "Scroll the strip with its arrows until “{0}” shows.";
 constexpr const char* kWait = "Wait a moment.";
 constexpr const char* kBack = "Press the back key.";
 constexpr const char* kSolved = "The puzzle solved.";
@@ -64,6 +65,7 @@ class Words {
       case Gesture::Kind::Look:
         return gesture.fromShown ? (*this)(kLook, {item(gesture.item), mark})
                                  : (*this)(kLookInStrip, {item(gesture.item)});
+      case Gesture::Kind::Scroll: return (*this)(kScroll, {item(gesture.item)});
       case Gesture::Kind::Wait: return (*this)(kWait);
       case Gesture::Kind::Back: return (*this)(kBack);
     }
@@ -151,8 +153,8 @@ class Page {
 }  // namespace
 
 std::vector<std::string> pagePhrases() {
-  return {kWalkthroughTitle, kSolutionTitle, kStart,       kTap,  kTaps, kHold,   kSlide, kDrop,
-          kDropFromStrip,    kLook,          kLookInStrip, kWait, kBack, kSolved, kOut};
+  return {kWalkthroughTitle, kSolutionTitle, kStart,       kTap,    kTaps, kTapsInTurn, kHold,   kSlide, kDrop,
+          kDropFromStrip,    kLook,          kLookInStrip, kScroll, kWait, kBack,       kSolved, kOut};
 }
 
 void writePages(const Walk& walk, const pack::Translations& catalogues, const fs::path& folder, double scale) {
@@ -169,6 +171,7 @@ void writePages(const Walk& walk, const pack::Translations& catalogues, const fs
   for (std::size_t i = 0; i < walk.stops.size(); ++i) {
     if (shown[i]) writePicture(folder / pictureName(i), marked(walk.stops[i].picture, placesOf(walk.stops[i]), scale));
   }
+  if (walk.offered && !walk.end.empty()) writePicture(folder / "end.webp", walk.end);
   for (const Puzzle& puzzle : walk.puzzles) {
     writePicture(folder / ("solved-" + std::to_string(puzzle.video) + ".webp"), puzzle.solved);
   }
@@ -181,7 +184,7 @@ void writePages(const Walk& walk, const pack::Translations& catalogues, const fs
       Page guide(words, words(kWalkthroughTitle, {level}));
       guide.paragraph(words(kStart));
       for (std::size_t i = 0; i < walk.stops.size(); ++i) guide.stop(pictureName(i), walk.stops[i]);
-      guide.paragraph(words(kOut));
+      guide.picture("end.webp", words(kOut));
       write(folder / ("walkthrough" + suffix), guide.text());
     }
 

@@ -2,6 +2,7 @@
 // reader finds it and the gestures made there, and the puzzles that a video can show solved.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,13 @@ namespace quorrel {
 
 class Driver;
 
+// Two touches this near are made on one place.
+inline bool samePlace(Point a, Point b) {
+  return std::abs(a.x - b.x) < 6 && std::abs(a.y - b.y) < 6;
+}
+
 struct Gesture {
-  enum class Kind { Tap, Hold, Slide, Drop, Look, Wait, Back };
+  enum class Kind { Tap, Hold, Slide, Drop, Look, Scroll, Wait, Back };
   Kind kind;
   Point at, from;         // `from`: where a slide or a drop starts
   int item = 0;           // of a drop or a look
@@ -43,6 +49,7 @@ struct Walk {
   std::vector<std::string> items;  // the name of each item number, in English
   std::vector<Stop> stops;
   std::vector<Puzzle> puzzles;
+  Bitmap end;  // once out
 
   // In the language of that label, as the strip names it.
   std::string itemName(int item, std::string_view language) const;
