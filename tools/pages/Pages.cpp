@@ -1,5 +1,6 @@
 #include "pages/Pages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,9 @@ constexpr const char* kTapsInTurn = "Tap the places marked {0} to {1}, one after
 // Single taps, one after the other, that are said in one line.
 constexpr std::size_t kRun = 3;
 constexpr const char* kHold = "Press the place marked {0} and hold it a moment.";
+constexpr const char* kHoldFor = "Press the place marked {0} and hold it for {1} seconds.";
+// A hold shorter than this is said to be a moment.
+constexpr std::int64_t kMoment = 200;
 constexpr const char* kSlide = "Press the place marked {0} and slide along the dots.";
 constexpr const char* kDrop = "Drag “{0}” from the strip along the dots onto the place marked {1}.";
 constexpr const char* kDropFromStrip = "Drag “{0}” from the strip onto the place marked {1}.";
@@ -59,7 +63,8 @@ class Words {
     switch (gesture.kind) {
       case Gesture::Kind::Tap:
         return gesture.times == 1 ? (*this)(kTap, {mark}) : (*this)(kTaps, {mark, std::to_string(gesture.times)});
-      case Gesture::Kind::Hold: return (*this)(kHold, {mark});
+      case Gesture::Kind::Hold:
+        return gesture.held < kMoment ? (*this)(kHold, {mark}) : (*this)(kHoldFor, {mark, seconds(gesture.held)});
       case Gesture::Kind::Slide: return (*this)(kSlide, {mark});
       case Gesture::Kind::Drop: return (*this)(gesture.fromShown ? kDrop : kDropFromStrip, {item(gesture.item), mark});
       case Gesture::Kind::Look:
@@ -73,6 +78,15 @@ class Words {
   }
 
   const Language& language() const { return language_; }
+
+  // To a tenth, with the decimal sign of the language.
+  std::string seconds(std::int64_t milliseconds) const {
+    static constexpr std::string_view kCommas[] = {"da", "de", "el", "es", "fr", "it", "nl",
+                                                   "pl", "pt", "ru", "sv", "tr", "vi"};
+    const std::int64_t tenths = (milliseconds + 50) / 100;
+    const bool comma = std::ranges::find(kCommas, language_.locale) != std::end(kCommas);
+    return std::to_string(tenths / 10) + (comma ? "," : ".") + std::to_string(tenths % 10);
+  }
 
  private:
   const pack::Translations& catalogues_;
@@ -153,8 +167,9 @@ class Page {
 }  // namespace
 
 std::vector<std::string> pagePhrases() {
-  return {kWalkthroughTitle, kSolutionTitle, kStart,       kTap,    kTaps, kTapsInTurn, kHold,   kSlide, kDrop,
-          kDropFromStrip,    kLook,          kLookInStrip, kScroll, kWait, kBack,       kSolved, kOut};
+  return {
+      kWalkthroughTitle, kSolutionTitle, kStart,       kTap,    kTaps, kTapsInTurn, kHold,   kHoldFor, kSlide, kDrop,
+      kDropFromStrip,    kLook,          kLookInStrip, kScroll, kWait, kBack,       kSolved, kOut};
 }
 
 void writePages(const Walk& walk, const pack::Translations& catalogues, const fs::path& folder, double scale) {

@@ -147,10 +147,13 @@ class Walker {
     if (words.front() == "press") {
       stopFor({clip});
       pressed_ = point;
+      pressedAt_ = driver_.timePlayed();
     } else if (words.front() == "release" && pressed_) {
       const bool still = std::abs(point.x - pressed_->x) < kStill && std::abs(point.y - pressed_->y) < kStill;
-      current().gestures.push_back(
-          {.kind = still ? Gesture::Kind::Hold : Gesture::Kind::Slide, .at = point, .from = *pressed_});
+      current().gestures.push_back({.kind = still ? Gesture::Kind::Hold : Gesture::Kind::Slide,
+                                    .at = point,
+                                    .from = *pressed_,
+                                    .held = driver_.timePlayed() - pressedAt_});
       pressed_.reset();
     }
     run(command);
@@ -267,6 +270,7 @@ class Walker {
   std::map<Clip*, Seen> seen_;
   Json held_;  // the items in the strip as the stop began
   std::optional<Point> pressed_;
+  std::int64_t pressedAt_ = 0;
   std::string lastCommand_;
 };
 

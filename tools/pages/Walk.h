@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ struct Gesture {
   int item = 0;           // of a drop or a look
   int times = 1;          // of a tap on the same place, one after the other
   bool fromShown = true;  // whether the picture shows the item in the strip where it is taken from
+  std::int64_t held = 0;  // milliseconds, of a hold: some things, as a figure in a maze, go on while held
 };
 
 struct Stop {
