@@ -1,6 +1,7 @@
 // What a player buys for a level opens the pages that the build makes from its walkthrough.
 #include <regex>
 
+#include "display/Languages.h"
 #include "drive/Script.h"
 #include "support/SavedGame.h"
 
@@ -56,6 +57,21 @@ class Pages : public SavedGame {
     return views;
   }
 };
+
+TEST(LevelPages, EveryLevelThatSellsItsWalkthroughHasItsPageInEveryLanguage) {
+  int levels = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(QUORREL_SOURCE_DIR) / "levels")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("level") || !fs::exists(entry.path() / "walkthrough.txt")) continue;
+    ++levels;
+    for (const Language& language : kLanguages) {
+      const std::string page =
+          std::to_string(std::stoi(name.substr(5))) + "/walkthrough." + std::string(language.locale) + ".html";
+      EXPECT_TRUE(fs::is_regular_file(fs::path(QUORREL_CONTENT_DIR) / "pages" / page)) << page;
+    }
+  }
+  EXPECT_GE(levels, 24);
+}
 
 TEST_F(Pages, AWalkthroughBoughtOpensItsLevelsPageInThePlayersLanguage) {
   const struct {

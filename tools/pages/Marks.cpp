@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "display/Languages.h"
 #include "display/OffscreenCanvas.h"
@@ -87,21 +88,54 @@ void drawTrack(OffscreenCanvas& canvas, Point from, Point to) {
   }
 }
 
-void drawMark(OffscreenCanvas& canvas, const Mark& mark) {
+double badgeWidth(const Mark& mark) {
+  return std::max(kBadgeHeight, 13.0 * static_cast<double>(mark.label.size()) + 14);
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The number goes beside its ring, above, right, below or left, wherever it covers no other ring and no number
+// already placed, so that what is to be touched stays in sight.
+std::vector<Rect> badgesOf(const std::vector<Mark>& marks) {
+  std::vector<Rect> badges;
+  for (const Mark& mark : marks) {
+    const double width = badgeWidth(mark), reach = kRing - kRingWidth;
+    const Point sides[] = {{0, -(reach + kBadgeHeight / 2)},
+                           {reach + width / 2, 0},
+                           {0, reach + kBadgeHeight / 2},
+                           {-(reach + width / 2), 0}};
+    std::optional<Rect> chosen;
+    for (const Point side : sides) {
+      const Rect badge{mark.at.x + side.x - width / 2, mark.at.y + side.y - kBadgeHeight / 2, width, kBadgeHeight};
+      if (badge.x < 0 || badge.y < 0 || badge.right() > kStageWidth || badge.bottom() > kStageHeight) continue;
+      const bool free =
+          std::ranges::none_of(badges, [&](const Rect& other) { return overlaps(badge, other); }) &&
+          std::ranges::none_of(marks, [&](const Mark& other) {
+            return &other != &mark && overlaps(badge, {other.at.x - kRing, other.at.y - kRing, 2 * kRing, 2 * kRing});
+          });
+      if (free) {
+        chosen = badge;
+        break;
+      }
+      if (!chosen) chosen = badge;  // the first that fits the stage, if none is free
+    }
+    badges.push_back(chosen.value_or(Rect{mark.at.x - width / 2, mark.at.y - kBadgeHeight / 2, width, kBadgeHeight}));
+  }
+  return badges;
+}
+
+void drawRing(OffscreenCanvas& canvas, const Mark& mark) {
   draw(canvas, mark.at, 2 * kRing, 2 * kRing,
        [](double x, double y) { return std::abs(std::hypot(x, y) - kRing + kRingWidth / 2) - kRingWidth / 2; });
-  // The number sits above the ring, where neighbours in a row of buttons leave room, or below it at the top.
-  const double width = std::max(kBadgeHeight, 13.0 * static_cast<double>(mark.label.size()) + 14);
-  const double above = mark.at.y - kRing - kBadgeHeight / 2 + kRingWidth;
-  Point at{mark.at.x, above > kBadgeHeight / 2 ? above : mark.at.y + kRing + kBadgeHeight / 2 - kRingWidth};
-  at.x = std::clamp(at.x, width / 2 + 2, kStageWidth - width / 2 - 2);
-  const double half = (width - kBadgeHeight) / 2, round = kBadgeHeight / 2;
-  draw(canvas, at, width, kBadgeHeight,
+}
+
+void drawBadge(OffscreenCanvas& canvas, const Mark& mark, const Rect& badge) {
+  const double half = (badge.w - kBadgeHeight) / 2, round = kBadgeHeight / 2;
+  draw(canvas, {badge.x + badge.w / 2, badge.y + badge.h / 2}, badge.w, badge.h,
        [half, round](double x, double y) { return std::hypot(std::max(std::abs(x) - half, 0.0), y) - round; });
-  const TextDefinition style{.box = {at.x - width / 2, at.y - kBadgeHeight / 2, width, kBadgeHeight},
-                             .size = kTextSize,
-                             .colour = {30, 20, 10},
-                             .bold = true};
+  const TextDefinition style{.box = badge, .size = kTextSize, .colour = {30, 20, 10}, .bold = true};
   const auto text = std::make_shared<TextImage>(mark.label, style, kEnglish);
   canvas.draw(text, {text->rect(), {}});
 }
@@ -113,7 +147,7 @@ Places placesOf(const Stop& stop) {
   const auto placeAt = [&](Point at, int line) {
     for (std::size_t i = 0; i < places.marks.size(); ++i) {
       Mark& mark = places.marks[i];
-      if (std::hypot(mark.at.x - at.x, mark.at.y - at.y) < kSamePlace) {
+      if (samePlace(mark.at, at)) {
         mark.label += ", " + std::to_string(line);
         return static_cast<int>(i);
       }
@@ -124,7 +158,8 @@ Places placesOf(const Stop& stop) {
   int line = 0;
   for (const Gesture& gesture : stop.gestures) {
     using enum Gesture::Kind;
-    const bool placed = gesture.kind != Wait && gesture.kind != Back && (gesture.kind != Look || gesture.fromShown);
+    const bool placed = gesture.kind != Wait && gesture.kind != Back && gesture.kind != Scroll &&
+                        (gesture.kind != Look || gesture.fromShown);
     ++line;
     const Point at = gesture.kind == Slide ? gesture.from : gesture.at;
     places.ofTouch.push_back(placed ? placeAt(at, line) : -1);
@@ -140,7 +175,9 @@ Bitmap marked(const Bitmap& picture, const Places& places, double scale) {
   canvas.begin();
   canvas.draw(std::make_shared<Still>(picture), {kStageRect, {}});
   for (const auto& [from, to] : places.tracks) drawTrack(canvas, from, to);
-  for (const Mark& mark : places.marks) drawMark(canvas, mark);
+  for (const Mark& mark : places.marks) drawRing(canvas, mark);
+  const std::vector<Rect> badges = badgesOf(places.marks);
+  for (std::size_t i = 0; i < badges.size(); ++i) drawBadge(canvas, places.marks[i], badges[i]);
   canvas.end();
   return canvas.bitmap();
 }

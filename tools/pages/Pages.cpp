@@ -1,5 +1,6 @@
 #include "pages/Pages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,12 +22,19 @@ constexpr const char* kSolutionTitle = "Level {0}: a puzzle solved";
 constexpr const char* kStart = "Start a new game of this level.";
 constexpr const char* kTap = "Tap the place marked {0}.";
 constexpr const char* kTaps = "Tap the place marked {0}, {1} times.";
+constexpr const char* kTapsInTurn = "Tap the places marked {0} to {1}, one after the other.";
+// Single taps, one after the other, that are said in one line.
+constexpr std::size_t kRun = 3;
 constexpr const char* kHold = "Press the place marked {0} and hold it a moment.";
+constexpr const char* kHoldFor = "Press the place marked {0} and hold it for {1} seconds.";
+// A hold shorter than this is said to be a moment.
+constexpr std::int64_t kMoment = 200;
 constexpr const char* kSlide = "Press the place marked {0} and slide along the dots.";
 constexpr const char* kDrop = "Drag “{0}” from the strip along the dots onto the place marked {1}.";
 constexpr const char* kDropFromStrip = "Drag “{0}” from the strip onto the place marked {1}.";
 constexpr const char* kLook = "Tap “{0}” in the strip, at the place marked {1}, to look at it closely.";
 constexpr const char* kLookInStrip = "Tap “{0}” in the strip to look at it closely.";
+constexpr const char* kScroll = "Scroll the strip with its arrows until “{0}” shows.";
 constexpr const char* kWait = "Wait a moment.";
 constexpr const char* kBack = "Press the back key.";
 constexpr const char* kSolved = "The puzzle solved.";
@@ -55,12 +63,14 @@ class Words {
     switch (gesture.kind) {
       case Gesture::Kind::Tap:
         return gesture.times == 1 ? (*this)(kTap, {mark}) : (*this)(kTaps, {mark, std::to_string(gesture.times)});
-      case Gesture::Kind::Hold: return (*this)(kHold, {mark});
+      case Gesture::Kind::Hold:
+        return gesture.held < kMoment ? (*this)(kHold, {mark}) : (*this)(kHoldFor, {mark, seconds(gesture.held)});
       case Gesture::Kind::Slide: return (*this)(kSlide, {mark});
       case Gesture::Kind::Drop: return (*this)(gesture.fromShown ? kDrop : kDropFromStrip, {item(gesture.item), mark});
       case Gesture::Kind::Look:
         return gesture.fromShown ? (*this)(kLook, {item(gesture.item), mark})
                                  : (*this)(kLookInStrip, {item(gesture.item)});
+      case Gesture::Kind::Scroll: return (*this)(kScroll, {item(gesture.item)});
       case Gesture::Kind::Wait: return (*this)(kWait);
       case Gesture::Kind::Back: return (*this)(kBack);
     }
@@ -68,6 +78,15 @@ class Words {
   }
 
   const Language& language() const { return language_; }
+
+  // To a tenth, with the decimal sign of the language.
+  std::string seconds(std::int64_t milliseconds) const {
+    static constexpr std::string_view kCommas[] = {"da", "de", "el", "es", "fr", "it", "nl",
+                                                   "pl", "pt", "ru", "sv", "tr", "vi"};
+    const std::int64_t tenths = (milliseconds + 50) / 100;
+    const bool comma = std::ranges::find(kCommas, language_.locale) != std::end(kCommas);
+    return std::to_string(tenths / 10) + (comma ? "," : ".") + std::to_string(tenths % 10);
+  }
 
  private:
   const pack::Translations& catalogues_;
@@ -113,8 +132,21 @@ class Page {
     html_ << "<section data-view=\"" << pack::escaped(stop.view) << "\">\n<img src=\"" << picture << "\" alt=\"\">\n";
     if (!stop.gestures.empty()) {
       html_ << "<ol>\n";
-      for (std::size_t i = 0; i < stop.gestures.size(); ++i) {
-        html_ << "<li>" << words_.line(stop.gestures[i], std::to_string(i + 1)) << "</li>\n";
+      const auto single = [&](std::size_t i) {
+        return i < stop.gestures.size() && stop.gestures[i].kind == Gesture::Kind::Tap && stop.gestures[i].times == 1;
+      };
+      // A run of single taps, as on a keypad, is one line, which keeps the numbers of the taps that it holds.
+      for (std::size_t i = 0, numbered = 0; i < stop.gestures.size(); ++i) {
+        std::size_t last = i;
+        while (single(i) && single(last + 1)) ++last;
+        if (last < i + kRun - 1) last = i;
+        const std::string first = std::to_string(i + 1);
+        html_ << (i == numbered ? "<li>" : "<li value=\"" + first + "\">")
+              << (last > i ? words_(kTapsInTurn, {first, std::to_string(last + 1)})
+                           : words_.line(stop.gestures[i], first))
+              << "</li>\n";
+        numbered = i + 1;
+        i = last;
       }
       html_ << "</ol>\n";
     }
@@ -135,8 +167,9 @@ class Page {
 }  // namespace
 
 std::vector<std::string> pagePhrases() {
-  return {kWalkthroughTitle, kSolutionTitle, kStart,       kTap,  kTaps, kHold,   kSlide, kDrop,
-          kDropFromStrip,    kLook,          kLookInStrip, kWait, kBack, kSolved, kOut};
+  return {
+      kWalkthroughTitle, kSolutionTitle, kStart,       kTap,    kTaps, kTapsInTurn, kHold,   kHoldFor, kSlide, kDrop,
+      kDropFromStrip,    kLook,          kLookInStrip, kScroll, kWait, kBack,       kSolved, kOut};
 }
 
 void writePages(const Walk& walk, const pack::Translations& catalogues, const fs::path& folder, double scale) {
@@ -147,9 +180,13 @@ void writePages(const Walk& walk, const pack::Translations& catalogues, const fs
   }
   fs::remove_all(folder);
   fs::create_directories(folder);
+  // Only what a page shows.
+  std::vector<bool> shown(walk.stops.size(), walk.offered);
+  for (const Puzzle& puzzle : walk.puzzles) std::fill(shown.begin() + puzzle.first, shown.begin() + puzzle.end, true);
   for (std::size_t i = 0; i < walk.stops.size(); ++i) {
-    writePicture(folder / pictureName(i), marked(walk.stops[i].picture, placesOf(walk.stops[i]), scale));
+    if (shown[i]) writePicture(folder / pictureName(i), marked(walk.stops[i].picture, placesOf(walk.stops[i]), scale));
   }
+  if (walk.offered && !walk.end.empty()) writePicture(folder / "end.webp", walk.end);
   for (const Puzzle& puzzle : walk.puzzles) {
     writePicture(folder / ("solved-" + std::to_string(puzzle.video) + ".webp"), puzzle.solved);
   }
@@ -158,11 +195,13 @@ void writePages(const Walk& walk, const pack::Translations& catalogues, const fs
   for (const Language& language : kLanguages) {
     const Words words(catalogues, walk, language);
     const std::string suffix = "." + std::string(language.locale) + ".html";
-    Page guide(words, words(kWalkthroughTitle, {level}));
-    guide.paragraph(words(kStart));
-    for (std::size_t i = 0; i < walk.stops.size(); ++i) guide.stop(pictureName(i), walk.stops[i]);
-    guide.paragraph(words(kOut));
-    write(folder / ("walkthrough" + suffix), guide.text());
+    if (walk.offered) {
+      Page guide(words, words(kWalkthroughTitle, {level}));
+      guide.paragraph(words(kStart));
+      for (std::size_t i = 0; i < walk.stops.size(); ++i) guide.stop(pictureName(i), walk.stops[i]);
+      guide.picture("end.webp", words(kOut));
+      write(folder / ("walkthrough" + suffix), guide.text());
+    }
 
     for (const Puzzle& puzzle : walk.puzzles) {
       const std::string video = std::to_string(puzzle.video);

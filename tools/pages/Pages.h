@@ -1,5 +1,6 @@
 // Writes a walk as web pages for the system's browser, one of each in every language, beside their pictures:
-// walkthrough.LOCALE.html with walk-NN.webp, and solution-N.LOCALE.html for the puzzle of video N with solved-N.webp.
+// walkthrough.LOCALE.html with walk-NN.webp where the level sells its walkthrough, and solution-N.LOCALE.html for the
+// puzzle of video N with solved-N.webp.
 #pragma once
 
 #include <filesystem>

@@ -17,7 +17,10 @@ namespace quorrel {
 
 std::string Walk::itemName(int item, std::string_view language) const {
   if (item < 0 || item >= std::ssize(items) || items[item].empty()) return "#" + std::to_string(item);
-  return file->text(items[item], language);
+  // Some names end in a blank, which a page would show inside its quotes.
+  std::string name = file->text(items[item], language);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
 }
 
 namespace {
@@ -60,7 +63,10 @@ class Walker {
     run(command);
   }
 
-  Walk finish() { return std::move(walk_); }
+  Walk finish() {
+    if (driver_.shell().level()) walk_.end = picture();
+    return std::move(walk_);
+  }
 
  private:
   struct Seen {
@@ -74,6 +80,7 @@ class Walker {
     walk_.level = numberOf(words.at(1));
     const LevelClip& level = driver_.level();
     walk_.file = level.file;
+    walk_.offered = !level.document.walkthrough.empty();
     for (const auto& [number, item] : level.document.items) {
       if (number >= std::ssize(walk_.items)) walk_.items.resize(number + 1);
       walk_.items[number] = item.name;
@@ -92,34 +99,45 @@ class Walker {
 
   void tap(std::string_view command, const std::vector<std::string>& words) {
     const auto [point, clip] = placeOf(words, 1, true);
+    const bool again = stop_ && !current().gestures.empty() && current().gestures.back().kind == Gesture::Kind::Tap &&
+                       current().gestures.back().at == point && lastCommand_ == command;
+    // A place touched again after others, as tiles that change places are, is shown anew, with what the touches
+    // before have done: one number to a place keeps the picture readable.
+    if (stop_ && !again && std::ranges::any_of(current().gestures, [&](const Gesture& gesture) {
+          return gesture.kind == Gesture::Kind::Tap && samePlace(gesture.at, point);
+        })) {
+      stop_.reset();
+    }
     stopFor({clip});
-    std::vector<Gesture>& gestures = current().gestures;
-    if (!gestures.empty() && gestures.back().kind == Gesture::Kind::Tap && gestures.back().at == point &&
-        lastCommand_ == command) {
-      ++gestures.back().times;
+    if (again) {
+      ++current().gestures.back().times;
     } else {
-      gestures.push_back({.kind = Gesture::Kind::Tap, .at = point});
+      current().gestures.push_back({.kind = Gesture::Kind::Tap, .at = point});
     }
     run(command);
   }
 
   void drop(std::string_view command, const std::vector<std::string>& words) {
     const int item = numberOf(words.at(1));
+    const std::string strip = stripShown();
     Clip& slot = scrollToItem(driver_, item);
     const Point from = requirePointReaching(slot);
     const auto [point, clip] = placeOf(words, 2, false);
-    stopFor({clip});
+    stopFor({clip}, named(item) ? nullptr : &slot);
+    if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
     current().gestures.push_back(
-        {.kind = Gesture::Kind::Drop, .at = point, .from = from, .item = item, .fromShown = shown(slot)});
+        {.kind = Gesture::Kind::Drop, .at = point, .from = from, .item = item, .fromShown = slotShown(slot)});
     run(command);
   }
 
   void look(std::string_view command, const std::vector<std::string>& words) {
     const int item = numberOf(words.at(1));
+    const std::string strip = stripShown();
     Clip& slot = scrollToItem(driver_, item);
     const Point at = requirePointReaching(slot);
-    stopFor({});
-    current().gestures.push_back({.kind = Gesture::Kind::Look, .at = at, .item = item, .fromShown = shown(slot)});
+    stopFor({}, named(item) ? nullptr : &slot);
+    if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
+    current().gestures.push_back({.kind = Gesture::Kind::Look, .at = at, .item = item, .fromShown = slotShown(slot)});
     run(command);
   }
 
@@ -129,10 +147,13 @@ class Walker {
     if (words.front() == "press") {
       stopFor({clip});
       pressed_ = point;
+      pressedAt_ = driver_.timePlayed();
     } else if (words.front() == "release" && pressed_) {
       const bool still = std::abs(point.x - pressed_->x) < kStill && std::abs(point.y - pressed_->y) < kStill;
-      current().gestures.push_back(
-          {.kind = still ? Gesture::Kind::Hold : Gesture::Kind::Slide, .at = point, .from = *pressed_});
+      current().gestures.push_back({.kind = still ? Gesture::Kind::Hold : Gesture::Kind::Slide,
+                                    .at = point,
+                                    .from = *pressed_,
+                                    .held = driver_.timePlayed() - pressedAt_});
       pressed_.reset();
     }
     run(command);
@@ -162,6 +183,23 @@ class Walker {
     return walk_.stops[*stop_];
   }
 
+  // Where everything on the stage stands: the strip has scrolled if this changes while nothing else is done.
+  std::string stripShown() {
+    std::string places;
+    for (Clip* clip : visibleObjects(driver_.stage())) {
+      const Rect bounds = clip->bounds();
+      places += clip->path() + ' ' + std::to_string(bounds.x) + ' ' + std::to_string(bounds.y) + '\n';
+    }
+    return places;
+  }
+
+  // Whether no other item held has the same name, so that the words alone tell which to take.
+  bool named(int item) {
+    const Json held = driver_.state()["items"];
+    return std::ranges::count_if(
+               held, [&](const Json& other) { return walk_.items.at(other.get<int>()) == walk_.items.at(item); }) == 1;
+  }
+
   // Whether the picture of the stop under way shows it where it is: it has not moved or come since.
   bool shown(Clip& clip) const {
     const auto seen = seen_.find(&clip);
@@ -170,9 +208,16 @@ class Walker {
            seen->second.bounds.y == now.y && seen->second.bounds.w == now.w && seen->second.bounds.h == now.h;
   }
 
-  // Begins a stop unless the one under way shows these. An item in the strip is named, so it need not be shown.
-  void stopFor(std::initializer_list<Clip*> objects) {
-    if (stop_ && std::ranges::all_of(objects, [this](Clip* clip) { return !clip || shown(*clip); })) return;
+  // The strip's slots stay where they are while items come and go through them.
+  bool slotShown(Clip& slot) { return shown(slot) && held_ == driver_.state()["items"]; }
+
+  // Begins a stop unless the one under way shows these, and the item in that slot of the strip if one is given.
+  void stopFor(std::initializer_list<Clip*> objects, Clip* slot = nullptr) {
+    if (stop_ && std::ranges::all_of(objects, [this](Clip* clip) { return !clip || shown(*clip); }) &&
+        (!slot || slotShown(*slot))) {
+      return;
+    }
+    held_ = driver_.state()["items"];
     seen_.clear();
     for (Clip* clip : visibleObjects(driver_.stage())) seen_[clip] = {clip->path(), clip->bounds()};
     stop_ = walk_.stops.size();
@@ -223,7 +268,9 @@ class Walker {
   std::map<const ViewSpec*, Puzzle> open_;
   std::optional<std::size_t> stop_;
   std::map<Clip*, Seen> seen_;
+  Json held_;  // the items in the strip as the stop began
   std::optional<Point> pressed_;
+  std::int64_t pressedAt_ = 0;
   std::string lastCommand_;
 };
 

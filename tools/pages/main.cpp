@@ -48,9 +48,15 @@ void makePages(const fs::path& catalogues, const fs::path& folder, const fs::pat
   const fs::path data = folder / ("." + fs::absolute(walkthrough).parent_path().filename().string() + ".data");
   fs::remove_all(data);
   Walk walked;
-  {
+  try {
     Driver driver({data, contentFolderOfProgram()});
     walked = walk(driver, script, kScale);
+  } catch (const DriveError& stuck) {
+    // The game is still built, so that the level can be mended; its test fails, and so does that of its pages.
+    fs::remove_all(data);
+    fs::remove_all(pages);
+    std::cerr << walkthrough.string() << ": " << stuck.what() << "; the level has no pages\n";
+    return;
   }
   fs::remove_all(data);
   if (walked.level != level) throw DriveError("the walkthrough plays more than one level");
