@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/Languages.h"
+#include "levelflow/PageLinks.h"
+
 namespace quorrel {
 namespace {
 
@@ -44,7 +47,16 @@ void RunningLevel::deductHint1PuzzleCoins(Paid paid, int id, int kind) {
 }
 
 void RunningLevel::deductvideoPuzzleCoins(int video, const std::string& link) {
-  economy_.videos.deductvideoPuzzleCoins(video, link);
+  economy_.videos.deductvideoPuzzleCoins(video, pageOf(link.empty() ? solutionPage(video) : link));
+}
+
+void RunningLevel::deductWalkthroughCoins(const std::string& link) {
+  economy_.walkthroughs.deductWalkthroughCoins(pageOf(link));
+}
+
+std::string RunningLevel::pageOf(const std::string& link) const {
+  const ShellContext& shell = flow_.shell;
+  return pageLink(shell.platform, number_, link, std::string(localeOf(shell.language.label())));
 }
 
 }  // namespace quorrel

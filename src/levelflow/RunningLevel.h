@@ -75,7 +75,9 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   void deductHintPuzzleCoins(Paid paid) override { economy_.hints.deductHintPuzzleCoins(std::move(paid)); }
   void deductSkipPuzzleCoins(Paid paid) override { economy_.skips.deductSkipPuzzleCoins(std::move(paid)); }
   void deductvideoPuzzleCoins(int video, const std::string& link) override;
-  void deductWalkthroughCoins(const std::string& link) override { economy_.walkthroughs.deductWalkthroughCoins(link); }
+  void deductWalkthroughCoins(const std::string& link) override;
+  // The address that a walkthrough or solution link of this level opens, in the player's language.
+  std::string pageOf(const std::string& link) const;
 
   FlowContext& flow_;
   Sounds& sounds_;

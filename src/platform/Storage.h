@@ -15,6 +15,10 @@ class Content {
   virtual bool exists(const std::string& name) const = 0;
   // Nothing if the file is missing, unreadable or absurdly large.
   virtual std::optional<std::string> read(const std::string& name) const = 0;
+  // A file: link for the system's browser to a file in a folder of the content, such as "pages/2/walkthrough.en.html",
+  // each name on the way being a plain file name of letters, digits, '-', '_' and '.'; "" gives the content's own
+  // folder, with a closing slash. Empty if the file is missing, or the content lies in no folder of files.
+  virtual std::string linkTo(const std::string& /*path*/) const { return {}; }
 };
 
 class Storage : public Content {

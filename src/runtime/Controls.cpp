@@ -8,10 +8,14 @@ namespace {
 constexpr int kIdle = 1, kPaused = 2;
 constexpr int kNotYetTime = 800, kSayTime = 3600;
 constexpr double kNotYetRise = 34;
+// A line said after a touch on or near its own place stands high instead, just below the bar across the top and the
+// arrow up, so that it does not lie over what was touched or what lies beside it.
+constexpr double kSayHighFrom = 330, kSayHighAt = 128;
 
 }  // namespace
 
-Controls::Controls(LevelClip& level) : level_(level), pauseMc_(level.interface["pauseMc"]) {
+Controls::Controls(LevelClip& level)
+    : level_(level), pauseMc_(level.interface["pauseMc"]), sayAt_(level.interface["sayNote"].position()) {
   Clip& interface = level.interface;
   interface["pausebut"].onPress(level.event([this] { pauseGame(); }));
   pauseMc_["MC"].onClick(level.event([this] {
@@ -102,6 +106,7 @@ void Controls::say(const std::string& text) {
   // One word at a time: the name of the item that was let go would draw the eye from the reason.
   level_.inventory.hideName();
   note["txt"].setLocalisedText(text);
+  note.setPosition({sayAt_.x, level_.stage.pointer().y >= kSayHighFrom ? kSayHighAt : sayAt_.y});
   note.show();
   saying_.renew();
   level_.stage.after(kSayTime, saying_, [&note] { note.hide(); });

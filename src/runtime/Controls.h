@@ -21,7 +21,8 @@ class Controls {
   void hideResetNote() const;
   // A padlock for a moment above a touch on a lock that cannot be worked yet.
   void showNotYet(Point at);
-  // A line for a few seconds, in the reset note's place, that tells why a touch did nothing.
+  // A line for a few seconds, in the reset note's place or, after a touch on or near it, high above it, that tells why
+  // a touch did nothing.
   void say(const std::string& text);
   // A line tells of the view it was said in, and goes with it.
   void hideSay();
@@ -33,6 +34,7 @@ class Controls {
   LevelClip& level_;
   Clip& pauseMc_;
   Lifetime notYet_, saying_;
+  Point sayAt_;  // where a line stands unless the touch that called for it lies low
 };
 
 }  // namespace quorrel

@@ -77,6 +77,16 @@ Clip* Inventory::slotOf(int item) const {
   return found == items_.end() ? nullptr : slots_[found - items_.begin()].get();
 }
 
+int Inventory::itemAt(Point at, int except) const {
+  if (!window_.bounds().contains(at)) return 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i] != except && slots_[i]->shown() && slots_[i]->inputEnabled() && slots_[i]->bounds().contains(at)) {
+      return items_[i];
+    }
+  }
+  return 0;
+}
+
 int Inventory::sideOf(const Clip& slot) const {
   const double y = slot.bounds().centre().y;
   return y < window_.bounds().y ? -1 : y > window_.bounds().bottom() ? 1 : 0;

@@ -22,6 +22,8 @@ class Inventory {
   const std::vector<int>& items() const { return items_; }
   bool holds(int item) const;
   Clip* slotOf(int item) const;
+  // The item, other than `except`, whose slot lies under that point of the strip's window, or 0.
+  int itemAt(Point at, int except) const;
   // 0 if the slot is in sight; negative if it is scrolled out above, positive if below.
   int sideOf(const Clip& slot) const;
   void sendHome(Clip& slot) const;

@@ -47,17 +47,18 @@ void ItemUse::use(const ItemUseRule& rule, int item) {
   level_.run(rule.then);
 }
 
+bool ItemUse::waitsIn(int item, const std::string& view) const {
+  return std::ranges::any_of(level_.document.uses, [&](const ItemUseRule& rule) {
+    return rule.item == item && rule.view == view && !level_.state.get(rule.flag);
+  });
+}
+
 // Let go in a room over the way into a close-up that wants the item, or over what a view shows of another
 // close-up's target, it is carried in as if the player had gone there first. Whether it is taken is asked there, since
 // a rule's condition may name what only that view holds; the player then sees why it was not.
 const ViewSpec* ItemUse::viewWanting(int item, Point at) const {
-  const auto waits = [&](const std::string& view) {
-    return std::ranges::any_of(level_.document.uses, [&](const ItemUseRule& rule) {
-      return rule.item == item && rule.view == view && !level_.state.get(rule.flag);
-    });
-  };
   for (const ViewSpec* view : level_.views.linksAt(at)) {
-    if (waits(view->name)) return view;
+    if (waitsIn(item, view->name)) return view;
   }
   for (const std::string& tag : level_.views.copiesAt(at)) {
     const std::string view = tag.substr(0, tag.find('/')), object = tag.substr(tag.find('/') + 1);
@@ -75,17 +76,32 @@ const ViewSpec* ItemUse::viewWanting(int item, Point at) const {
   return nullptr;
 }
 
+// Once carried into the view that waits for it, the item is used there if a rule takes it, and refused there if not.
+void ItemUse::useHere(int item) {
+  for (const ItemUseRule& rule : level_.document.uses) {
+    if (openTarget(rule, item)) return use(rule, item);
+  }
+  refuse(item);
+}
+
 bool ItemUse::useElsewhere(int item, Point at) {
   const ViewSpec* view = viewWanting(item, at);
   if (!view) return false;
   level_.views.follow(*view);
-  for (const ItemUseRule& rule : level_.document.uses) {
-    if (openTarget(rule, item)) {
-      use(rule, item);
-      return true;
-    }
-  }
-  refuse(item);
+  useHere(item);
+  return true;
+}
+
+// Let go on another item in the strip whose inner view has a rule for it, it is carried into that view, so that two
+// items join in the strip as they do in the close look.
+bool ItemUse::joinIn(int item, Point at) {
+  const int host = level_.inventory.itemAt(at, item);
+  if (!host) return false;
+  const std::string& view = level_.document.items.at(host).view;
+  if (view.empty() || !waitsIn(item, view)) return false;
+  level_.views.examine(host);
+  if (!level_.views.is(view)) return false;
+  useHere(item);
   return true;
 }
 
@@ -104,6 +120,7 @@ void ItemUse::drop() {
   const ItemSpec& spec = level_.document.items.at(item);
   // Let go over the strip, an item with an inner view was only touched, and opens it.
   if (!onScene && !spec.view.empty()) return level_.views.examine(item);
+  if (!onScene && joinIn(item, dropped.centre())) return level_.run(Hook::Drop);
   bool used = false;
   for (const ItemUseRule& rule : level_.document.uses) {
     const Clip* target = openTarget(rule, item);

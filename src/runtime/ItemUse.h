@@ -1,6 +1,8 @@
 // Pressing an item in the strip: it is dragged onto the scene, where the level's rules decide, or, touched and let go
-// over the strip, opens its inner view.
+// over the strip, opens its inner view. Let go on another item in the strip, it is carried into that one's inner view.
 #pragma once
+
+#include <string>
 
 #include "display/Clip.h"
 
@@ -25,7 +27,10 @@ class ItemUse {
  private:
   const Clip* openTarget(const ItemUseRule& rule, int item) const;
   void use(const ItemUseRule& rule, int item);
+  bool waitsIn(int item, const std::string& view) const;
   const ViewSpec* viewWanting(int item, Point at) const;
+  bool joinIn(int item, Point at);
+  void useHere(int item);
   bool useElsewhere(int item, Point at);
   void refuse(int item);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "runtime/LevelClip.h"
 
@@ -112,16 +113,18 @@ void Views::leave() {
 }
 
 void Views::show(std::string name) {
+  const int item = std::exchange(examining_, 0);
   if (is(name) || left_.size() >= kMostViewsAnEvent) return;
   const ViewSpec& view = level_.document.views.at(name);
   if (view.item && !examined()) lastFrame_ = scene_ ? scene_->view.name : level_.state.currentlabel();
   leave();
+  examined_ = view.item && item && level_.document.items.at(item).view == name ? item : view.item;
   scene_ = std::make_unique<Scene>(level_, view, layer_);
   Scene& scene = *scene_;
 
   level_.interface["downbtn"].setVisible(!view.back.empty());
   level_.interface["closeBtn"].setVisible(view.item != 0);
-  if (view.item) level_.inventory.hide(view.item);
+  if (view.item) level_.inventory.hide(examined_);
   if (view.records) level_.state.recordView(view);
   if (view.reckons()) level_.meter.update();
   // The views outside play run their own steps after what the runtime does there, such as reporting the escape.
@@ -151,7 +154,14 @@ void Views::back() {
 // Not from a cut-scene, which would be cut short and never be returned to. From another item's inner view it takes
 // that one's place, and closing it still leads back to where the first was opened.
 void Views::examine(int item) {
-  if (scene_ && (scene_->view.records || examined())) show(level_.document.items.at(item).view);
+  if (!scene_ || (!scene_->view.records && !examined())) return;
+  const std::string& view = level_.document.items.at(item).view;
+  if (is(view) && examined_ != item) {
+    level_.inventory.showAll();
+    level_.inventory.hide(examined_ = item);
+  }
+  examining_ = item;
+  show(view);
 }
 
 void Views::closeItem() {

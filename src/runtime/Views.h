@@ -18,7 +18,7 @@ class Views {
   bool is(std::string_view name) const { return scene_ && scene_->view.name == name; }
   const std::string& label() const;
   // The item whose inner view is shown, or 0.
-  int examined() const { return scene_ ? scene_->view.item : 0; }
+  int examined() const { return scene_ && scene_->view.item ? examined_ : 0; }
   // Ends when the view shown is left.
   const Lifetime& lifetime() const { return scene_ ? scene_->lifetime : between_; }
   Clip* find(std::string_view path) const;
@@ -61,6 +61,8 @@ class Views {
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<Scene>> over_, left_;
   std::string lastFrame_;  // the view from which the inner view was opened
+  // Several items may share one inner view (fruit on one tray), so the view's own number names only one of them.
+  int examined_ = 0, examining_ = 0;
   Lifetime between_;
 };
 

@@ -141,6 +141,34 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   EXPECT_EQ(game->level().items(), (std::vector{19, 20}));
 }
 
+// Two items join in the strip as they do in the close look: let go on the cloth's slot, what its view has a rule for
+// is carried in and asked there, and anything else goes home as from any slot.
+TEST_F(Castle, AnItemLetGoOnTheClothInTheStripIsCarriedIntoItsCloseLook) {
+  continueAt(kCastle, {"main7", "cloth markglouse scissor redfeather", {10, 18, 17, 13}});
+  game->use(13, "mcContainer.i1");
+  EXPECT_EQ(game->view(), "main7");
+  game->use(17, "mcContainer.i1");
+  EXPECT_EQ(game->view(), "iner1");
+  EXPECT_EQ(game->text("sayNote"), "Nothing on the cloth shows where to cut. Lay a pattern on it first.");
+  EXPECT_EQ(record().value("scissor_hit", false), false);
+  game->tap("closeBtn");
+  game->use(18, "mcContainer.i1");
+  EXPECT_EQ(game->view(), "iner1");
+  EXPECT_EQ(record()["markglouse_hit"], true);
+  EXPECT_EQ(game->level().items(), (std::vector{10, 17, 13}));
+}
+
+// A line stands clear of the touch that called for it: low below a touch higher up, and high above one near its place.
+TEST_F(Castle, ALineStandsAwayFromTheTouchThatCalledForIt) {
+  continueAt(kCastle, {"main9", ""});
+  game->tap("orbsleep");
+  const Rect cauldron = game->find("orbsleep")->bounds(), aboveIt = game->find("sayNote")->bounds();
+  EXPECT_LT(aboveIt.bottom(), cauldron.y);
+  continueAt(kCastle, {"main2", ""});
+  game->tap("orbsleep");
+  EXPECT_GT(game->find("sayNote")->bounds().y, game->find("orbsleep")->bounds().bottom());
+}
+
 // The candle spark of the tailor's chamber opens the panel over the glove holder, in another close-up.
 TEST_F(Castle, APanelSeenShutThatOpensElsewhereOpensWhenItIsNextSeen) {
   continueAt(kCastle, {"zoom11", "puzzlesolved21..25"});

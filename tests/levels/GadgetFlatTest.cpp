@@ -81,6 +81,13 @@ TEST_F(GadgetFlat, TheHolderAndThePlateGiveTheirPiecesAndLeaveTheStrip) {
   continueAt(kFlat, {"main3", "holder bulb bulbwire bulb_hit yellowwire_hit fullbulb plate", {7, 31, 26}});
   EXPECT_EQ(game->level().items(), (std::vector{31, 26}));
 
+  // The apple let go on the plate where it lies on the kitchen table goes onto it, and the plate comes with it.
+  continueAt(kFlat, {"main4", "apple knife", {27, 11}});
+  game->use(27, "zoom30");
+  game->settle();
+  EXPECT_TRUE(record()["apple_hit"]);
+  EXPECT_EQ(game->level().items(), (std::vector{11, 26}));
+
   continueAt(kFlat, {"main4", "plate apple knife apple_hit", {26, 11}});
   game->examine(26);
   game->use(11, "aanim");

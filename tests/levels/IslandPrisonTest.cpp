@@ -121,6 +121,14 @@ TEST_F(Island, ExaminedItemsLeaveOnceTheirContentsAreTaken) {
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{20, 21, 22}));
 
+  // The three fruits share one inner view: each examined leaves its own slot, and the others stay in the strip.
+  continueAt(kIsland, {"main4", "strawberry_taken mango_taken", {33, 35}});
+  game->examine(33);
+  EXPECT_FALSE(game->level().slotOf(33)->inputEnabled());
+  EXPECT_TRUE(game->level().slotOf(35)->inputEnabled());
+  game->tap("closeBtn");
+  EXPECT_TRUE(game->level().slotOf(33)->inputEnabled());
+
   // The fan button taken and the game left before the bowl is closed: the bowl goes as play starts again.
   continueAt(kIsland, {"main4", "fruits_taken", {36}});
   game->examine(36);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "support/ScratchFolder.h"
@@ -26,6 +27,21 @@ TEST(Folder, KeepsReplacesAndMovesAside) {
   EXPECT_EQ(folder.read("save.damaged"), bytes);
   EXPECT_TRUE(folder.remove("save.damaged"));
   EXPECT_FALSE(folder.exists("save.damaged"));
+}
+
+TEST(Folder, LinksOnlyToFilesThatLieInIt) {
+  const ScratchFolder scratch;
+  Folder outer(scratch.path()), inner(scratch / "in side");
+  outer.write("secret", "kept");
+  std::filesystem::create_directories(scratch / "in side/pages/2");
+  std::ofstream(scratch / "in side/pages/2/walkthrough.en.html") << "<p>";
+  const std::string folder = inner.linkTo("");
+  EXPECT_EQ(folder, "file://" + scratch.path() + "/in%20side/");
+  EXPECT_EQ(inner.linkTo("pages/2/walkthrough.en.html"), folder + "pages/2/walkthrough.en.html");
+  for (const char* path : {"../secret", "pages/../../secret", "pages//2/walkthrough.en.html", "pages/2/", "pages/2",
+                           "pages/2/missing.html", ".pages", "/etc/passwd", "pages/2/walkthrough.en.html?x"}) {
+    EXPECT_EQ(inner.linkTo(path), "") << path;
+  }
 }
 
 TEST(Folder, NoNameReachesOutside) {

@@ -43,15 +43,18 @@ TEST(Json, LimitsSizeAndDepthButNotBracketsInTexts) {
   EXPECT_NO_THROW(jsonText("\xff"));
 }
 
-TEST(Links, OnlyThreeKindsAreOpened) {
+TEST(Links, OnlyThreeKindsAndTheGamesOwnFilesAreOpened) {
   TestDevice device;
+  const std::string content = device.platform.content->linkTo("");
   const std::vector<std::string> allowed = {
       "https://example.com/watch?v=1&t=2", "market://details?id=a.b",
-      "mailto:support@example.com?subject=" + urlEncoded("Hjælp & tak") + "&body=a"};
+      "mailto:support@example.com?subject=" + urlEncoded("Hjælp & tak") + "&body=a", content + "shell.lvx"};
   for (const std::string& url : allowed) EXPECT_TRUE(device.platform.links->open(url)) << url;
-  for (const char* url : {"", "http://example.com", "file:///etc/passwd", "javascript:alert(1)", "--help", "https://",
-                          "https://example.com/a b", "https://example.com/\n", "https://example.com@elsewhere.example",
-                          "mailto:other@example.com", "mailto:support@example.com?subject=a&attach=/etc/passwd"}) {
+  for (const std::string& url : std::initializer_list<std::string>{
+           "", "http://example.com", "file:///etc/passwd", "javascript:alert(1)", "--help", "https://",
+           "https://example.com/a b", "https://example.com/\n", "https://example.com@elsewhere.example",
+           "mailto:other@example.com", "mailto:support@example.com?subject=a&attach=/etc/passwd", content,
+           content + "../content/shell.lvx", content + "missing.html", "file://" + content + "shell.lvx"}) {
     EXPECT_FALSE(device.platform.links->open(url)) << url;
   }
   EXPECT_EQ(device.recording.links, allowed);

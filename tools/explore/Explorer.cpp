@@ -153,8 +153,11 @@ class Explorer {
     }
   }
 
+  // A game continued plays its view from the start, as a board turned halfway that turns again from its first
+  // stop: the hints that lead through it count afresh.
   void comeBack(const std::function<void()>& leave) {
     if (leaveAndComeBack(player_, number_, leave)) purse_.emplace(player_);
+    inVain_ = 0;
   }
 
   // Works whatever panel of the shell lies over the level, at random, until it is gone.

@@ -4,8 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
+
+#include "platform/Links.h"
 
 namespace quorrel {
 namespace {
@@ -49,6 +53,27 @@ bool writeFlushed(const fs::path& path, std::string_view bytes) {
 bool Folder::accepts(const std::string& name) const {
   constexpr std::string_view kForbidden("/\\\0", 3);
   return supported() && !name.empty() && name.front() != '.' && name.find_first_of(kForbidden) == std::string::npos;
+}
+
+std::string Folder::linkTo(const std::string& path) const {
+  constexpr std::string_view kPlain = "-_.";
+  const auto plain = [&](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || kPlain.find(c) != kPlain.npos;
+  };
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    const std::string name = path.substr(at, end - at);
+    if (!accepts(name) || !std::ranges::all_of(name, plain)) return {};
+    at = end + 1;
+  }
+  std::error_code error;
+  const fs::path file = fs::absolute(path_, error) / path;
+  if (error || !(path.empty() ? fs::is_directory(file, error) : fs::is_regular_file(file, error))) return {};
+  std::string link = "file://";
+  for (const char c : file.string()) {
+    link += c == '/' || plain(c) ? std::string(1, c) : urlEncoded(std::string_view(&c, 1));
+  }
+  return path.empty() && !link.ends_with('/') ? link + '/' : link;
 }
 
 bool Folder::exists(const std::string& name) const {

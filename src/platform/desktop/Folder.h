@@ -18,6 +18,7 @@ class Folder : public Storage {
   bool write(const std::string& name, std::string_view bytes) override;
   bool remove(const std::string& name) override;
   bool moveAside(const std::string& name) override;
+  std::string linkTo(const std::string& path) const override;
 
  private:
   bool accepts(const std::string& name) const;

@@ -9,12 +9,21 @@ class LocalLinks : public Links {
   LocalLinks(Platform& platform, Outlet opener) : platform_(platform), opener_(std::move(opener)) {}
 
   bool supported() const override { return Script(platform_, "links").supported(); }
-  bool canOpen(const std::string& url) const override { return supported() && linkAllowed(url, platform_.settings); }
+  bool canOpen(const std::string& url) const override {
+    return supported() && (linkAllowed(url, platform_.settings) || isShipped(url));
+  }
   bool open(const std::string& url) override {
     return canOpen(url) && Script(platform_, "links").works() && opener_(url);
   }
 
  private:
+  // A file that comes with the game, such as a walkthrough's page; nothing else on the device.
+  bool isShipped(const std::string& url) const {
+    const std::string folder = platform_.content->linkTo("");
+    return !folder.empty() && url.starts_with(folder) && url.size() > folder.size() &&
+           platform_.content->linkTo(url.substr(folder.size())) == url;
+  }
+
   Platform& platform_;
   Outlet opener_;
 };

@@ -1,0 +1,117 @@
+// What a player buys for a level opens the pages that the build makes from its walkthrough.
+#include <regex>
+
+#include "display/Languages.h"
+#include "drive/Script.h"
+#include "support/SavedGame.h"
+
+namespace quorrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::Each;
+using testing::Eq;
+using testing::IsEmpty;
+using testing::Not;
+
+class Pages : public SavedGame {
+ protected:
+  // The file of the last link opened, one of those that come with the game.
+  fs::path lastPage() {
+    const std::string content = game->platform().content->linkTo("");
+    if (links().empty() || !links().back().starts_with(content)) {
+      ADD_FAILURE() << "opened " << (links().empty() ? "nothing" : links().back());
+      return {};
+    }
+    return fs::path(QUORREL_CONTENT_DIR) / links().back().substr(content.size());
+  }
+
+  // The view of each of the page's pictures, in order. Each picture must exist beside it.
+  static std::vector<std::string> viewsOn(const fs::path& page) {
+    std::ifstream file(page);
+    const std::string html((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex shown(R"re(<section data-view="([^"]+)">\s*<img src="([^"]+)")re");
+    std::vector<std::string> views;
+    for (std::sregex_iterator at(html.begin(), html.end(), shown), end; at != end; ++at) {
+      views.push_back((*at)[1]);
+      EXPECT_TRUE(fs::is_regular_file(page.parent_path() / (*at)[2].str())) << (*at)[2];
+    }
+    return views;
+  }
+
+  // The views that the walkthrough stops in, one for each time it goes in.
+  static std::vector<std::string> viewsMetBy(int level) {
+    const ScratchFolder data;
+    Driver driver({data.path(), QUORREL_CONTENT_DIR});
+    std::vector<std::string> views;
+    const std::string name = (level < 10 ? "level0" : "level") + std::to_string(level);
+    forEachCommand(readScript(fs::path(QUORREL_SOURCE_DIR) / "levels" / name / "walkthrough.txt"),
+                   [&](std::string_view command) {
+                     driver.run(command);
+                     const std::string view = driver.view();
+                     if (!view.empty() && view != "cong" && (views.empty() || views.back() != view)) {
+                       views.push_back(view);
+                     }
+                   });
+    return views;
+  }
+};
+
+TEST(LevelPages, EveryLevelThatSellsItsWalkthroughHasItsPageInEveryLanguage) {
+  int levels = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(QUORREL_SOURCE_DIR) / "levels")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("level") || !fs::exists(entry.path() / "walkthrough.txt")) continue;
+    ++levels;
+    for (const Language& language : kLanguages) {
+      const std::string page =
+          std::to_string(std::stoi(name.substr(5))) + "/walkthrough." + std::string(language.locale) + ".html";
+      EXPECT_TRUE(fs::is_regular_file(fs::path(QUORREL_CONTENT_DIR) / "pages" / page)) << page;
+    }
+  }
+  EXPECT_GE(levels, 24);
+}
+
+TEST_F(Pages, AWalkthroughBoughtOpensItsLevelsPageInThePlayersLanguage) {
+  const struct {
+    int level;
+    const char* language;
+    const char* page;
+  } cases[] = {{2, "english", "pages/2/walkthrough.en.html"}, {20, "german", "pages/20/walkthrough.de.html"}};
+  for (const auto& [level, language, page] : cases) {
+    SCOPED_TRACE(level);
+    continueAt(level, {"main1", ""}, {{"tcoin", 150}, {"languge", language}});
+    tap({"walkthrough", "btnConfirm"});
+    EXPECT_EQ(coins(), 50);
+    const fs::path opened = lastPage();
+    EXPECT_EQ(opened, fs::path(QUORREL_CONTENT_DIR) / page);
+    // The page goes where the walkthrough goes, a picture for each stop, so each view met shows at least once.
+    std::vector<std::string> shown = viewsOn(opened);
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_EQ(shown, viewsMetBy(level));
+  }
+}
+
+TEST_F(Pages, ASolutionBoughtOpensThePageOfItsPuzzle) {
+  continueAt(20, {"zoom32", ""}, {{"tcoin", 5}});
+  tap({"video", "btnConfirm"});
+  const fs::path page = lastPage();
+  EXPECT_EQ(page, fs::path(QUORREL_CONTENT_DIR) / "pages/20/solution-2.en.html");
+  const std::vector<std::string> views = viewsOn(page);
+  EXPECT_THAT(views, Not(IsEmpty()));
+  EXPECT_THAT(views, Each(Eq("zoom32")));
+  EXPECT_TRUE(fs::is_regular_file(page.parent_path() / "solved-2.webp"));
+}
+
+TEST_F(Pages, TheSettingsCanPointEveryPageElsewhere) {
+  settings.set("page_links", "https://example.com/videos/{level}/{page}?hl={locale}");
+  continueAt(20, {"zoom32", ""}, {{"tcoin", 150}, {"languge", "french"}});
+  tap({"video", "btnConfirm", "walkthrough", "btnConfirm"});
+  EXPECT_EQ(links(), (std::vector<std::string>{"https://example.com/videos/20/solution-2?hl=fr",
+                                               "https://example.com/videos/20/walkthrough?hl=fr"}));
+  EXPECT_EQ(coins(), 45);
+}
+
+}  // namespace
+}  // namespace quorrel

@@ -1,0 +1,185 @@
+#include "pages/Marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "display/Languages.h"
+#include "display/OffscreenCanvas.h"
+#include "display/TextImage.h"
+
+namespace quorrel {
+namespace {
+
+// In stage units. The ring is as large as the smallest thing that may be touched, so that it goes round it.
+constexpr double kRing = 24, kRingWidth = 5, kBadgeHeight = 30, kTextSize = 22, kDot = 3, kDotSpacing = 12;
+// Two gestures nearer than this are on one place.
+constexpr double kSamePlace = 6;
+constexpr int kPixelsPerUnit = 4;
+
+struct Argb {
+  double a, r, g, b;
+};
+
+// Premultiplied, as bitmaps are.
+std::uint32_t pixelOf(Argb colour, double coverage) {
+  const double alpha = colour.a * std::clamp(coverage, 0.0, 1.0);
+  const auto channel = [&](double value) { return static_cast<std::uint32_t>(std::lround(value * alpha * 255)); };
+  return channel(1) << 24 | channel(colour.r) << 16 | channel(colour.g) << 8 | channel(colour.b);
+}
+
+std::uint32_t over(std::uint32_t top, std::uint32_t below) {
+  const double keep = 1 - (top >> 24) / 255.0;
+  std::uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const double value = (top >> shift & 255) + (below >> shift & 255) * keep;
+    result |= static_cast<std::uint32_t>(std::lround(std::min(value, 255.0))) << shift;
+  }
+  return result;
+}
+
+constexpr Argb kGold{1, 1, 0.84, 0.25}, kDark{0.85, 0.08, 0.06, 0.05};
+
+// A shape given by its signed distance in stage units (negative inside), drawn with a dark edge.
+template <typename Distance>
+struct Shape : Image {
+  Shape(double w, double h, Distance d, double edge) : width(w), height(h), distance(d), edgeWidth(edge) {}
+
+  Bitmap render() const override {
+    Bitmap bitmap(static_cast<int>(std::ceil(width * kPixelsPerUnit)),
+                  static_cast<int>(std::ceil(height * kPixelsPerUnit)));
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const double d = distance((x + 0.5) / kPixelsPerUnit - width / 2, (y + 0.5) / kPixelsPerUnit - height / 2);
+        const std::uint32_t fill = pixelOf(kGold, (-d) * kPixelsPerUnit + 0.5);
+        const std::uint32_t edge = pixelOf(kDark, (edgeWidth - d) * kPixelsPerUnit + 0.5);
+        bitmap.at(x, y) = over(fill, edge);
+      }
+    }
+    return bitmap;
+  }
+
+  double width, height;
+  Distance distance;
+  double edgeWidth;
+};
+
+template <typename Distance>
+void draw(OffscreenCanvas& canvas, Point centre, double w, double h, Distance distance, double edge = 1.5) {
+  canvas.draw(std::make_shared<Shape<Distance>>(w + 2 * edge, h + 2 * edge, distance, edge),
+              {{centre.x - w / 2 - edge, centre.y - h / 2 - edge, w + 2 * edge, h + 2 * edge}, {}});
+}
+
+struct Still : Image {
+  explicit Still(const Bitmap& pixels) : bitmap(pixels) {}
+  Bitmap render() const override { return bitmap; }
+  bool opaque() const override { return true; }
+
+  const Bitmap& bitmap;
+};
+
+void drawTrack(OffscreenCanvas& canvas, Point from, Point to) {
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const int dots = static_cast<int>(length / kDotSpacing);
+  for (int i = 0; i < dots; ++i) {
+    const double t = static_cast<double>(i) / std::max(dots, 1);
+    const Point at{std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+    draw(canvas, at, 2 * kDot, 2 * kDot, [](double x, double y) { return std::hypot(x, y) - kDot; });
+  }
+}
+
+double badgeWidth(const Mark& mark) {
+  return std::max(kBadgeHeight, 13.0 * static_cast<double>(mark.label.size()) + 14);
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The number goes beside its ring, above, right, below or left, wherever it covers no other ring and no number
+// already placed, so that what is to be touched stays in sight.
+std::vector<Rect> badgesOf(const std::vector<Mark>& marks) {
+  std::vector<Rect> badges;
+  for (const Mark& mark : marks) {
+    const double width = badgeWidth(mark), reach = kRing - kRingWidth;
+    const Point sides[] = {{0, -(reach + kBadgeHeight / 2)},
+                           {reach + width / 2, 0},
+                           {0, reach + kBadgeHeight / 2},
+                           {-(reach + width / 2), 0}};
+    std::optional<Rect> chosen;
+    for (const Point side : sides) {
+      const Rect badge{mark.at.x + side.x - width / 2, mark.at.y + side.y - kBadgeHeight / 2, width, kBadgeHeight};
+      if (badge.x < 0 || badge.y < 0 || badge.right() > kStageWidth || badge.bottom() > kStageHeight) continue;
+      const bool free =
+          std::ranges::none_of(badges, [&](const Rect& other) { return overlaps(badge, other); }) &&
+          std::ranges::none_of(marks, [&](const Mark& other) {
+            return &other != &mark && overlaps(badge, {other.at.x - kRing, other.at.y - kRing, 2 * kRing, 2 * kRing});
+          });
+      if (free) {
+        chosen = badge;
+        break;
+      }
+      if (!chosen) chosen = badge;  // the first that fits the stage, if none is free
+    }
+    badges.push_back(chosen.value_or(Rect{mark.at.x - width / 2, mark.at.y - kBadgeHeight / 2, width, kBadgeHeight}));
+  }
+  return badges;
+}
+
+void drawRing(OffscreenCanvas& canvas, const Mark& mark) {
+  draw(canvas, mark.at, 2 * kRing, 2 * kRing,
+       [](double x, double y) { return std::abs(std::hypot(x, y) - kRing + kRingWidth / 2) - kRingWidth / 2; });
+}
+
+void drawBadge(OffscreenCanvas& canvas, const Mark& mark, const Rect& badge) {
+  const double half = (badge.w - kBadgeHeight) / 2, round = kBadgeHeight / 2;
+  draw(canvas, {badge.x + badge.w / 2, badge.y + badge.h / 2}, badge.w, badge.h,
+       [half, round](double x, double y) { return std::hypot(std::max(std::abs(x) - half, 0.0), y) - round; });
+  const TextDefinition style{.box = badge, .size = kTextSize, .colour = {30, 20, 10}, .bold = true};
+  const auto text = std::make_shared<TextImage>(mark.label, style, kEnglish);
+  canvas.draw(text, {text->rect(), {}});
+}
+
+}  // namespace
+
+Places placesOf(const Stop& stop) {
+  Places places;
+  const auto placeAt = [&](Point at, int line) {
+    for (std::size_t i = 0; i < places.marks.size(); ++i) {
+      Mark& mark = places.marks[i];
+      if (samePlace(mark.at, at)) {
+        mark.label += ", " + std::to_string(line);
+        return static_cast<int>(i);
+      }
+    }
+    places.marks.push_back({at, std::to_string(line)});
+    return static_cast<int>(places.marks.size()) - 1;
+  };
+  int line = 0;
+  for (const Gesture& gesture : stop.gestures) {
+    using enum Gesture::Kind;
+    const bool placed = gesture.kind != Wait && gesture.kind != Back && gesture.kind != Scroll &&
+                        (gesture.kind != Look || gesture.fromShown);
+    ++line;
+    const Point at = gesture.kind == Slide ? gesture.from : gesture.at;
+    places.ofTouch.push_back(placed ? placeAt(at, line) : -1);
+    if (gesture.kind == Slide || (gesture.kind == Drop && gesture.fromShown)) {
+      places.tracks.emplace_back(gesture.from, gesture.at);
+    }
+  }
+  return places;
+}
+
+Bitmap marked(const Bitmap& picture, const Places& places, double scale) {
+  OffscreenCanvas canvas(scale);
+  canvas.begin();
+  canvas.draw(std::make_shared<Still>(picture), {kStageRect, {}});
+  for (const auto& [from, to] : places.tracks) drawTrack(canvas, from, to);
+  for (const Mark& mark : places.marks) drawRing(canvas, mark);
+  const std::vector<Rect> badges = badgesOf(places.marks);
+  for (std::size_t i = 0; i < badges.size(); ++i) drawBadge(canvas, places.marks[i], badges[i]);
+  canvas.end();
+  return canvas.bitmap();
+}
+
+}  // namespace quorrel

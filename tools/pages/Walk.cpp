@@ -1,0 +1,285 @@
+#include "pages/Walk.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "display/OffscreenCanvas.h"
+#include "drive/Driver.h"
+#include "drive/ItemStrip.h"
+#include "drive/Locator.h"
+#include "drive/Script.h"
+#include "runtime/LevelClip.h"
+
+namespace quorrel {
+
+std::string Walk::itemName(int item, std::string_view language) const {
+  if (item < 0 || item >= std::ssize(items) || items[item].empty()) return "#" + std::to_string(item);
+  // Some names end in a blank, which a page would show inside its quotes.
+  std::string name = file->text(items[item], language);
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+namespace {
+
+// Sliding a finger counts as holding it still when it ends this close to where it started.
+constexpr double kStill = 4;
+
+std::vector<std::string> wordsOf(std::string_view command) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < command.size();) {
+    const std::size_t end = std::min(command.find_first_of(" \t", at), command.size());
+    if (end > at) words.emplace_back(command.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+int numberOf(const std::string& word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) throw DriveError("'" + word + "' is not a number");
+  return value;
+}
+
+class Walker {
+ public:
+  Walker(Driver& driver, double scale) : driver_(driver), canvas_(scale) {}
+
+  void play(std::string_view command) {
+    const std::vector<std::string> words = wordsOf(command);
+    if (words.empty()) return;
+    const std::string& name = words.front();
+    if (name == "open") return open(command, words);
+    if (name == "tap") return tap(command, words);
+    if (name == "use") return drop(command, words);
+    if (name == "examine") return look(command, words);
+    if (name == "press" || name == "move" || name == "release") return slide(command, words);
+    if (name == "wait") return wait(command);
+    if (name == "back") return back(command);
+    run(command);
+  }
+
+  Walk finish() {
+    if (driver_.shell().level()) walk_.end = picture();
+    return std::move(walk_);
+  }
+
+ private:
+  struct Seen {
+    std::string path;
+    Rect bounds;
+  };
+
+  void open(std::string_view command, const std::vector<std::string>& words) {
+    driver_.run(command);
+    if (walk_.file) return;
+    walk_.level = numberOf(words.at(1));
+    const LevelClip& level = driver_.level();
+    walk_.file = level.file;
+    walk_.offered = !level.document.walkthrough.empty();
+    for (const auto& [number, item] : level.document.items) {
+      if (number >= std::ssize(walk_.items)) walk_.items.resize(number + 1);
+      walk_.items[number] = item.name;
+    }
+    for (const auto& [name, view] : level.document.views) {
+      if (view.skip && view.skip->video > 0) skips_.push_back(&view);
+    }
+  }
+
+  // A path names the object whose place it marks; "X Y" only a place.
+  std::pair<Point, Clip*> placeOf(const std::vector<std::string>& words, std::size_t at, bool reached) {
+    if (words.size() == at + 2) return {{std::stod(words[at]), std::stod(words[at + 1])}, nullptr};
+    Clip& clip = requireVisible(driver_.stage(), words.at(at));
+    return {reached ? requirePointReaching(clip) : requirePointOn(clip), &clip};
+  }
+
+  void tap(std::string_view command, const std::vector<std::string>& words) {
+    const auto [point, clip] = placeOf(words, 1, true);
+    const bool again = stop_ && !current().gestures.empty() && current().gestures.back().kind == Gesture::Kind::Tap &&
+                       current().gestures.back().at == point && lastCommand_ == command;
+    // A place touched again after others, as tiles that change places are, is shown anew, with what the touches
+    // before have done: one number to a place keeps the picture readable.
+    if (stop_ && !again && std::ranges::any_of(current().gestures, [&](const Gesture& gesture) {
+          return gesture.kind == Gesture::Kind::Tap && samePlace(gesture.at, point);
+        })) {
+      stop_.reset();
+    }
+    stopFor({clip});
+    if (again) {
+      ++current().gestures.back().times;
+    } else {
+      current().gestures.push_back({.kind = Gesture::Kind::Tap, .at = point});
+    }
+    run(command);
+  }
+
+  void drop(std::string_view command, const std::vector<std::string>& words) {
+    const int item = numberOf(words.at(1));
+    const std::string strip = stripShown();
+    Clip& slot = scrollToItem(driver_, item);
+    const Point from = requirePointReaching(slot);
+    const auto [point, clip] = placeOf(words, 2, false);
+    stopFor({clip}, named(item) ? nullptr : &slot);
+    if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
+    current().gestures.push_back(
+        {.kind = Gesture::Kind::Drop, .at = point, .from = from, .item = item, .fromShown = slotShown(slot)});
+    run(command);
+  }
+
+  void look(std::string_view command, const std::vector<std::string>& words) {
+    const int item = numberOf(words.at(1));
+    const std::string strip = stripShown();
+    Clip& slot = scrollToItem(driver_, item);
+    const Point at = requirePointReaching(slot);
+    stopFor({}, named(item) ? nullptr : &slot);
+    if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
+    current().gestures.push_back({.kind = Gesture::Kind::Look, .at = at, .item = item, .fromShown = slotShown(slot)});
+    run(command);
+  }
+
+  // A press and a release make one touch: a hold where they meet, a slide where they do not.
+  void slide(std::string_view command, const std::vector<std::string>& words) {
+    const auto [point, clip] = placeOf(words, 1, words.front() == "press");
+    if (words.front() == "press") {
+      stopFor({clip});
+      pressed_ = point;
+      pressedAt_ = driver_.timePlayed();
+    } else if (words.front() == "release" && pressed_) {
+      const bool still = std::abs(point.x - pressed_->x) < kStill && std::abs(point.y - pressed_->y) < kStill;
+      current().gestures.push_back({.kind = still ? Gesture::Kind::Hold : Gesture::Kind::Slide,
+                                    .at = point,
+                                    .from = *pressed_,
+                                    .held = driver_.timePlayed() - pressedAt_});
+      pressed_.reset();
+    }
+    run(command);
+  }
+
+  void wait(std::string_view command) {
+    if (!pressed_ && stop_) current().gestures.push_back({.kind = Gesture::Kind::Wait});
+    run(command);
+  }
+
+  void back(std::string_view command) {
+    stopFor({});
+    current().gestures.push_back({.kind = Gesture::Kind::Back});
+    run(command);
+  }
+
+  void run(std::string_view command) {
+    lastCommand_ = command;
+    const std::optional<std::size_t> stop = stop_;
+    driver_.run(command);
+    if (stop_ && driver_.view() != current().view) stop_.reset();
+    notePuzzles(stop);
+  }
+
+  Stop& current() {
+    if (!stop_) throw DriveError("a touch was made before play began");
+    return walk_.stops[*stop_];
+  }
+
+  // Where everything on the stage stands: the strip has scrolled if this changes while nothing else is done.
+  std::string stripShown() {
+    std::string places;
+    for (Clip* clip : visibleObjects(driver_.stage())) {
+      const Rect bounds = clip->bounds();
+      places += clip->path() + ' ' + std::to_string(bounds.x) + ' ' + std::to_string(bounds.y) + '\n';
+    }
+    return places;
+  }
+
+  // Whether no other item held has the same name, so that the words alone tell which to take.
+  bool named(int item) {
+    const Json held = driver_.state()["items"];
+    return std::ranges::count_if(
+               held, [&](const Json& other) { return walk_.items.at(other.get<int>()) == walk_.items.at(item); }) == 1;
+  }
+
+  // Whether the picture of the stop under way shows it where it is: it has not moved or come since.
+  bool shown(Clip& clip) const {
+    const auto seen = seen_.find(&clip);
+    const Rect now = clip.bounds();
+    return seen != seen_.end() && seen->second.path == clip.path() && seen->second.bounds.x == now.x &&
+           seen->second.bounds.y == now.y && seen->second.bounds.w == now.w && seen->second.bounds.h == now.h;
+  }
+
+  // The strip's slots stay where they are while items come and go through them.
+  bool slotShown(Clip& slot) { return shown(slot) && held_ == driver_.state()["items"]; }
+
+  // Begins a stop unless the one under way shows these, and the item in that slot of the strip if one is given.
+  void stopFor(std::initializer_list<Clip*> objects, Clip* slot = nullptr) {
+    if (stop_ && std::ranges::all_of(objects, [this](Clip* clip) { return !clip || shown(*clip); }) &&
+        (!slot || slotShown(*slot))) {
+      return;
+    }
+    held_ = driver_.state()["items"];
+    seen_.clear();
+    for (Clip* clip : visibleObjects(driver_.stage())) seen_[clip] = {clip->path(), clip->bounds()};
+    stop_ = walk_.stops.size();
+    walk_.stops.push_back({driver_.view(), picture(), {}});
+    lastCommand_.clear();
+    openPuzzles();
+  }
+
+  Bitmap picture() {
+    driver_.stage().draw(canvas_);
+    return canvas_.bitmap();
+  }
+
+  // A puzzle begins with the first stop in its view while its skip is offered, and ends where it is solved.
+  void openPuzzles() {
+    const LevelClip& level = driver_.level();
+    for (const ViewSpec* view : skips_) {
+      if (view->name != current().view || level.state.get(view->skip->solves) || open_.contains(view)) continue;
+      if (driver_.visible("video" + view->skip->suffix)) open_[view] = {view->skip->video, view->name, *stop_};
+    }
+  }
+
+  // `stop` is the one in which the last command was made.
+  void notePuzzles(std::optional<std::size_t> stop) {
+    // A skip that comes during a stop, as an item given makes the puzzle, offers it from that stop on.
+    if (stop && stop_ == stop) openPuzzles();
+    const LevelClip* level = driver_.shell().level() ? &driver_.level() : nullptr;
+    for (auto puzzle = open_.begin(); puzzle != open_.end();) {
+      const ViewSpec& view = *puzzle->first;
+      if (level && level->state.get(view.skip->solves)) {
+        puzzle->second.end = stop.value_or(puzzle->second.first) + 1;
+        puzzle->second.solved = picture();
+        walk_.puzzles.push_back(std::move(puzzle->second));
+        std::erase(skips_, &view);
+      } else if (stop_ && current().view == view.name) {
+        ++puzzle;
+        continue;
+      }
+      // Solved, or left unsolved, to begin again at the next visit.
+      puzzle = open_.erase(puzzle);
+    }
+  }
+
+  Driver& driver_;
+  OffscreenCanvas canvas_;
+  Walk walk_;
+  std::vector<const ViewSpec*> skips_;
+  std::map<const ViewSpec*, Puzzle> open_;
+  std::optional<std::size_t> stop_;
+  std::map<Clip*, Seen> seen_;
+  Json held_;  // the items in the strip as the stop began
+  std::optional<Point> pressed_;
+  std::int64_t pressedAt_ = 0;
+  std::string lastCommand_;
+};
+
+}  // namespace
+
+Walk walk(Driver& driver, std::string_view script, double scale) {
+  Walker walker(driver, scale);
+  forEachCommand(script, [&](std::string_view command) { walker.play(command); });
+  return walker.finish();
+}
+
+}  // namespace quorrel

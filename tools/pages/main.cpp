@@ -1,0 +1,77 @@
+// level-pages CATALOGUES FOLDER WALKTHROUGH: plays a level's walkthrough and makes its pages in FOLDER/N/, N being
+// the level's number: the walkthrough, and the solution of each puzzle that offers a video, in every language of
+// the catalogues in CATALOGUES.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "drive/DriveError.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "pages/Pages.h"
+#include "pages/Walk.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "storage/LevelNumber.h"
+
+namespace quorrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pixels a stage unit: 400 x 240 pictures, where what can be touched is still 20 pixels across.
+constexpr double kScale = 0.5;
+
+int levelOf(const std::string& script) {
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    int level = 0;
+    if (std::sscanf(std::string(commandOf(line)).c_str(), "open %d", &level) == 1) return level;
+  }
+  throw DriveError("the walkthrough opens no level");
+}
+
+// Pages are made again only when the walkthrough, the level's file, the shell's, the catalogues or this program
+// have changed: playing a walkthrough takes many seconds.
+void makePages(const fs::path& catalogues, const fs::path& folder, const fs::path& walkthrough) {
+  pack::Sources sources;
+  const std::string script = sources.read(walkthrough).value_or("");
+  if (script.empty()) throw DriveError("cannot read " + walkthrough.string());
+  const int level = levelOf(script);
+  const fs::path content = contentFolderOfProgram(), pages = folder / std::to_string(level);
+  for (const std::string& file : {levelFileName(level), std::string("shell.lvx")}) sources.read(content / file);
+  sources.read(fs::read_symlink("/proc/self/exe"));
+  const pack::Translations words(catalogues, sources);
+  const fs::path stamp = pages / ".sources";
+  if (const auto stamped = pack::readFile(stamp); stamped && pack::Sources::unchanged(*stamped)) return;
+
+  const fs::path data = folder / ("." + fs::absolute(walkthrough).parent_path().filename().string() + ".data");
+  fs::remove_all(data);
+  Walk walked;
+  try {
+    Driver driver({data, contentFolderOfProgram()});
+    walked = walk(driver, script, kScale);
+  } catch (const DriveError& stuck) {
+    // The game is still built, so that the level can be mended; its test fails, and so does that of its pages.
+    fs::remove_all(data);
+    fs::remove_all(pages);
+    std::cerr << walkthrough.string() << ": " << stuck.what() << "; the level has no pages\n";
+    return;
+  }
+  fs::remove_all(data);
+  if (walked.level != level) throw DriveError("the walkthrough plays more than one level");
+  writePages(walked, words, pages, kScale);
+  pack::writeFile(stamp, sources.stamp());
+  std::cout << pages.string() << std::endl;
+}
+
+}  // namespace
+}  // namespace quorrel
+
+int main(int argc, char** argv) try {
+  if (argc != 4) throw std::runtime_error("usage: level-pages CATALOGUES FOLDER WALKTHROUGH");
+  quorrel::makePages(argv[1], argv[2], argv[3]);
+} catch (const std::exception& failure) {
+  std::cerr << "level-pages: " << (argc > 3 ? std::string(argv[3]) + ": " : "") << failure.what() << '\n';
+  return EXIT_FAILURE;
+}
