@@ -36,9 +36,38 @@ std::optional<std::string> stem(const std::string& name, std::string_view folder
   return name.substr(folder.size(), name.size() - folder.size() - extension.size());
 }
 
+// Each file loaded since keepLoaded() with its bytes, by their length; null before.
+using Kept = std::multimap<std::size_t, std::pair<std::string, LvxFilePtr>>;
+std::unique_ptr<Kept> kept;
+
 }  // namespace
 
+void LvxFile::keepLoaded() {
+  if (!kept) kept = std::make_unique<Kept>();
+}
+
+bool LvxFile::keepsLoaded() {
+  return kept != nullptr;
+}
+
+void LvxFile::prepareShapes() const {
+  for (const auto& [name, picture] : pictures_) picture->opaqueAt({0, 0});
+}
+
 LvxFilePtr LvxFile::load(std::string bytes) {
+  if (!kept) return loadAnew(std::move(bytes));
+  const auto [first, end] = kept->equal_range(bytes.size());
+  for (auto file = first; file != end; ++file) {
+    if (file->second.first == bytes) return file->second.second;
+  }
+  const std::size_t size = bytes.size();
+  std::string copy = bytes;
+  LvxFilePtr file = loadAnew(std::move(bytes));
+  kept->emplace(size, std::pair(std::move(copy), file));
+  return file;
+}
+
+LvxFilePtr LvxFile::loadAnew(std::string bytes) {
   if (bytes.size() > kMaxBytes) throw LoadError("the file is too large");
   auto entries = unzip(bytes, kMaxBytes);
   const auto text = entries.extract(kDocumentEntry);

@@ -33,6 +33,13 @@ class LvxFile {
 
   // Throws LoadError.
   static std::shared_ptr<const LvxFile> load(std::string bytes);
+  // From now on in this process, loading bytes that were loaded before returns the file that they made then, with
+  // the shapes that its pictures have worked out since: for tools that load the same few files over and over. The
+  // game loads each file once a visit, and keeps nothing that it has left.
+  static void keepLoaded();
+  static bool keepsLoaded();
+  // Works out each picture's shape now, which a touch would otherwise do at the first that reaches it.
+  void prepareShapes() const;
   // A file of the given document and entries, checked in the same way.
   static std::shared_ptr<const LvxFile> fromParts(const Json& document, std::map<std::string, std::string> entries);
 
@@ -58,6 +65,7 @@ class LvxFile {
   using Table = std::map<std::string, Value, std::less<>>;
 
   LvxFile() = default;
+  static std::shared_ptr<const LvxFile> loadAnew(std::string bytes);
   static std::shared_ptr<LvxFile> fromEntries(std::map<std::string, std::string> entries);
   void takeEntry(const std::string& name, std::string bytes);
   void readDocument(const DocumentValue& root);

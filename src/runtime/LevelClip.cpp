@@ -18,7 +18,8 @@ constexpr std::string_view kMissedTaps = "level missed taps";
 LevelClip::LevelClip(Stage& onStage, Clip& parent, LvxFilePtr levelFile, int levelNumber)
     : stage(onStage),
       file(std::move(levelFile)),
-      document(*file),
+      sharedDocument_(LevelDocument::of(file)),
+      document(*sharedDocument_),
       number(levelNumber),
       clip(parent.add(stage.make("gameMc"))),
       viewLayer_(clip.add(stage.make())),

@@ -81,7 +81,12 @@ class LevelClip {
 
   Stage& stage;
   const LvxFilePtr file;
-  const LevelDocument document;
+
+ private:
+  const std::shared_ptr<const LevelDocument> sharedDocument_;
+
+ public:
+  const LevelDocument& document;
   const int number;
   Clip& clip;
 

@@ -50,6 +50,7 @@ class LevelState {
   // before their eyes on their next visit.
   std::optional<bool> seen(const void* thing) const;
   void see(const void* thing, bool how) { seen_[thing] = how; }
+  const std::map<const void*, bool>& seen() const { return seen_; }
 
   // In slot order, without whatever is no item of this level.
   std::vector<int> recordedItems() const;

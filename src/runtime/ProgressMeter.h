@@ -14,6 +14,8 @@ class ProgressMeter {
   void startPlay();
   void update();
   void show(int value) const;
+  // For tools that watch a game.
+  const std::vector<bool>& reached() const { return reached_; }
 
  private:
   void reckon(double factor);

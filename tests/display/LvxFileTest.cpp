@@ -62,6 +62,20 @@ TEST(LvxFile, RefusesTheSampleLevelWithOneByteOfAStoredPictureChanged) {
               ThrowsMessage<LoadError>(HasSubstr("the entry '" + picture->first + "' is damaged")));
 }
 
+// Once they are kept, the same bytes give the same file back, and other bytes of the same length another one.
+TEST(LvxFile, KeepsWhatItLoadedByTheBytes) {
+  const std::string first = zipOf({{"document.json", kPlain}, {"sounds/a.ogg", "xyzzy"}});
+  const std::string second = zipOf({{"document.json", kPlain}, {"sounds/a.ogg", "plugh"}});
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_NE(LvxFile::load(first), LvxFile::load(first));
+  LvxFile::keepLoaded();
+  const LvxFilePtr kept = LvxFile::load(first);
+  EXPECT_EQ(LvxFile::load(first), kept);
+  EXPECT_EQ(*LvxFile::load(second)->sound("a"), "plugh");
+  EXPECT_EQ(LvxFile::load(second), LvxFile::load(second));
+  EXPECT_EQ(*LvxFile::load(first)->sound("a"), "xyzzy");
+}
+
 TEST(ClipDefinition, SurvivesItsJsonForm) {
   const Json json = Json::parse(R"({"name": "a", "tag": "t", "x": 1, "skewY": 5, "visible": false, "playing": true,
       "states": 9, "state": 2, "labels": {"l": 3}, "area": [1, 2, 3, 4], "mask": [4, 3, 2, 1], "children": [

@@ -10,7 +10,9 @@ namespace quorrel {
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
+  ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
+  // Inside that folder rather than the system's temporary one.
+  explicit ScratchFolder(const std::filesystem::path& parent) : path_(parent / "quorrel-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
   }
   ScratchFolder(const ScratchFolder&) = delete;
@@ -24,7 +26,7 @@ class ScratchFolder {
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
  private:
-  std::string path_ = std::filesystem::temp_directory_path() / "quorrel-XXXXXX";
+  std::string path_;
 };
 
 }  // namespace quorrel

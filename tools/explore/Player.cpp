@@ -19,8 +19,9 @@ DriverOptions withDownloads(const std::string& dataFolder, const std::string& co
 
 }  // namespace
 
-Player::Player(const std::string& contentFolder, const std::vector<std::string>& downloads)
-    : driver_(withDownloads(folder_.path(), contentFolder, downloads)) {}
+Player::Player(const std::string& contentFolder, const std::vector<std::string>& downloads,
+               const std::filesystem::path& scratch)
+    : folder_(scratch), driver_(withDownloads(folder_.path(), contentFolder, downloads)) {}
 
 void Player::run(const std::string& command) {
   script_ += command + "\n";

@@ -2,6 +2,7 @@
 // build/drive repeats the game from that script.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace quorrel {
 
 class Player {
  public:
-  // The downloads are copied into the data folder before the game starts.
-  Player(const std::string& contentFolder, const std::vector<std::string>& downloads);
+  // The downloads are copied into the data folder, made inside `scratch`, before the game starts.
+  Player(const std::string& contentFolder, const std::vector<std::string>& downloads,
+         const std::filesystem::path& scratch = std::filesystem::temp_directory_path());
 
   void run(const std::string& command);
   void wait(int milliseconds) { run("wait " + std::to_string(milliseconds)); }

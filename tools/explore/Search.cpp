@@ -12,18 +12,23 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
 
+#include "display/LvxFile.h"
 #include "drive/Locator.h"
 #include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
 #include "runtime/hints/HintEngine.h"
 #include "runtime/objects/MazeObject.h"
+#include "runtime/objects/Prop.h"
 #include "runtime/objects/PuzzleObject.h"
+#include "storage/LevelNumber.h"
+#include "storage/ProgressRecord.h"
 
 // Each state is played again from its script in one of several worker processes, which then forks once for every move
 // from it: so every move starts from the very same game, and a state costs one replay however many moves it has.
@@ -35,8 +40,9 @@ namespace {
 namespace fs = std::filesystem;
 using Fields = std::vector<std::string>;
 
-// The parts of a resting state, each compared whole: the views, the record, the strip and the live puzzles.
-constexpr std::size_t kParts = 4;
+// The parts of a resting state, each compared whole: the views, the record, the strip, the live puzzles, and what
+// else the level keeps in memory or reads of the shell's.
+constexpr std::size_t kParts = 5;
 using Rest = std::array<std::string, kParts>;
 
 std::string keyOf(const Rest& rest) {
@@ -106,12 +112,20 @@ class Reader {
 enum Outcome : char { kRest = 'r', kEscape = 'e', kBroken = 'b' };
 constexpr const char* kAsked = "asked";  // the move asked the rows of hints
 
+// The game saves at nearly every move, and each save waits for the disk; a folder held in memory, where there is one,
+// spares that wait, and whatever a move saves is put back after it anyway.
+fs::path scratchFolder() {
+  std::error_code error;
+  return fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
+                                                                                : fs::temp_directory_path();
+}
+
 // A game played to a resting state, with every move that a player could make from it.
 class RestingGame {
  public:
   // With `mergesHinted`, the flags that only hint rows read are left out of the state.
   RestingGame(const Ground& ground, int level, bool mergesHinted)
-      : player_(ground.contentFolder, ground.downloads), number_(level), mergesHinted_(mergesHinted) {}
+      : player_(ground.contentFolder, ground.downloads, scratchFolder()), number_(level), mergesHinted_(mergesHinted) {}
 
   void replay(const std::string& script) { player_.driver().runScript(script); }
 
@@ -149,6 +163,7 @@ class RestingGame {
         rest[3] += "; ";
       }
     }
+    rest[4] = memory();
     return rest;
   }
 
@@ -220,6 +235,68 @@ class RestingGame {
     }
   }
 
+  // The milestones that the meter has reached, which stay reached when their flags are cleared; each prop's stage
+  // that the player saw waiting, which plays on the next visit rather than being jumped to, through the steps of its
+  // object's states on the way; and all that the level can ask the shell. A node shown by a condition is also seen, but
+  // that only fades it in or out on the next visit, to where it would stand anyway; and a stage whose way holds no
+  // steps ends where the jump would have. The stages are named by their addresses, which every process of the search
+  // shares, since the level's file and document are read before the first process is made.
+  std::string memory() {
+    LevelClip& level = player_.level();
+    std::string memory = "meter";
+    for (const bool reached : level.meter.reached()) memory += reached ? " 1" : " 0";
+    if (nodes_.empty()) {
+      for (const auto& [name, definition] : level.file->classes()) nodesOf(definition);
+    }
+    if (stepsOnTheWay_.empty()) findStages(level);
+    memory += "\nwaiting";
+    for (const auto& [thing, how] : level.state.seen()) {
+      const auto steps = stepsOnTheWay_.find(thing);
+      if (how || nodes_.contains(thing) || (steps != stepsOnTheWay_.end() && !steps->second)) continue;
+      memory += " " + std::to_string(reinterpret_cast<std::uintptr_t>(thing));
+    }
+    const LevelHost& host = level.host();
+    memory += "\nshell " + std::to_string(host.totalCoins()) + " " + std::to_string(host.effectsOn()) +
+              std::to_string(host.musicOn()) + std::to_string(host.hintsUnlimited()) +
+              std::to_string(host.skipsUnlimited()) + std::to_string(host.progressRewardClaimed(number_));
+    // Which hints the shell lists as bought or free changes only what the hint button charges, as the flags that
+    // only hint rows read change only what it says; and the lists are only asked whether they hold a hint.
+    const ProgressRecord& record = player_.driver().shell().record();
+    for (const char* list : {"SarrShownHint", "ZSarrShownHint"}) {
+      if (mergesHinted_ || !record.has(list)) continue;
+      std::set<std::string> listed;
+      for (const Json& hint : record.value(list)) listed.insert(hint.dump());
+      memory += "\n" + std::string(list);
+      for (const std::string& hint : listed) memory += " " + hint;
+    }
+    return memory;
+  }
+
+  // Every prop of the document is made once, as a copy on a clip of its own, which does nothing but hold its stages.
+  void findStages(LevelClip& level) {
+    for (const auto& [name, view] : level.document.views) {
+      for (const ObjectSpec& object : view.objects) {
+        const ClipPtr clip = level.stage.make();
+        const std::unique_ptr<SceneObject> made = object.make({level, object, *clip, Role::Copy});
+        const auto* prop = dynamic_cast<const Prop*>(made.get());
+        if (!prop) continue;
+        // Played rather than jumped to, the stage and those after it pass through the states before their ends.
+        const std::vector<PropSpec::Stage>& stages = prop->stages().stages;
+        bool passes = false;
+        for (auto stage = stages.rbegin(); stage != stages.rend(); ++stage) {
+          for (int state = stage->from; state < stage->to; ++state) passes = passes || object.states.contains(state);
+          stepsOnTheWay_[&*stage] = passes;
+        }
+      }
+    }
+    stepsOnTheWay_.emplace(nullptr, false);  // made once, even for a level without props
+  }
+
+  void nodesOf(const ClipDefinition& definition) {
+    nodes_.insert(&definition);
+    for (const ClipDefinition& child : definition.children) nodesOf(child);
+  }
+
   // Those that can be solved now, or all.
   std::vector<const Clip*> puzzles(bool live) {
     std::vector<const Clip*> puzzles;
@@ -271,6 +348,9 @@ class RestingGame {
 
   Player player_;
   Moves moves_{player_};
+  std::set<const void*> nodes_;  // the drawings of the level's file, which are seen as nodes shown by a condition
+  // Of each prop's stage, whether its object has steps on a state that playing it or a later stage passes through.
+  std::map<const void*, bool> stepsOnTheWay_;
   const int number_;
   const bool mergesHinted_;
 };
@@ -442,6 +522,7 @@ class Search {
     report_.records = parts_[1].size();
     report_.strips = parts_[2].size();
     report_.puzzles = parts_[3].size();
+    report_.memories = parts_[4].size();
     if (report_.finished) findDeadEnds();
     findSplitting();
     return report_;
@@ -610,9 +691,30 @@ class Search {
   SearchReport report_;
 };
 
+// Every game of the search loads the same few files many times over, the level's more than any: they are loaded once
+// here, the level's with its pictures' shapes, which every touch and check of the layout reads, so that each process
+// of the search copies them already worked out.
+void prepareFiles(const Ground& ground, int level) {
+  LvxFile::keepLoaded();
+  const std::string name = levelFileName(level);
+  fs::path path = fs::path(ground.contentFolder) / name;
+  for (const std::string& download : ground.downloads) {
+    if (fs::path(download).filename() == name) path = download;
+  }
+  std::ifstream stream(path, std::ios::binary);
+  try {
+    const LvxFilePtr file = LvxFile::load(std::string(std::istreambuf_iterator<char>(stream), {}));
+    file->prepareShapes();
+    LevelDocument::of(file);
+  } catch (const LoadError&) {
+    // The game finds that out for itself.
+  }
+}
+
 }  // namespace
 
 SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits) {
+  prepareFiles(ground, level);
   Search merging(ground, level, limits, true);
   SearchReport report = merging.run();
   if (!merging.hintsAsked()) return report;

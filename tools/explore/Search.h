@@ -21,8 +21,9 @@ struct SearchReport {
   std::size_t deadEnds = 0;
   // A way into each dead end, the shortest first, and each promise that a move broke.
   std::vector<Finding> findings;
-  // What the states are made of: how many different views, records, strips and puzzles they hold.
-  std::size_t views = 0, records = 0, strips = 0, puzzles = 0;
+  // What the states are made of: how many different views, records, strips and puzzles they hold, and how many
+  // different sets of what else the level keeps in memory.
+  std::size_t views = 0, records = 0, strips = 0, puzzles = 0, memories = 0;
   // The flags that tell most of those records apart, each with how many of them hold it set, the most even first.
   std::vector<std::pair<std::string, std::size_t>> splitting;
 };

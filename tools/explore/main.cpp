@@ -1,5 +1,8 @@
 // explore: plays levels at random from many seeds, or visits every state of them, and writes a driver script for each
 // game that goes wrong.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
@@ -14,34 +17,49 @@ namespace {
 
 using namespace quorrel;
 
-// Exits 2 if some level's search did not finish in time.
+// What one level's search found, printed; 1 if it found a fault, 2 if it did not finish in time.
+int searchLevel(const Ground& ground, int level, const SearchLimits& limits, const std::string& out) {
+  const SearchReport report = searchAll(ground, level, limits);
+  for (std::size_t i = 0; i < report.findings.size(); ++i) {
+    const std::string file = out + "/level" + std::to_string(level) + "-all" + std::to_string(i + 1) + ".txt";
+    std::ofstream(file) << report.findings[i].script;
+    std::cout << "level " << level << ": " << report.findings[i].what << " (" << file << ")" << std::endl;
+  }
+  std::cout << "level " << level << ": " << report.states << " states, " << report.moves << " moves, "
+            << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes"
+            << (report.hintedLeftOut ? "" : ", with every flag, since a move asks for a hint") << "; ";
+  if (report.finished) {
+    std::cout << report.deadEnds << " dead ends" << std::endl;
+  } else {
+    std::cout << "stopped unfinished, with " << report.expanded << " states done, " << report.views << " views, "
+              << report.records << " records, " << report.strips << " strips, " << report.puzzles
+              << " live puzzles and " << report.memories << " memories among them";
+    const char* separator = "; the flags that part the records most evenly: ";
+    for (const auto& [flag, count] : report.splitting) {
+      std::cout << std::exchange(separator, ", ") << flag << " (set in " << count << ")";
+    }
+    std::cout << std::endl;
+  }
+  return !report.findings.empty() ? EXIT_FAILURE : report.finished ? EXIT_SUCCESS : 2;
+}
+
+// Each level in a process of its own, which takes the files that the search keeps loaded away with it. Exits 2 if
+// some level's search did not finish in time.
 int searchLevels(const Ground& ground, const std::vector<int>& levels, const SearchLimits& limits,
                  const std::string& out) {
   int failures = 0, unfinished = 0;
   for (const int level : levels) {
-    const SearchReport report = searchAll(ground, level, limits);
-    for (std::size_t i = 0; i < report.findings.size(); ++i) {
-      const std::string file = out + "/level" + std::to_string(level) + "-all" + std::to_string(i + 1) + ".txt";
-      std::ofstream(file) << report.findings[i].script;
-      std::cout << "level " << level << ": " << report.findings[i].what << " (" << file << ")" << std::endl;
+    std::cout << std::flush;
+    const pid_t child = ::fork();
+    if (child == 0) std::exit(searchLevel(ground, level, limits, out));
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+      std::cout << "level " << level << ": the search ended with status " << status << std::endl;
+      ++failures;
+      continue;
     }
-    std::cout << "level " << level << ": " << report.states << " states, " << report.moves << " moves, "
-              << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes"
-              << (report.hintedLeftOut ? "" : ", with every flag, since a move asks for a hint") << "; ";
-    if (report.finished) {
-      std::cout << report.deadEnds << " dead ends" << std::endl;
-    } else {
-      std::cout << "stopped unfinished, with " << report.expanded << " states done, " << report.views << " views, "
-                << report.records << " records, " << report.strips << " strips and " << report.puzzles
-                << " live puzzles among them";
-      const char* separator = "; the flags that part the records most evenly: ";
-      for (const auto& [flag, count] : report.splitting) {
-        std::cout << std::exchange(separator, ", ") << flag << " (set in " << count << ")";
-      }
-      std::cout << std::endl;
-    }
-    failures += !report.findings.empty();
-    unfinished += !report.finished;
+    failures += WEXITSTATUS(status) == EXIT_FAILURE;
+    unfinished += WEXITSTATUS(status) == 2;
   }
   return failures ? EXIT_FAILURE : unfinished ? 2 : EXIT_SUCCESS;
 }

@@ -292,6 +292,15 @@ std::string becomesLabel(int item, int picture) {
 
 LevelDocument::LevelDocument(const LvxFile& file) : LevelDocument(file, file.level()) {}
 
+std::shared_ptr<const LevelDocument> LevelDocument::of(const LvxFilePtr& file) {
+  if (!LvxFile::keepsLoaded()) return std::make_shared<const LevelDocument>(*file);
+  // Kept files live as long as the process, so their addresses name them.
+  static std::map<const LvxFile*, std::shared_ptr<const LevelDocument>> read;
+  std::shared_ptr<const LevelDocument>& document = read[file.get()];
+  if (!document) document = std::make_shared<const LevelDocument>(*file);
+  return document;
+}
+
 LevelDocument::LevelDocument(const LvxFile& file, const Json& level) {
   Reader(file, level, *this).read();
 }

@@ -144,6 +144,9 @@ struct LevelDocument {
   // The rules `level` read against the drawings of `file`, in place of its own.
   LevelDocument(const LvxFile& file, const Json& level);
   LevelDocument(const LevelDocument&) = delete;
+  // One read for each file while loaded files are kept (LvxFile::keepLoaded), since nothing changes a document once
+  // it is read; otherwise a new one. Throws LoadError.
+  static std::shared_ptr<const LevelDocument> of(const LvxFilePtr& file);
 
   // By the "view/object" that pack has put on its clips.
   const ObjectSpec* objectTagged(std::string_view tag) const;

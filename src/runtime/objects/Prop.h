@@ -40,6 +40,8 @@ class Prop : public SceneObject {
   bool busy() const override;
   std::vector<Clip*> offered() const override;
   bool handOver() override;
+  // For tools that watch a game.
+  const PropSpec& stages() const { return *spec_; }
 
  private:
   enum class Phase { Resting, Waiting, Playing };
