@@ -177,6 +177,16 @@ TEST_F(Layout, TheSampleItselfHasNone) {
   EXPECT_EQ(log.report(), "");
 }
 
+// An open roll lies over the view for a while and goes again at a touch: what it hides is not out of reach.
+TEST_F(Layout, WhatAnOpenRollHidesIsNotUnreachable) {
+  plant({{"    hints:\n      - if box at a1: point box\n",
+          "    roll: {number: 2, if: open1, note: 1}\n    hints:\n      - if box at a1: point box\n"}});
+  const auto findings = play("tap zoom1\ntap box\nwait 2000\ntap hint2.icon");
+  std::string all;
+  for (const LayoutFinding& finding : findings) all += finding.text() + "\n";
+  EXPECT_EQ(all, "");
+}
+
 TEST_F(Layout, AWaiverBesideTheObjectAcceptsItsFinding) {
   plant({{"    hints: [scan]\n",
           "    objects:\n      knob: {at: [420, 200], svg: '<circle r=\"9\" fill=\"#caa\"/>', click: sound tik,\n"

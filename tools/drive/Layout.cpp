@@ -131,6 +131,18 @@ class Inspector {
     return false;
   }
 
+  // Whether what takes the touch anywhere on `clip` is something that lies over the views only for a while.
+  static bool underPassingCover(const Clip& clip) {
+    const Rect box = boundsInSight(clip);
+    for (const double fx : {0.25, 0.5, 0.75}) {
+      for (const double fy : {0.25, 0.5, 0.75}) {
+        const Point point{box.x + box.w * fx, box.y + box.h * fy};
+        if (inPassedOver(clip.stage().touchTarget(point))) return true;
+      }
+    }
+    return false;
+  }
+
   void controls(Clip& clip) {
     if (!clip.visible() || !clip.present() || !clip.inputEnabled() || passedOver(clip)) return;
     if (clip.takesTouches() && !clip.definition().solid && &clip != scene_->clip.get()) control(clip);
@@ -151,7 +163,7 @@ class Inspector {
     checkSize(picture, owner, "the pick-up " + picture.path());
     checkCover(picture, owner, true);
     checkHidden(picture, owner);
-    if (!pointReaching(picture)) {
+    if (!pointReaching(picture) && !underPassingCover(picture)) {
       note("unreachable", owner, "the pick-up " + picture.path() + " can be seen but no touch reaches it");
     }
     if (&picture != &holder) checkHeld(picture, holder, owner);
