@@ -98,13 +98,14 @@ void Inventory::sendHome(Clip& slot) const {
 }
 
 // The item that an inner view shows is out of the strip: its slot keeps its place, faint and dead, so that no hole
-// opens between the others.
+// opens between the others. Once spent there, by what the view made of it, it is no longer held in any sense that
+// the player could use, and its slot stands empty until the view closes and the gap with it.
 void Inventory::layOut() {
   constexpr double kOutAlpha = 0.25;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const bool out = i < items_.size() && hidden_.contains(items_[i]);
     if (i < items_.size()) slots_[i]->goTo(pictureOf(items_[i]));
-    slots_[i]->setVisible(i < items_.size());
+    slots_[i]->setVisible(i < items_.size() && !spentWhileOut(items_[i]));
     if (badges_[i]) badges_[i]->setVisible(i < items_.size() && opens(items_[i]));
     slots_[i]->setAlpha(out ? kOutAlpha : 1);
     slots_[i]->setInputEnabled(!out);
@@ -201,7 +202,12 @@ void Inventory::refreshPictures() {
     const int picture = pictureOf(items_[i]);
     if (slots_[i]->state() != picture) slots_[i]->goTo(picture);
     if (badges_[i]) badges_[i]->setVisible(opens(items_[i]));
+    if (spentWhileOut(items_[i])) slots_[i]->setVisible(false);
   }
+}
+
+bool Inventory::spentWhileOut(int item) const {
+  return hidden_.contains(item) && level_.document.items.at(item).spent(level_);
 }
 
 int Inventory::pictureOf(int item) const {

@@ -51,6 +51,8 @@ class Inventory {
 
  private:
   int pictureOf(int item) const;
+  // Out of the strip for its inner view, and spent there.
+  bool spentWhileOut(int item) const;
   bool opens(int item) const;
   void makeSlot(int index);
   void land(int item);

@@ -120,7 +120,7 @@ TEST_F(Castle, TheFourthKeyOpensThePanelThatHeldTheOthers) {
 
 TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   continueAt(kCastle, {"main7", "cloth markglouse scissor", {10, 18, 17}});
-  // The cloth's picture in the strip shows each stage of the work: plain, marked, cut.
+  // The cloth's picture in the strip shows each stage of the work: plain, then marked.
   const auto cloth = [&] { return game->find("mcContainer.i1")->state(); };
   const int plain = cloth();
   game->examine(10);
@@ -133,9 +133,9 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   game->use(17, "ganim.hit");
   game->settle();
   EXPECT_NE(marked, plain);
-  EXPECT_NE(cloth(), marked);
-  EXPECT_NE(cloth(), plain);
-  // Cut, both gloves go to the strip by themselves, and the cloth goes as its view closes.
+  // Cut, both gloves go to the strip by themselves, the spent cloth's slot stands empty, and the cloth goes as its
+  // view closes.
+  EXPECT_EQ(game->find("mcContainer.i1"), nullptr);
   EXPECT_EQ(game->level().items(), (std::vector{10, 19, 20}));
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{19, 20}));

@@ -91,6 +91,8 @@ TEST_F(OldShip, TheFirstBucketAsksForWhicheverFullBucketComesFirstInTheStrip) {
   game->settle();
   EXPECT_EQ(game->view(), "iner4");
   EXPECT_EQ(game->level().items(), (std::vector{5, 4, 3, 24})) << "what floats up goes to the strip untouched";
+  EXPECT_EQ(game->find("mcContainer.i1"), nullptr) << "the spent bucket's slot stands empty, not faint";
+  EXPECT_NE(game->find("mcContainer.i4"), nullptr);
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), (std::vector{4, 3, 24})) << "the emptied buckets are gone, the paper is held";
 }
