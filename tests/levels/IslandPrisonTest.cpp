@@ -182,6 +182,26 @@ TEST_F(Island, TheReleaseLeadsToTheBoatAndTheRecordIsKeptUntilTheEscape) {
   EXPECT_EQ(record(), Json::object());
 }
 
+// The prisoner out before the board is full: the jail says once that he is gone, not at each touch on his open cell.
+TEST_F(Island, TheFreedPrisonerIsSaidToBeGoneOnce) {
+  std::string flags = kAllButTheCell;
+  flags.replace(flags.find("Bhit1..7 Bsolved"), 16, "Bhit1..6");
+  continueAt(kIsland, {"zoom28", flags});
+  turn("lock.N1", 3);
+  turn("lock.N2", 7);
+  turn("lock.N3", 1);
+  turn("lock.N4", 5);
+  game->settle();
+  EXPECT_EQ(game->view(), "main3");
+  const std::string gone = "The prisoner is free. He is gone for good.";
+  EXPECT_EQ(game->text("sayNote"), gone);
+  game->wait(5000);
+  game->tap(Point{510, 300});  // the open cell, which leads into its close-up and straight back
+  game->settle();
+  EXPECT_EQ(game->view(), "main3");
+  EXPECT_FALSE(game->level().holds("sayNote shown") && game->text("sayNote") == gone);
+}
+
 // The prisoner out first: the cell leads back to the jail, and the board's last piece to the boat.
 TEST_F(Island, TheBoardLeadsToTheBoatOnceThePrisonerIsOut) {
   std::string flags = kAllButTheCell + " num13_Corrected boy_escaped";
