@@ -102,6 +102,7 @@ bool Stage::busy() const {
 }
 
 void Stage::pointerDown(Point position) {
+  ++presses_;
   pointer_.down(*root_, position);
   releaseRemoved();
 }

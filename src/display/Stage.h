@@ -59,6 +59,8 @@ class Stage {
   void pointerUp(Point position);
   void pointerLeft();
   Point pointer() const;
+  // How many presses the pointer has begun, this one counted while its handlers run.
+  int presses() const { return presses_; }
   // The clip that a press there would go to.
   Clip* touchTarget(Point position);
 
@@ -74,6 +76,7 @@ class Stage {
   std::int64_t now_ = 0;
   bool changed_ = true;
   bool advancing_ = false;
+  int presses_ = 0;
   Timers timers_;
   Animator animator_;
   PointerRouter pointer_;

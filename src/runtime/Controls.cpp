@@ -100,6 +100,10 @@ void Controls::hideSay() {
   level_.interface["sayNote"].hide();
 }
 
+void Controls::pressed() {
+  if (saidAt_ != level_.stage.presses()) hideSay();
+}
+
 void Controls::say(const std::string& text) {
   Clip& note = level_.interface["sayNote"];
   hideResetNote();
@@ -108,6 +112,7 @@ void Controls::say(const std::string& text) {
   note["txt"].setLocalisedText(text);
   note.setPosition({sayAt_.x, level_.stage.pointer().y >= kSayHighFrom ? kSayHighAt : sayAt_.y});
   note.show();
+  saidAt_ = level_.stage.presses();
   saying_.renew();
   level_.stage.after(kSayTime, saying_, [&note] { note.hide(); });
 }

@@ -26,6 +26,9 @@ class Controls {
   void say(const std::string& text);
   // A line tells of the view it was said in, and goes with it.
   void hideSay();
+  // After every press on the level: a line said before it goes, since left standing it would make what that press
+  // did look unseen.
+  void pressed();
 
  private:
   void pauseGame() const;
@@ -34,7 +37,8 @@ class Controls {
   LevelClip& level_;
   Clip& pauseMc_;
   Lifetime notYet_, saying_;
-  Point sayAt_;  // where a line stands unless the touch that called for it lies low
+  Point sayAt_;     // where a line stands unless the touch that called for it lies low
+  int saidAt_ = 0;  // the press that the line standing was said during or after
 };
 
 }  // namespace quorrel

@@ -51,6 +51,7 @@ void LevelClip::listenForMissedTaps(Clip& holder) {
     return touch.target == &holder && playing() && clip.shown() && clip.inputEnabled();
   };
   holder.listen(Touch::Press, lifetime_.guard([this, missed](const TouchEvent& touch) {
+    if (playing()) controls.pressed();
     missedPress_ = missed(touch) ? std::optional(touch.position) : std::nullopt;
   }),
                 kMissedTaps);

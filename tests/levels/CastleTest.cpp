@@ -258,6 +258,20 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   game->wait(300);
   game->expect("S2 at 1");
   EXPECT_GT(game->find("player")->bounds().centre().x, tapped.x);
+
+  // Pressed against a wall, an arrow says how the light moves, as a press that moved it does not.
+  EXPECT_FALSE(game->visible("sayNote"));
+  const Point left = game->find("S1")->bounds().centre();
+  for (int i = 0; i < 12; ++i) {
+    game->press(left);
+    game->release(left);
+    game->wait(300);
+  }
+  game->wait(2000);
+  const Point stuck = game->find("player")->position();
+  game->tap("S1");
+  EXPECT_EQ(game->find("player")->position(), stuck);
+  EXPECT_EQ(game->text("sayNote"), "The light rises by itself. Hold an arrow to push it sideways.");
 }
 
 // A box or chest that holds a feather shows its tip under the lid, and a touch on the tip opens it too; once open, the

@@ -83,6 +83,24 @@ TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
   EXPECT_FALSE(game->visible("sayNote")) << "a line goes with the view it was said in";
 }
 
+// A line goes at the next press, so that what that press does is not taken for nothing; one that the press itself calls
+// for stands.
+TEST_F(SampleLevel, ALineGoesAtTheNextPressUnlessThatPressSaysIt) {
+  continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
+  tapWithoutWaiting("N1");
+  tapWithoutWaiting("N1");
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+
+  continueAt(kSample, {"zoom2", "open1 paper_taken1 clue1_saw", {1}});
+  game->press(middleOf("i1"));
+  game->move(middleOf("N2"));
+  game->release(middleOf("N2"));
+  EXPECT_EQ(game->text("sayNote"), "Read the paper first.");
+  tapWithoutWaiting("N1");
+  EXPECT_FALSE(game->visible("sayNote"));
+  EXPECT_EQ(game->find("N1")->state(), 2) << "the wheel turned";
+}
+
 // A line of what did not fit goes as soon as something fits.
 TEST_F(SampleLevel, ALineGoesWhenAnItemIsUsed) {
   // The paper is held still, as a player who found the key first would hold it.

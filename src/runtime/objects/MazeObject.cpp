@@ -78,12 +78,20 @@ void MazeObject::start() {
 void MazeObject::press(Maze::Direction direction) {
   nudging_.renew();
   pushed_ = 0;
+  pressedAt_ = maze_.position();
   hold(Maze::bit(direction));
 }
 
 void MazeObject::letGo() {
-  if (pushed_ > 0 || held_ == 0) return hold(0);
-  level_.stage.after(kNudgeTime, nudging_, event([this] { hold(0); }));
+  if (held_ == 0) return;
+  if (pushed_ > 0) return ended();
+  level_.stage.after(kNudgeTime, nudging_, event([this] { ended(); }));
+}
+
+// A press against a wall would otherwise look like one that went unnoticed, so it says so.
+void MazeObject::ended() {
+  hold(0);
+  if (running_ && maze_.position() == pressedAt_) level_.run(spec_->refused);
 }
 
 // A button drawn with a second state shows it while it is held, so that it reads as one to keep pressed.

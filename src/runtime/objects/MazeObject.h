@@ -10,7 +10,8 @@ namespace quorrel {
 struct MazeSpec {
   PuzzleTerms terms;
   Maze maze;
-  Point size;  // of the field, in the maze's own units
+  Point size;     // of the field, in the maze's own units
+  Steps refused;  // a press of a floating maze's arrow that moved the figure not at all
 };
 
 class MazeObject : public SceneObject {
@@ -25,6 +26,7 @@ class MazeObject : public SceneObject {
   void start();
   void press(Maze::Direction direction);
   void letGo();
+  void ended();
   void hold(Maze::Held held);
   void step();
   void placeFigure() const;
@@ -39,6 +41,7 @@ class MazeObject : public SceneObject {
   bool waiting_ = false;
   Lifetime stepping_;  // the steps of a still maze, counted from the last press
   int pushed_ = 0;     // steps taken since a floating maze's button was pressed
+  Point pressedAt_;    // where the figure stood then
   Lifetime nudging_;   // until a tap has pushed a floating figure a little
 };
 

@@ -270,7 +270,8 @@ MakeObject readMazePuzzle(const ObjectSource& source) {
   if (walls.size() > kMostWalls) field["walls"].fail("too many walls");
   const Maze maze(walls, readRect(field["goal"]), readPoint(field["start"]), field["figure"].number(2, 100),
                   arrows == 4);
-  const auto spec = std::make_shared<const MazeSpec>(MazeSpec{readTerms(source), maze, size});
+  const auto spec = std::make_shared<const MazeSpec>(
+      MazeSpec{readTerms(source), maze, size, readSteps(field["refused"], source.names)});
   return [spec](const Placing& placing) { return std::make_unique<MazeObject>(placing, spec); };
 }
 
