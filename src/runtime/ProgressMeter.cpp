@@ -27,7 +27,7 @@ void ProgressMeter::reckon(double factor) {
 
 void ProgressMeter::show(int value) const {
   level_.interface["Txt"].setText(std::to_string(value));
-  level_.interface["lbar"].goTo(value);
+  level_.interface[kMeterBar].goTo(value);
 }
 
 }  // namespace quorrel

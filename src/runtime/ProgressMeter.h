@@ -7,6 +7,9 @@ namespace quorrel {
 
 class LevelClip;
 
+// The interface's bar, whose state is the meter's reading.
+inline constexpr const char* kMeterBar = "lbar";
+
 class ProgressMeter {
  public:
   explicit ProgressMeter(LevelClip& level) : level_(level) {}

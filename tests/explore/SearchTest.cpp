@@ -60,6 +60,22 @@ TEST_F(Search, TellsStatesApartByEveryFlagOnceAMoveAsksForAHint) {
   EXPECT_GT(report.states, 60U);
 }
 
+// The dresser opens once the box is open, so that a player who saw it shut comes back to watch it open. Playing
+// rather than jumping matters only if a state on its way does more than make a noise; nor does the meter's reading,
+// unless a line asks the bar.
+Edits dresserOpensWithTheBox(const std::string& steps) {
+  return {{"done: puzzlesolved1, delay: 400, states: 22, offers: 2,\n          steps: {2: sound drawsmall}}",
+           "done: open1, states: 22, offers: 2, steps: {2: " + steps + "}}"}};
+}
+
+TEST_F(Search, TellsStatesApartByAStageSeenWaitingOnlyWhereItsWayDoesMoreThanSound) {
+  const std::size_t sounds = search(dresserOpensWithTheBox("sound drawsmall")).states;
+  EXPECT_GT(search(dresserOpensWithTheBox("say unread")).states, sounds);
+  Edits asked = dresserOpensWithTheBox("sound drawsmall");
+  asked.push_back({"hidden: key_taken1", "hidden: key_taken1 and lbar at 200"});
+  EXPECT_GT(search(asked).states, sounds);
+}
+
 TEST_F(Search, WritesTheWayIntoAPlantedDeadEnd) {
   const SearchReport report = search(kPaperLostOnFifthVisit);
   ASSERT_TRUE(report.finished);

@@ -151,5 +151,30 @@ TEST_F(SpoiltLevel, NotesTheFlagsThatItsLinesReadOutsideHintRows) {
   }
 }
 
+// The full search lets a prop play rather than jump past states whose steps only make a noise; a condition, a delay
+// or an else around a sound is still only a sound. It also asks whether any line reads the meter's bar.
+TEST_F(SpoiltLevel, NotesTheStatesWhoseStepsOnlyPlaySoundsAndThePosesThatLinesAsk) {
+  const struct {
+    const char* steps;
+    bool sounding;
+  } cases[] = {
+      {R"("sound dooropen")", true},
+      {R"([{"if key_hit1": ["sound key"]}, {"else": "sound tik"}, {"after 300": "sound key"}])", true},
+      {R"(["sound key", "set open1"])", false},
+      {R"([{"if key_hit1": "say unread"}])", false},
+      {R"([{"after 300": "goto door 1"}])", false},
+  };
+  for (const auto& line : cases) {
+    SCOPED_TRACE(line.steps);
+    const std::shared_ptr<const LvxFile> file = LvxFile::load(sampleWith(
+        {{"/level/views/zoom3/objects/0/steps/9", line.steps}, {"/level/views/zoom1/hidden", R"("lbar at 1-50")"}}));
+    const LevelDocument document(*file);
+    const std::set<int>& sounding = document.views.at("zoom3").objects.front().sounding;
+    EXPECT_EQ(sounding.contains(9), line.sounding);
+    EXPECT_TRUE(sounding.contains(2));
+    EXPECT_EQ(document.posesRead, (FlagsRead{"box", "door", "lbar", "A"}));
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

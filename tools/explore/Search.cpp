@@ -23,6 +23,7 @@
 #include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
+#include "runtime/ProgressMeter.h"
 #include "runtime/hints/HintEngine.h"
 #include "runtime/objects/MazeObject.h"
 #include "runtime/objects/Prop.h"
@@ -235,16 +236,20 @@ class RestingGame {
     }
   }
 
-  // The milestones that the meter has reached, which stay reached when their flags are cleared; each prop's stage
-  // that the player saw waiting, which plays on the next visit rather than being jumped to, through the steps of its
-  // object's states on the way; and all that the level can ask the shell. A node shown by a condition is also seen, but
-  // that only fades it in or out on the next visit, to where it would stand anyway; and a stage whose way holds no
-  // steps ends where the jump would have. The stages are named by their addresses, which every process of the search
-  // shares, since the level's file and document are read before the first process is made.
+  // The milestones that the meter has reached, which stay reached when their flags are cleared, where a line of the
+  // document asks the pose of the meter's bar (nothing else reads them: the end panel's score is the time); each
+  // prop's stage that the player saw waiting, which plays on the next visit rather than being jumped to, through the
+  // steps of its object's states on the way; and all that the level can ask the shell. A node shown by a condition is
+  // also seen, but that only fades it in or out on the next visit, to where it would stand anyway; and a stage whose
+  // way holds no steps but sounds ends where the jump would have. The stages are named by their addresses, which every
+  // process of the search shares, since the level's file and document are read before the first process is made.
   std::string memory() {
     LevelClip& level = player_.level();
     std::string memory = "meter";
-    for (const bool reached : level.meter.reached()) memory += reached ? " 1" : " 0";
+    const auto asksMeter = [](const std::string& path) { return path.substr(path.rfind('.') + 1) == kMeterBar; };
+    if (std::ranges::any_of(level.document.posesRead, asksMeter)) {
+      for (const bool reached : level.meter.reached()) memory += reached ? " 1" : " 0";
+    }
     if (nodes_.empty()) {
       for (const auto& [name, definition] : level.file->classes()) nodesOf(definition);
     }
@@ -282,9 +287,10 @@ class RestingGame {
         if (!prop) continue;
         // Played rather than jumped to, the stage and those after it pass through the states before their ends.
         const std::vector<PropSpec::Stage>& stages = prop->stages().stages;
+        const auto acts = [&](int state) { return object.states.contains(state) && !object.sounding.contains(state); };
         bool passes = false;
         for (auto stage = stages.rbegin(); stage != stages.rend(); ++stage) {
-          for (int state = stage->from; state < stage->to; ++state) passes = passes || object.states.contains(state);
+          for (int state = stage->from; state < stage->to; ++state) passes = passes || acts(state);
           stepsOnTheWay_[&*stage] = passes;
         }
       }
@@ -349,7 +355,8 @@ class RestingGame {
   Player player_;
   Moves moves_{player_};
   std::set<const void*> nodes_;  // the drawings of the level's file, which are seen as nodes shown by a condition
-  // Of each prop's stage, whether its object has steps on a state that playing it or a later stage passes through.
+  // Of each prop's stage, whether its object has steps that do more than play sounds on a state that playing it or a
+  // later stage passes through.
   std::map<const void*, bool> stepsOnTheWay_;
   const int number_;
   const bool mergesHinted_;

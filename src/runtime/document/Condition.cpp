@@ -14,7 +14,7 @@ Condition constant(bool value) {
 }
 
 Condition readAt(Words& words, const Names& names) {
-  const std::string path = names.path(words);
+  const std::string path = names.posed(words);
   words.expect("at");
   if (!parseNumber(words.peek().substr(0, 1))) {
     return [path, label = names.label(words, path)](LevelClip& level) {

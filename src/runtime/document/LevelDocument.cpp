@@ -35,7 +35,7 @@ class Reader {
         level_(level),
         document_(document),
         root_(level, "/level"),
-        names_(file, document, {}, &document.flagsRead) {}
+        names_(file, document, {}, &document.flagsRead, FlagUse::Read, &document.posesRead) {}
 
   void read() {
     if (!root_) root_.fail("the file holds no level");

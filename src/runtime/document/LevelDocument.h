@@ -177,7 +177,7 @@ struct LevelDocument {
   std::map<int, Note> notes;
   ByName<std::string> says;  // the lines that the step `say` shows, by name
   ByName<HintRows> needs, chains;
-  FlagsRead flagsRead;
+  FlagsRead flagsRead, posesRead;
 };
 
 }  // namespace quorrel

@@ -84,6 +84,12 @@ std::string Names::path(Words& words) const {
   return path;
 }
 
+std::string Names::posed(Words& words) const {
+  std::string path = this->path(words);
+  if (poses_) poses_->insert(path);
+  return path;
+}
+
 std::string Names::label(Words& words, const std::string& path) const {
   const std::string label = words.take();
   for (const ClipDefinition* clip : matches(path)) {

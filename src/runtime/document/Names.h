@@ -18,7 +18,8 @@ struct LevelDocument;
 const ClipDefinition* findDefinition(const ClipDefinition& root, std::string_view path);
 
 // The flags that the lines of a document read, outside the rows that choose a hint. One that they never read changes
-// nothing but what a hint says: tools that reason about a game's state rely on it.
+// nothing but what a hint says: tools that reason about a game's state rely on it. The paths whose poses any line asks
+// (`PATH at a2`), hint rows too, are noted alike.
 using FlagsRead = std::set<std::string, std::less<>>;
 
 // How the lines being read use the flags that they name.
@@ -26,14 +27,14 @@ enum class FlagUse { Read, Written, Hinted };
 
 class Names {
  public:
-  // With `reads`, each flag read is noted there.
+  // With `reads`, each flag read is noted there, and with `poses` each path whose pose is asked.
   Names(const LvxFile& file, const LevelDocument& document, std::string view = {}, FlagsRead* reads = nullptr,
-        FlagUse use = FlagUse::Read)
-      : file_(file), document_(document), view_(std::move(view)), reads_(reads), use_(use) {}
+        FlagUse use = FlagUse::Read, FlagsRead* poses = nullptr)
+      : file_(file), document_(document), view_(std::move(view)), reads_(reads), use_(use), poses_(poses) {}
 
-  Names in(std::string view) const { return {file_, document_, std::move(view), reads_, use_}; }
+  Names in(std::string view) const { return {file_, document_, std::move(view), reads_, use_, poses_}; }
   // The same names, in lines that use their flags so: a step that sets them, or a row of hints.
-  Names as(FlagUse use) const { return {file_, document_, view_, reads_, use}; }
+  Names as(FlagUse use) const { return {file_, document_, view_, reads_, use, poses_}; }
   const LvxFile& file() const { return file_; }
   const LevelDocument& document() const { return document_; }
 
@@ -43,6 +44,8 @@ class Names {
   std::string view(Words& words) const;
   int item(Words& words) const;
   std::string path(Words& words) const;
+  // A path whose pose is asked.
+  std::string posed(Words& words) const;
   // A label that the clip at `path` has.
   std::string label(Words& words, const std::string& path) const;
   std::string text(const Field& field) const;
@@ -65,6 +68,7 @@ class Names {
   std::string view_;
   FlagsRead* reads_;
   FlagUse use_;
+  FlagsRead* poses_;
 };
 
 }  // namespace quorrel

@@ -181,18 +181,20 @@ Step readStep(Words& words, const Names& names) {
   return step;
 }
 
-Steps readSteps(const Field& field, const Names& names) {
+Steps readSteps(const Field& field, const Names& names, bool* soundsOnly) {
   Steps steps;
   for (const Field& line : field.list()) {
     if (!line.isMap()) {
       Words words(line);
+      if (soundsOnly && words.peek() != "sound" && words.peek() != "gamesound") *soundsOnly = false;
       steps.push_back(readStep(words, names));
       continue;
     }
     const auto entries = line.entries();
     if (entries.size() != 1) line.fail("one \"if\", \"else\" or \"after\" is expected here");
     Words head(entries.front().first, line);
-    Steps body = readSteps(entries.front().second, names);
+    // A condition only reads, and a delay only waits.
+    Steps body = readSteps(entries.front().second, names, soundsOnly);
     if (head.accept("if")) {
       steps.push_back(Choice{{{readCondition(head, names), std::move(body)}}});
     } else if (head.accept("else")) {

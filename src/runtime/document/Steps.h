@@ -15,6 +15,7 @@ using Steps = std::vector<Step>;
 
 // Reads to the end of the line.
 Step readStep(Words& words, const Names& names);
-Steps readSteps(const Field& field, const Names& names);
+// With `soundsOnly`, that is cleared if some step, or a step inside one, can do more than play a sound.
+Steps readSteps(const Field& field, const Names& names, bool* soundsOnly = nullptr);
 
 }  // namespace quorrel

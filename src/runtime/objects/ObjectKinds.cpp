@@ -86,7 +86,9 @@ void readObject(ObjectSpec& object, const Field& field, const Names& names, cons
   for (const Field& key : field["drawn"].list()) field[key.text()].ignore();
   for (const char* key : {"states", "labels", "faces"}) field[key].ignore();
   for (const auto& [state, steps] : field["steps"].numbered(std::max(1, source.drawing.states))) {
-    object.states[state] = readSteps(steps, names);
+    bool soundsOnly = true;
+    object.states[state] = readSteps(steps, names, &soundsOnly);
+    if (soundsOnly) object.sounding.insert(state);
   }
   readHandlers(object, Touch::Click, field["click"], source);
   readHandlers(object, Touch::Press, field["press"], source);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct ObjectSpec {
   std::map<std::string, std::string> waived;  // layout findings that the document accepts here, with the reasons
   std::map<std::string, int> labels;
   std::map<int, Steps> states;
+  std::set<int> sounding;  // the states whose steps only play sounds
   std::vector<Handler> handlers;
   std::function<std::unique_ptr<SceneObject>(const Placing&)> make;
 };
