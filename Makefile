@@ -1,8 +1,9 @@
 BUILD ?= build
 # Built with clang, under the address and undefined-behaviour sanitizers, for `make soak` and `make fuzz`.
 SAN ?= build-san
-# Seconds for each fuzz target.
+# Seconds for each fuzz target, and how many run at once.
 FUZZ_TIME ?= 600
+FUZZ_JOBS ?= 4
 
 .PHONY: all run test sheets texts format check-format clean soak fuzz bench
 
@@ -53,10 +54,11 @@ bench: all
 
 FUZZERS = level_file level_game level_document level_rules level_clip saved_files cloud_copy level_list offer promotion
 
-# Each fuzzer at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to $(SAN)/fuzz/NAME/.
+# Each fuzzer, FUZZ_JOBS at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to
+# $(SAN)/fuzz/NAME/.
 fuzz: all $(SAN)/build.ninja
-	@cmake --build $(SAN) --target fuzz_seeds $(addprefix fuzz_,$(FUZZERS))
-	@tools/fuzz/run $(SAN) $(BUILD) $(FUZZ_TIME) $(FUZZERS)
+	@cmake --build $(SAN) --target $(addprefix fuzz_,$(FUZZERS))
+	@FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz/run $(SAN) $(BUILD) $(FUZZ_TIME) $(FUZZERS)
 
 $(SAN)/build.ninja: packages.txt tools/fuzz/uninstrumented.txt
 	@tools/install-packages

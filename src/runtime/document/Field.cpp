@@ -1,15 +1,34 @@
 #include "runtime/document/Field.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "display/LvxFile.h"
 #include "runtime/document/Words.h"
 
 namespace quorrel {
 
+// What has been read and what is ignored are only looked up once the document has been read: each is kept in the
+// order it came, and sorted at the first look.
 struct Field::Seen {
-  std::unordered_set<const Json*> read, ignored;
+  struct Values {
+    std::vector<const Json*> values;
+    bool sorted = true;
+
+    void insert(const Json* value) {
+      values.push_back(value);
+      sorted = false;
+    }
+    bool contains(const Json* value) {
+      if (!sorted) {
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        sorted = true;
+      }
+      return std::binary_search(values.begin(), values.end(), value);
+    }
+  };
+  Values read, ignored;
 };
 
 Field::Field(const Json& json, std::string pointer) : Field(&json, std::move(pointer), std::make_shared<Seen>()) {}
@@ -19,7 +38,14 @@ Field::Field(const Json* json, std::string pointer, std::shared_ptr<Seen> seen)
 
 Field Field::child(const Json* json, std::string_view step) const {
   seen_->read.insert(json);
-  return {json, pointer_ + "/" + std::string(step), seen_};
+  return unread(json, step);
+}
+
+Field Field::unread(const Json* json, std::string_view step) const {
+  std::string pointer;
+  pointer.reserve(pointer_.size() + 1 + step.size());
+  pointer.append(pointer_).append(1, '/').append(step);
+  return {json, std::move(pointer), seen_};
 }
 
 void Field::fail(const std::string& reason) const {
@@ -119,13 +145,14 @@ void Field::ignore() const {
 void Field::rejectUnreadKeys() const {
   if (!*this || !json_->is_structured() || seen_->ignored.contains(json_)) return;
   if (json_->is_array()) {
-    for (const Field& element : list()) element.rejectUnreadKeys();
+    for (std::size_t index = 0; index < json_->size(); ++index) {
+      unread(&(*json_)[index], std::to_string(index)).rejectUnreadKeys();
+    }
     return;
   }
   for (auto entry = json_->begin(); entry != json_->end(); ++entry) {
-    const bool read = seen_->read.contains(&*entry);
-    const Field field = child(&*entry, entry.key());
-    if (!read && field) field.fail("unknown key \"" + entry.key() + "\"");
+    const Field field = unread(&*entry, entry.key());
+    if (!seen_->read.contains(&*entry) && field) field.fail("unknown key \"" + entry.key() + "\"");
     field.rejectUnreadKeys();
   }
 }

@@ -45,6 +45,8 @@ class Field {
   struct Seen;
   Field(const Json* json, std::string pointer, std::shared_ptr<Seen> seen);
   Field child(const Json* json, std::string_view step) const;
+  // The same, without counting it as read.
+  Field unread(const Json* json, std::string_view step) const;
 
   const Json* json_;
   std::string pointer_;
