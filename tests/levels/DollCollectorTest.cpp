@@ -65,23 +65,19 @@ TEST_F(DollCollector, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
              "27",
              "pointer main1",
              ""},
-            // At the front door with the key box still shut, the hint goes back to the hall and its key box; the
-            // meter reads full there.
-            {{"zoom22", kAllButTheKeyBox, {11}}, "100", "go-to zoom20", "2320", "main3"},
+            // At the front door with the key box still shut, the hint goes back to the hall and its key box.
+            {{"zoom22", kAllButTheKeyBox, {11}}, "92", "go-to zoom20", "2320", "main3"},
         });
 }
 
-TEST_F(DollCollector, TheFrontDoorShowsTheMeterFullUntilTheNextRoomAndTheMeterStopsAtAHundred) {
+TEST_F(DollCollector, TheFrontDoorFillsOnlyTheBarAndTheMeterStopsAtAHundred) {
   continueAt(kHouse, {"main3", kAllButTheDoor, {17}});
   EXPECT_EQ(meter(), "96");
   EXPECT_EQ(bar(), 96);
   game->tap("zoom22");
   EXPECT_EQ(bar(), 100);
-  EXPECT_EQ(game->text("Txt"), "100") << "the number reads as the bar does";
-  EXPECT_EQ(record()["pcount"], 96) << "the record keeps what was reckoned";
-  game->tap("downbtn");
-  EXPECT_EQ(meter(), "96");
-  EXPECT_EQ(bar(), 96);
+  EXPECT_EQ(game->text("Txt"), "96") << "the number waits for the next room";
+  EXPECT_EQ(record()["pcount"], 96);
 
   continueAt(kHouse, {"main3", kAllButTheDoor + " i17_Hit"});
   game->settle();
