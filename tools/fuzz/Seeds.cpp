@@ -27,10 +27,10 @@ namespace {
 
 // The longest value that stays whole in a slice, and about how long each slice is.
 constexpr std::size_t kLongestWhole = 600, kSliceBytes = 2500;
-// Of a document, at most this many slices, spread over it; and at most this many checks for each, after which what
-// is left stays.
+// Of a document, at most this many slices, spread over it; and at most this many checks for what is taken out of each
+// map or list, after which what is left of it stays.
 constexpr std::size_t kMostSlices = 8;
-constexpr int kMostChecks = 100;
+constexpr int kMostChecks = 48;
 
 using Accepts = std::function<bool(const Json&)>;
 
@@ -88,13 +88,19 @@ class Cutter {
     for (std::size_t index = 0; index < kept.size(); ++index) {
       if (!share.within[index].ours) others.push_back(index);
     }
+    checks_ = 0;
     takeOut(others, kept, rebuild);
+    // The longest first, as most is to be cut there, and what is left of it may need less of the others.
+    std::vector<std::pair<Json*, const Share*>> within;
     std::size_t index = 0;
     for (auto& item : value.items()) {
       while (!kept[index]) ++index;
       const Share& part = share.within[index++];
-      if (item.value().is_structured() && !(part.whole && part.ours)) cut(item.value(), part);
+      if (item.value().is_structured() && !(part.whole && part.ours)) within.emplace_back(&item.value(), &part);
     }
+    std::stable_sort(within.begin(), within.end(),
+                     [](const auto& a, const auto& b) { return a.second->bytes > b.second->bytes; });
+    for (const auto& [item, part] : within) cut(*item, *part);
   }
 
   // Takes out as many of `items` as the document is accepted without.
@@ -205,13 +211,15 @@ int main(int argc, char** argv) {
     }
 
     const LvxFilePtr file = LvxFile::fromParts(document, entries);
+    std::vector<Json> rulesSlices;
     if (const auto rules = document.find("level"); rules != document.end()) {
       const Json number = (*rules)["level"];
       const auto accepts = [&](const Json& cut) {
         return cut.value("level", Json()) == number && passes([&] { const LevelDocument checked(*file, cut); });
       };
+      rulesSlices = slicesOf(*rules, accepts);
       int slice = 0;
-      for (const Json& cut : slicesOf(*rules, accepts)) {
+      for (const Json& cut : rulesSlices) {
         write(folder / "level_rules" / (name + "-" + std::to_string(++slice) + ".json"), jsonText(cut));
       }
     }
@@ -219,10 +227,23 @@ int main(int argc, char** argv) {
     const auto accepts = [&](const Json& cut) {
       return passes([&] { checkLevel(*LvxFile::fromParts(cut, entries)); });
     };
+    // Each slice of the rules with the drawings and texts that it needs: the drawings have a fuzzer of their own.
+    std::vector<Json> slices;
+    for (const Json& rules : rulesSlices) {
+      Json cut = document;
+      cut["level"] = rules;
+      for (const char* part : {"classes", "texts"}) {
+        if (!cut.contains(part) || !cut[part].is_structured()) continue;
+        std::size_t at = 0;
+        Cutter(cut, accepts).cut(cut[part], shareOf(cut[part], at, 0, 0));
+      }
+      slices.push_back(std::move(cut));
+    }
     // A file that the check refuses, such as a panel's, is a seed whole.
-    const bool accepted = accepts(document);
+    const bool accepted = !slices.empty() && accepts(slices.front());
+    if (!accepted) slices = {document};
     int slice = 0;
-    for (const Json& cut : accepted ? slicesOf(document, accepts) : std::vector<Json>{document}) {
+    for (const Json& cut : slices) {
       const std::string text = jsonText(cut);
       const std::string stem = name + "-" + std::to_string(++slice);
       write(folder / "level_document" / (stem + ".json"), text);
