@@ -3,8 +3,9 @@
 // of the document and whatever the level's check needs besides, and each cut still passes that check. So
 // FOLDER/level_file/ gets zips of each slice of the document with the entries that it needs, stored as they are, each
 // picture of one pixel and each sound empty, which open as the original does before a level is shown;
-// FOLDER/level_document/ gets the slices of the document alone, FOLDER/level_rules/ those of its "level" section alone,
-// and FOLDER/level_clip/ each of its drawings whole.
+// FOLDER/level_document/ gets the slices of the document, each after the names of the entries that it needs, one a
+// line, and a NUL; FOLDER/level_rules/ those of its "level" section alone, and FOLDER/level_clip/ each of its drawings
+// whole.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -246,9 +247,13 @@ int main(int argc, char** argv) {
     for (const Json& cut : slices) {
       const std::string text = jsonText(cut);
       const std::string stem = name + "-" + std::to_string(++slice);
-      write(folder / "level_document" / (stem + ".json"), text);
       StoredZip zip;
-      for (const auto& [entry, content] : accepted ? entriesFor(cut, entries) : entries) zip.add(entry, content);
+      std::string names;
+      for (const auto& [entry, content] : accepted ? entriesFor(cut, entries) : entries) {
+        zip.add(entry, content);
+        names += entry + '\n';
+      }
+      write(folder / "level_document" / (stem + ".json"), names + '\0' + text);
       const std::string lvx = zip.with("document.json", text);
       // As the fuzzer takes it.
       if (accepted && !passes([&] { checkLevel(*LvxFile::load(lvx)); })) {
