@@ -11,7 +11,7 @@
 
 #include "explore/Explorer.h"
 #include "explore/Search.h"
-#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/ProgramFolder.h"
 
 namespace {
 
