@@ -113,16 +113,20 @@ class Reader {
 
 // What a move led to.
 enum Outcome : char { kRest = 'r', kEscape = 'e', kBroken = 'b' };
-constexpr const char* kAsked = "asked";  // the move asked the rows of hints
+// What the search leaves out of its states until a move shows that it matters: the flags that only the rows of hints
+// read, and the shell's lists of the hints shown.
+struct LeftOut {
+  bool hinted = true, listed = true;
+};
+constexpr char kRowsAsked = 'r', kListsAsked = 'l';  // what a move asked that the states may leave out
 
 // A game played to a resting state, with every move that a player could make from it.
 class RestingGame {
  public:
-  // With `mergesHinted`, the flags that only hint rows read are left out of the state.
-  RestingGame(const Ground& ground, int level, bool mergesHinted)
+  RestingGame(const Ground& ground, int level, LeftOut leftOut)
       : player_(ground.contentFolder, ground.downloads, fs::temp_directory_path(), Player::Saves::InMemory),
         number_(level),
-        mergesHinted_(mergesHinted) {}
+        leftOut_(leftOut) {}
 
   void replay(const std::string& script) { player_.driver().runScript(script); }
 
@@ -264,7 +268,7 @@ class RestingGame {
     // only hint rows read change only what it says; and the lists are only asked whether they hold a hint.
     const ProgressRecord& record = player_.driver().shell().record();
     for (const char* list : {"SarrShownHint", "ZSarrShownHint"}) {
-      if (mergesHinted_ || !record.has(list)) continue;
+      if (leftOut_.listed || !record.has(list)) continue;
       std::set<std::string> listed;
       for (const Json& hint : record.value(list)) listed.insert(hint.dump());
       memory += "\n" + std::string(list);
@@ -317,7 +321,7 @@ class RestingGame {
   // them is told to the search, which then starts again with every flag. The runtime's own uses of flags by name,
   // rather than through a line of the document, are kept.
   bool onlyHinted(const LevelDocument& document, const std::string& flag) const {
-    return mergesHinted_ && !document.flagsRead.contains(flag) && flag != document.saveMarker &&
+    return leftOut_.hinted && !document.flagsRead.contains(flag) && flag != document.saveMarker &&
            !document.derived.contains(flag) && !flag.starts_with("roll");
   }
 
@@ -355,7 +359,7 @@ class RestingGame {
   // later stage passes through.
   std::map<const void*, bool> stepsOnTheWay_;
   const int number_;
-  const bool mergesHinted_;
+  const LeftOut leftOut_;
 };
 
 // What `work` returns, worked out in a process of its own, which copies this one, the game's saved files with it, and
@@ -378,21 +382,24 @@ std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) 
   return result;
 }
 
-// One move, which reports what it led to: the outcome, what went wrong, whether it asked the rows of hints, the
-// move's script and the state that it rests in.
+// One move, which reports what it led to: the outcome, what went wrong, whether it asked the rows of hints or the
+// lists of hints shown, the move's script and the state that it rests in.
 Fields tryMove(RestingGame& game, const std::function<void()>& move) {
   int status = 0;
   const std::optional<Fields> result = inChild(
       [&] {
         const std::size_t start = game.player().script().size();
-        const unsigned asked = HintEngine::rowsAsked();
+        const unsigned rows = HintEngine::rowsAsked(), lists = HintEngine::listsAsked();
         Fields result{std::string(1, kRest), ""};
         try {
           result[0] = game.make(move);
         } catch (const std::exception& failure) {
           result = {std::string(1, kBroken), failure.what()};
         }
-        result.push_back(HintEngine::rowsAsked() == asked ? "" : kAsked);
+        std::string asked;
+        if (HintEngine::rowsAsked() != rows) asked += kRowsAsked;
+        if (HintEngine::listsAsked() != lists) asked += kListsAsked;
+        result.push_back(asked);
         result.push_back(game.player().script().substr(start));
         if (result[0][0] == kRest) {
           for (const std::string& part : game.rest()) result.push_back(part);
@@ -425,8 +432,8 @@ std::string openingScript(int level) {
 }
 
 // A worker: for each script that it is sent, from a game launched once for all of them, what expand() finds.
-void serve(const Ground& ground, int level, bool mergesHinted, int in, int out) {
-  RestingGame launched(ground, level, mergesHinted);
+void serve(const Ground& ground, int level, LeftOut leftOut, int in, int out) {
+  RestingGame launched(ground, level, leftOut);
   // Every script starts by opening the level anew, which is done here once for all of them.
   const std::string opening = openingScript(level);
   std::string failure;
@@ -458,11 +465,12 @@ struct State {
 
 class Search {
  public:
-  Search(const Ground& ground, int level, const SearchLimits& limits, bool mergesHinted)
-      : ground_(ground), level_(level), limits_(limits), mergesHinted_(mergesHinted) {}
+  Search(const Ground& ground, int level, const SearchLimits& limits, LeftOut leftOut)
+      : ground_(ground), level_(level), limits_(limits), leftOut_(leftOut) {}
 
-  // A move asked the rows of hints, so that the flags that only they read may tell states apart.
-  bool hintsAsked() const { return hintsAsked_; }
+  // What is left out of the states and should not be, since a move asked it: the rows of hints, so that the flags
+  // that only they read may tell states apart, or the lists of hints shown.
+  LeftOut asked() const { return {leftOut_.hinted && rowsAsked_, leftOut_.listed && listsAsked_}; }
 
   SearchReport run() {
     const auto start = std::chrono::steady_clock::now();
@@ -474,7 +482,7 @@ class Search {
     };
     bool stopped = false;
     while (true) {
-      stopped = stopped || late() || (mergesHinted_ && hintsAsked_);
+      stopped = stopped || late() || asked().hinted || asked().listed;
       for (Worker& worker : workers_) {
         if (worker.state < 0 && !queue_.empty() && !stopped) {
           worker.state = queue_.front();
@@ -520,7 +528,7 @@ class Search {
           ::close(other.to);
           ::close(other.from);
         }
-        serve(ground_, level_, mergesHinted_, down[0], up[1]);
+        serve(ground_, level_, leftOut_, down[0], up[1]);
         ::_exit(0);
       }
       ::close(down[0]);
@@ -570,7 +578,8 @@ class Search {
       const Fields move(at + 1, end);
       at = end;
       ++report_.moves;
-      hintsAsked_ = hintsAsked_ || move.at(2) == kAsked;
+      rowsAsked_ = rowsAsked_ || move.at(2).find(kRowsAsked) != std::string::npos;
+      listsAsked_ = listsAsked_ || move.at(2).find(kListsAsked) != std::string::npos;
       switch (move.at(0)[0]) {
         case kEscape: states_[from].escapes = true; break;
         case kBroken: find(move.at(1), from, move.at(3)); break;
@@ -651,8 +660,8 @@ class Search {
   const Ground& ground_;
   const int level_;
   const SearchLimits limits_;
-  const bool mergesHinted_;
-  bool hintsAsked_ = false;
+  const LeftOut leftOut_;
+  bool rowsAsked_ = false, listsAsked_ = false;
   std::vector<Worker> workers_;
   std::vector<State> states_;
   std::deque<int> queue_;
@@ -708,15 +717,24 @@ void prepareFiles(const Ground& ground, int level) {
 SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits) {
   onLargePages();
   prepareFiles(ground, level);
-  Search merging(ground, level, limits, true);
-  SearchReport report = merging.run();
-  if (!merging.hintsAsked()) return report;
+  // Started again, with what a move asked put back into the states, until no move asks what they leave out.
+  LeftOut leftOut;
   SearchLimits rest = limits;
-  rest.seconds = std::max(0.0, limits.seconds - report.seconds);
-  const double spent = report.seconds;
-  report = Search(ground, level, rest, false).run();
-  report.seconds += spent;
-  report.hintedLeftOut = false;
+  double spent = 0;
+  SearchReport report;
+  while (true) {
+    Search search(ground, level, rest, leftOut);
+    report = search.run();
+    report.seconds += spent;
+    const LeftOut asked = search.asked();
+    if (!asked.hinted && !asked.listed) break;
+    leftOut.hinted = leftOut.hinted && !asked.hinted;
+    leftOut.listed = leftOut.listed && !asked.listed;
+    spent = report.seconds;
+    rest.seconds = std::max(0.0, limits.seconds - spent);
+  }
+  report.hintedLeftOut = leftOut.hinted;
+  report.listsLeftOut = leftOut.listed;
   return report;
 }
 
