@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Memory.h"
+#include "platform/desktop/ProgramFolder.h"
 
 namespace quorrel {
 namespace {

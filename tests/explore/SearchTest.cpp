@@ -60,6 +60,29 @@ TEST_F(Search, TellsStatesApartByEveryFlagOnceAMoveAsksForAHint) {
   EXPECT_GT(report.states, 60U);
 }
 
+// The shell's lists of hints shown, which grow as close-ups are entered, decide only whether a hint is charged for:
+// the paper's close-up asks for its hint, a way to the lock that costs coins unless the hints are free.
+Edits paperAsksForAHint(bool free) {
+  Edits edits{{"steps: set clue1_saw", "steps: [set clue1_saw, ask hint]"}};
+  if (free)
+    edits.push_back({"flags: [open1, clue1_saw, puzzlesolved1]",
+                     "flags: [open1, clue1_saw, puzzlesolved1]\n"
+                     "unsaved: [paying1]\nguards: {charge: paying1}"});
+  return edits;
+}
+
+TEST_F(Search, LeavesTheListsOfHintsShownOutWhileNoHintAskedIsChargedFor) {
+  const SearchReport charged = search(paperAsksForAHint(false));
+  EXPECT_FALSE(charged.listsLeftOut);
+  const SearchReport free = search(paperAsksForAHint(true));
+  EXPECT_TRUE(free.finished);
+  EXPECT_FALSE(free.hintedLeftOut);
+  EXPECT_TRUE(free.listsLeftOut);
+  EXPECT_EQ(free.deadEnds, 0U);
+  for (const Finding& finding : free.findings) ADD_FAILURE() << finding.what << "\n" << finding.script;
+  EXPECT_LT(free.states, charged.states);
+}
+
 // The dresser opens once the box is open, so that a player who saw it shut comes back to watch it open. Playing
 // rather than jumping matters only if a state on its way does more than make a noise; nor does the meter's reading,
 // unless a line asks the bar.

@@ -27,6 +27,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Memory.h"
+#include "platform/desktop/ProgramFolder.h"
 #include "platform/desktop/SdlCanvas.h"
 #include "runtime/LevelClip.h"
 #include "runtime/LevelRoot.h"

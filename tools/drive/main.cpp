@@ -6,7 +6,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
-#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/ProgramFolder.h"
 
 namespace quorrel {
 namespace {

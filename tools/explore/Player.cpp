@@ -3,25 +3,41 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "drive/Locator.h"
+#include "platform/local/StandIns.h"
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
-namespace {
-
-DriverOptions withDownloads(const std::string& dataFolder, const std::string& contentFolder,
-                            const std::vector<std::string>& downloads) {
-  for (const std::string& file : downloads) {
-    std::filesystem::copy_file(file, std::filesystem::path(dataFolder) / std::filesystem::path(file).filename());
-  }
-  return {dataFolder, contentFolder};
-}
-
-}  // namespace
 
 Player::Player(const std::string& contentFolder, const std::vector<std::string>& downloads,
-               const std::filesystem::path& scratch)
-    : folder_(scratch), driver_(withDownloads(folder_.path(), contentFolder, downloads)) {}
+               const std::filesystem::path& scratch, Saves saves)
+    : folder_(scratch), driver_(options(contentFolder, downloads, saves)) {}
+
+DriverOptions Player::options(const std::string& contentFolder, const std::vector<std::string>& downloads,
+                              Saves saves) {
+  namespace fs = std::filesystem;
+  DriverOptions options{folder_.path(), contentFolder};
+  for (const std::string& file : downloads) {
+    const fs::path name = fs::path(file).filename();
+    if (saves == Saves::InFolder) {
+      fs::copy_file(file, folder_.path() / name);
+    } else {
+      std::ifstream stream(file, std::ios::binary);
+      saved_[name.string()] = std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+  }
+  if (saves == Saves::InMemory) {
+    // The record of analytics is written and never read back.
+    options.prepare = [this](Platform& platform) {
+      platform.storage = std::make_unique<MemoryStorage>(saved_);
+      platform.games = makeLocalGameServices(platform, std::make_unique<MemoryStorage>(cloud_));
+      platform.analytics = makeLocalAnalytics(platform, [](const std::string&) { return true; });
+    };
+  }
+  return options;
+}
 
 void Player::run(const std::string& command) {
   script_ += command + "\n";

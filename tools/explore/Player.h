@@ -7,15 +7,21 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "platform/MemoryStorage.h"
 #include "support/ScratchFolder.h"
 
 namespace quorrel {
 
 class Player {
  public:
-  // The downloads are copied into the data folder, made inside `scratch`, before the game starts.
+  // Where the game keeps what it saves: in a data folder of its own, or in memory, where a copy of the process takes
+  // it along and no disk is waited for. Either way it lasts from one launch of the game to the next.
+  enum class Saves { InFolder, InMemory };
+
+  // The downloads are put where the game keeps its files, a data folder made inside `scratch` or memory, before the
+  // game starts.
   Player(const std::string& contentFolder, const std::vector<std::string>& downloads,
-         const std::filesystem::path& scratch = std::filesystem::temp_directory_path());
+         const std::filesystem::path& scratch = std::filesystem::temp_directory_path(), Saves saves = Saves::InFolder);
 
   void run(const std::string& command);
   void wait(int milliseconds) { run("wait " + std::to_string(milliseconds)); }
@@ -37,7 +43,10 @@ class Player {
   const std::string& dataFolder() const { return folder_.path(); }
 
  private:
+  DriverOptions options(const std::string& contentFolder, const std::vector<std::string>& downloads, Saves saves);
+
   ScratchFolder folder_;
+  MemoryStorage::Files saved_, cloud_;
   Driver driver_;
   std::string script_;
 };

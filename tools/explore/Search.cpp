@@ -1,6 +1,8 @@
 #include "explore/Search.h"
 
+#include <malloc.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,22 +113,20 @@ class Reader {
 
 // What a move led to.
 enum Outcome : char { kRest = 'r', kEscape = 'e', kBroken = 'b' };
-constexpr const char* kAsked = "asked";  // the move asked the rows of hints
-
-// The game saves at nearly every move, and each save waits for the disk; a folder held in memory, where there is one,
-// spares that wait, and whatever a move saves is put back after it anyway.
-fs::path scratchFolder() {
-  std::error_code error;
-  return fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                                : fs::temp_directory_path();
-}
+// What the search leaves out of its states until a move shows that it matters: the flags that only the rows of hints
+// read, and the shell's lists of the hints shown.
+struct LeftOut {
+  bool hinted = true, listed = true;
+};
+constexpr char kRowsAsked = 'r', kListsAsked = 'l';  // what a move asked that the states may leave out
 
 // A game played to a resting state, with every move that a player could make from it.
 class RestingGame {
  public:
-  // With `mergesHinted`, the flags that only hint rows read are left out of the state.
-  RestingGame(const Ground& ground, int level, bool mergesHinted)
-      : player_(ground.contentFolder, ground.downloads, scratchFolder()), number_(level), mergesHinted_(mergesHinted) {}
+  RestingGame(const Ground& ground, int level, LeftOut leftOut)
+      : player_(ground.contentFolder, ground.downloads, fs::temp_directory_path(), Player::Saves::InMemory),
+        number_(level),
+        leftOut_(leftOut) {}
 
   void replay(const std::string& script) { player_.driver().runScript(script); }
 
@@ -268,7 +268,7 @@ class RestingGame {
     // only hint rows read change only what it says; and the lists are only asked whether they hold a hint.
     const ProgressRecord& record = player_.driver().shell().record();
     for (const char* list : {"SarrShownHint", "ZSarrShownHint"}) {
-      if (mergesHinted_ || !record.has(list)) continue;
+      if (leftOut_.listed || !record.has(list)) continue;
       std::set<std::string> listed;
       for (const Json& hint : record.value(list)) listed.insert(hint.dump());
       memory += "\n" + std::string(list);
@@ -321,7 +321,7 @@ class RestingGame {
   // them is told to the search, which then starts again with every flag. The runtime's own uses of flags by name,
   // rather than through a line of the document, are kept.
   bool onlyHinted(const LevelDocument& document, const std::string& flag) const {
-    return mergesHinted_ && !document.flagsRead.contains(flag) && flag != document.saveMarker &&
+    return leftOut_.hinted && !document.flagsRead.contains(flag) && flag != document.saveMarker &&
            !document.derived.contains(flag) && !flag.starts_with("roll");
   }
 
@@ -359,11 +359,11 @@ class RestingGame {
   // later stage passes through.
   std::map<const void*, bool> stepsOnTheWay_;
   const int number_;
-  const bool mergesHinted_;
+  const LeftOut leftOut_;
 };
 
-// What `work` returns, worked out in a process of its own, which copies this one and ends without tidying up. Null if
-// that process failed, with its status.
+// What `work` returns, worked out in a process of its own, which copies this one, the game's saved files with it, and
+// ends without tidying up. Null if that process failed, with its status.
 std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) {
   int pipe[2];
   if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for a search process");
@@ -382,69 +382,24 @@ std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) 
   return result;
 }
 
-// The game's data folder as it stands, to be put back after each copy of the process that plays on, since they share
-// it. Held in memory, and only what a copy changed is written again.
-class KeptFolder {
- public:
-  explicit KeptFolder(RestingGame& game) : folder_(game.player().dataFolder()), kept_(read(folder_)) {}
-
-  void putBack() const {
-    const Contents now = read(folder_);
-    for (const auto& [path, bytes] : now) {
-      if (!kept_.contains(path)) fs::remove_all(folder_ / path);
-    }
-    for (const auto& [path, bytes] : kept_) {
-      const auto found = now.find(path);
-      if (found != now.end() && found->second == bytes) continue;
-      if (!bytes) {
-        fs::create_directories(folder_ / path);
-      } else {
-        std::ofstream(folder_ / path, std::ios::binary | std::ios::trunc) << *bytes;
-      }
-    }
-  }
-
-  // Runs `work` in a copy of this process, and puts the folder back.
-  std::optional<Fields> inCopy(const std::function<Fields()>& work, int& status) const {
-    std::optional<Fields> result = inChild(work, status);
-    putBack();
-    return result;
-  }
-
- private:
-  // Each file's bytes, and each folder as null, by its path in the folder, a folder before what it holds.
-  using Contents = std::map<fs::path, std::optional<std::string>>;
-
-  static Contents read(const fs::path& folder) {
-    Contents contents;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-      std::optional<std::string>& bytes = contents[fs::relative(entry.path(), folder)];
-      if (entry.is_directory()) continue;
-      std::ifstream stream(entry.path(), std::ios::binary);
-      bytes = std::string(std::istreambuf_iterator<char>(stream), {});
-    }
-    return contents;
-  }
-
-  const fs::path folder_;
-  const Contents kept_;
-};
-
-// One move, which reports what it led to: the outcome, what went wrong, whether it asked the rows of hints, the
-// move's script and the state that it rests in.
-Fields tryMove(RestingGame& game, const KeptFolder& folder, const std::function<void()>& move) {
+// One move, which reports what it led to: the outcome, what went wrong, whether it asked the rows of hints or the
+// lists of hints shown, the move's script and the state that it rests in.
+Fields tryMove(RestingGame& game, const std::function<void()>& move) {
   int status = 0;
-  const std::optional<Fields> result = folder.inCopy(
+  const std::optional<Fields> result = inChild(
       [&] {
         const std::size_t start = game.player().script().size();
-        const unsigned asked = HintEngine::rowsAsked();
+        const unsigned rows = HintEngine::rowsAsked(), lists = HintEngine::listsAsked();
         Fields result{std::string(1, kRest), ""};
         try {
           result[0] = game.make(move);
         } catch (const std::exception& failure) {
           result = {std::string(1, kBroken), failure.what()};
         }
-        result.push_back(HintEngine::rowsAsked() == asked ? "" : kAsked);
+        std::string asked;
+        if (HintEngine::rowsAsked() != rows) asked += kRowsAsked;
+        if (HintEngine::listsAsked() != lists) asked += kListsAsked;
+        result.push_back(asked);
         result.push_back(game.player().script().substr(start));
         if (result[0][0] == kRest) {
           for (const std::string& part : game.rest()) result.push_back(part);
@@ -461,9 +416,8 @@ Fields expand(RestingGame& game, const std::string& script) {
   try {
     game.replay(script);
     Fields response{keyOf(game.rest())};
-    const KeptFolder folder(game);
     for (const std::function<void()>& move : game.moves()) {
-      Fields result = tryMove(game, folder, move);
+      Fields result = tryMove(game, move);
       response.push_back(std::to_string(result.size()));
       std::ranges::move(result, std::back_inserter(response));
     }
@@ -473,14 +427,31 @@ Fields expand(RestingGame& game, const std::string& script) {
   }
 }
 
+std::string openingScript(int level) {
+  return "open " + std::to_string(level) + " new\nsettle\n";
+}
+
 // A worker: for each script that it is sent, from a game launched once for all of them, what expand() finds.
-void serve(const Ground& ground, int level, bool mergesHinted, int in, int out) {
-  RestingGame launched(ground, level, mergesHinted);
-  const KeptFolder folder(launched);
+void serve(const Ground& ground, int level, LeftOut leftOut, int in, int out) {
+  RestingGame launched(ground, level, leftOut);
+  // Every script starts by opening the level anew, which is done here once for all of them.
+  const std::string opening = openingScript(level);
+  std::string failure;
+  try {
+    launched.replay(opening);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
   Reader reader(in);
   while (const std::optional<Fields> request = reader.receive()) {
+    const std::string& script = request->at(0);
+    if (!failure.empty() || !script.starts_with(opening)) {
+      send(out, {"", failure.empty() ? "the script does not open the level" : failure});
+      continue;
+    }
     int status = 0;
-    const std::optional<Fields> response = folder.inCopy([&] { return expand(launched, request->at(0)); }, status);
+    const std::optional<Fields> response =
+        inChild([&] { return expand(launched, script.substr(opening.size())); }, status);
     send(out, response ? *response : Fields{"", "the game ended with status " + std::to_string(status)});
   }
 }
@@ -494,23 +465,24 @@ struct State {
 
 class Search {
  public:
-  Search(const Ground& ground, int level, const SearchLimits& limits, bool mergesHinted)
-      : ground_(ground), level_(level), limits_(limits), mergesHinted_(mergesHinted) {}
+  Search(const Ground& ground, int level, const SearchLimits& limits, LeftOut leftOut)
+      : ground_(ground), level_(level), limits_(limits), leftOut_(leftOut) {}
 
-  // A move asked the rows of hints, so that the flags that only they read may tell states apart.
-  bool hintsAsked() const { return hintsAsked_; }
+  // What is left out of the states and should not be, since a move asked it: the rows of hints, so that the flags
+  // that only they read may tell states apart, or the lists of hints shown.
+  LeftOut asked() const { return {leftOut_.hinted && rowsAsked_, leftOut_.listed && listsAsked_}; }
 
   SearchReport run() {
     const auto start = std::chrono::steady_clock::now();
     startWorkers();
-    states_.push_back({-1, "open " + std::to_string(level_) + " new\nsettle\n", {}});
+    states_.push_back({-1, openingScript(level_), {}});
     queue_.push_back(0);
     const auto late = [&] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limits_.seconds;
     };
     bool stopped = false;
     while (true) {
-      stopped = stopped || late() || (mergesHinted_ && hintsAsked_);
+      stopped = stopped || late() || asked().hinted || asked().listed;
       for (Worker& worker : workers_) {
         if (worker.state < 0 && !queue_.empty() && !stopped) {
           worker.state = queue_.front();
@@ -556,7 +528,7 @@ class Search {
           ::close(other.to);
           ::close(other.from);
         }
-        serve(ground_, level_, mergesHinted_, down[0], up[1]);
+        serve(ground_, level_, leftOut_, down[0], up[1]);
         ::_exit(0);
       }
       ::close(down[0]);
@@ -606,7 +578,8 @@ class Search {
       const Fields move(at + 1, end);
       at = end;
       ++report_.moves;
-      hintsAsked_ = hintsAsked_ || move.at(2) == kAsked;
+      rowsAsked_ = rowsAsked_ || move.at(2).find(kRowsAsked) != std::string::npos;
+      listsAsked_ = listsAsked_ || move.at(2).find(kListsAsked) != std::string::npos;
       switch (move.at(0)[0]) {
         case kEscape: states_[from].escapes = true; break;
         case kBroken: find(move.at(1), from, move.at(3)); break;
@@ -687,8 +660,8 @@ class Search {
   const Ground& ground_;
   const int level_;
   const SearchLimits limits_;
-  const bool mergesHinted_;
-  bool hintsAsked_ = false;
+  const LeftOut leftOut_;
+  bool rowsAsked_ = false, listsAsked_ = false;
   std::vector<Worker> workers_;
   std::vector<State> states_;
   std::deque<int> queue_;
@@ -697,6 +670,27 @@ class Search {
   std::set<std::string> faults_;
   SearchReport report_;
 };
+
+// Every move is made in a copy of the process, which costs a copy of its page tables, and a fault for each page that
+// the copy or the process writes afterwards. On pages of 2 MB the tables are a small part of that, and the few large
+// files that a game reads take a fault for each 2 MB rather than each 4 KB: the heap is grown once to hold all that a
+// game takes, large blocks included, and asks for such pages, which the processes then copy as they stand.
+void onLargePages() {
+  constexpr int kHeap = 256 << 20, kLargest = 32 << 20;  // the most that the heap can be made to hold at once
+  ::mallopt(M_MMAP_THRESHOLD, kLargest);
+  ::mallopt(M_TRIM_THRESHOLD, 4 * kHeap);
+  ::mallopt(M_TOP_PAD, kHeap);
+  void* volatile grown = std::malloc(kLargest / 2);  // volatile: a block freed unused may be left out
+  std::free(grown);
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (!line.ends_with("[heap]")) continue;
+    std::uintptr_t start = 0, end = 0;
+    char dash = 0;
+    std::istringstream(line) >> std::hex >> start >> dash >> end;
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  }
+}
 
 // Every game of the search loads the same few files many times over, the level's more than any: they are loaded once
 // here, the level's with its pictures' shapes, which every touch and check of the layout reads, so that each process
@@ -721,16 +715,26 @@ void prepareFiles(const Ground& ground, int level) {
 }  // namespace
 
 SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits) {
+  onLargePages();
   prepareFiles(ground, level);
-  Search merging(ground, level, limits, true);
-  SearchReport report = merging.run();
-  if (!merging.hintsAsked()) return report;
+  // Started again, with what a move asked put back into the states, until no move asks what they leave out.
+  LeftOut leftOut;
   SearchLimits rest = limits;
-  rest.seconds = std::max(0.0, limits.seconds - report.seconds);
-  const double spent = report.seconds;
-  report = Search(ground, level, rest, false).run();
-  report.seconds += spent;
-  report.hintedLeftOut = false;
+  double spent = 0;
+  SearchReport report;
+  while (true) {
+    Search search(ground, level, rest, leftOut);
+    report = search.run();
+    report.seconds += spent;
+    const LeftOut asked = search.asked();
+    if (!asked.hinted && !asked.listed) break;
+    leftOut.hinted = leftOut.hinted && !asked.hinted;
+    leftOut.listed = leftOut.listed && !asked.listed;
+    spent = report.seconds;
+    rest.seconds = std::max(0.0, limits.seconds - spent);
+  }
+  report.hintedLeftOut = leftOut.hinted;
+  report.listsLeftOut = leftOut.listed;
   return report;
 }
 

@@ -15,8 +15,9 @@ struct SearchReport {
   std::size_t expanded = 0;  // states whose every move was made
   double seconds = 0;
   bool finished = false;  // false if the time ran out first
-  // Whether the flags that only hint rows read were left out of the states: not once a move has asked those rows.
-  bool hintedLeftOut = true;
+  // Whether the flags that only hint rows read were left out of the states: not once a move has asked those rows;
+  // and whether the shell's lists of hints shown were: not once a move has asked them whether they hold a hint.
+  bool hintedLeftOut = true, listsLeftOut = true;
   // States from which "cong" cannot be reached; only known once the search has finished.
   std::size_t deadEnds = 0;
   // A way into each dead end, the shortest first, and each promise that a move broke.

@@ -11,7 +11,7 @@
 
 #include "explore/Explorer.h"
 #include "explore/Search.h"
-#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/ProgramFolder.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ int searchLevel(const Ground& ground, int level, const SearchLimits& limits, con
   }
   std::cout << "level " << level << ": " << report.states << " states, " << report.moves << " moves, "
             << static_cast<int>(report.seconds + 0.5) << " s on " << limits.processes << " processes"
-            << (report.hintedLeftOut ? "" : ", with every flag, since a move asks for a hint") << "; ";
+            << (report.hintedLeftOut ? "" : ", with every flag, since a move asks for a hint")
+            << (report.listsLeftOut ? "" : ", with the lists of hints shown, since a move asks them") << "; ";
   if (report.finished) {
     std::cout << report.deadEnds << " dead ends" << std::endl;
   } else {

@@ -11,7 +11,7 @@
 #include "drive/Script.h"
 #include "pages/Pages.h"
 #include "pages/Walk.h"
-#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/ProgramFolder.h"
 #include "storage/LevelNumber.h"
 
 namespace quorrel {

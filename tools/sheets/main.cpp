@@ -11,7 +11,7 @@
 #include "display/Languages.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
-#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/ProgramFolder.h"
 #include "sheets/SheetWriter.h"
 
 namespace quorrel {

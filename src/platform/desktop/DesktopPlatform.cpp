@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/LateAudio.h"
 #include "platform/desktop/CurlHttps.h"
 #include "platform/desktop/DesktopApplication.h"
 #include "platform/desktop/Folder.h"
-#include "platform/desktop/MixerAudio.h"
-#include "platform/desktop/Outside.h"
 #include "platform/local/SilentAudio.h"
 #include "platform/local/StandIns.h"
 
@@ -30,8 +27,9 @@ Outlet recordingIn(std::vector<std::string>& texts) {
   };
 }
 
-// Everything but sound, links and sharing.
-std::unique_ptr<Platform> makeCommon(PlatformOptions options, EventQueue::Time time, std::uint32_t seed) {
+}  // namespace
+
+std::unique_ptr<Platform> makeCommonPlatform(PlatformOptions options, EventQueue::Time time, std::uint32_t seed) {
   const fs::path data = options.dataFolder;
   std::error_code playsOnWithoutSaving;
   fs::create_directories(data, playsOnWithoutSaving);
@@ -51,25 +49,14 @@ std::unique_ptr<Platform> makeCommon(PlatformOptions options, EventQueue::Time t
   return platform;
 }
 
-}  // namespace
-
 std::string defaultDataFolder() {
   const char* chosen = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
   return (chosen && *chosen ? fs::path(chosen) : fs::path(home ? home : ".") / ".local/share") / "quorrel-escape";
 }
 
-std::unique_ptr<Platform> makeDesktopPlatform(PlatformOptions options) {
-  auto platform = makeCommon(std::move(options), EventQueue::Time::Real, std::random_device()());
-  // SDL's video, and with it its events, is up by now: the window opens first.
-  platform->audio = std::make_unique<LateAudio>(openMixerAudio);
-  platform->links = makeLocalLinks(*platform, openWithSystem);
-  platform->share = makeLocalShare(*platform, copyToClipboard);
-  return platform;
-}
-
 std::unique_ptr<Platform> makeHeadlessPlatform(PlatformOptions options, Recording& recording, std::uint32_t seed) {
-  auto platform = makeCommon(std::move(options), EventQueue::Time::Virtual, seed);
+  auto platform = makeCommonPlatform(std::move(options), EventQueue::Time::Virtual, seed);
   platform->audio = std::make_unique<SilentAudio>(&recording);
   platform->links = makeLocalLinks(*platform, recordingIn(recording.links));
   platform->share = makeLocalShare(*platform, recordingIn(recording.shares));

@@ -22,6 +22,9 @@ std::string defaultDataFolder();
 // The real clock, the sound device if there is one, the clipboard and the system's opener.
 std::unique_ptr<Platform> makeDesktopPlatform(PlatformOptions options);
 
+// Everything but sound, links and sharing, which each of the two adds.
+std::unique_ptr<Platform> makeCommonPlatform(PlatformOptions options, EventQueue::Time time, std::uint32_t seed);
+
 // A virtual clock, and random numbers that follow the seed. `recording` must outlive the platform.
 std::unique_ptr<Platform> makeHeadlessPlatform(PlatformOptions options, Recording& recording, std::uint32_t seed = 1);
 

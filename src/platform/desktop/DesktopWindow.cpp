@@ -140,12 +140,4 @@ std::unique_ptr<Window> openDesktopWindow(const std::string& title) {
   return std::make_unique<SdlWindow>(title);
 }
 
-std::string contentFolderOfProgram() {
-  const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-  const std::filesystem::path programFolder = base ? base.get() : ".";
-  const std::filesystem::path installed = programFolder / "../share/quorrel-escape";
-  std::error_code unreadable;
-  return std::filesystem::is_directory(installed, unreadable) ? installed : programFolder / "content";
-}
-
 }  // namespace quorrel

@@ -12,7 +12,4 @@ namespace quorrel {
 // Throws std::runtime_error, with one line for the player, if there is no display.
 std::unique_ptr<Window> openDesktopWindow(const std::string& title);
 
-// The .lvx files that belong to this program, whether it stands in a build folder or was installed.
-std::string contentFolderOfProgram();
-
 }  // namespace quorrel

@@ -63,9 +63,9 @@ void HintEngine::ask() {
 void HintEngine::charge(const Hint& hint) {
   LevelHost& host = level_.host();
   const std::optional<int> kind = chargedKind(hint.kind);
-  if (!kind || !level_.document.guards.charge(level_) || host.hintsUnlimited() || host.hintListed(hint.id, *kind)) {
-    return show(hint);
-  }
+  if (!kind || !level_.document.guards.charge(level_) || host.hintsUnlimited()) return show(hint);
+  ++listsAsked_;
+  if (host.hintListed(hint.id, *kind)) return show(hint);
   host.deductHint1PuzzleCoins(level_.whenPaid([this, hint] { flyCoin(hint); }), hint.id, *kind);
 }
 

@@ -33,6 +33,9 @@ class HintEngine {
   // How many times, in this process, a view's rows have been asked for a hint. Tools that leave out of a game's state
   // the flags that only those rows read watch it.
   static unsigned rowsAsked() { return rowsAsked_; }
+  // How many times the shell's lists of hints shown have been asked whether they hold the hint about to be charged
+  // for. Tools that leave those lists out of a game's state watch it.
+  static unsigned listsAsked() { return listsAsked_; }
 
  private:
   void pressed();
@@ -47,7 +50,7 @@ class HintEngine {
   Hint asked_, given_, marked_, noted_;
   std::optional<Hint> awaitingScroll_;
   bool coinFlying_ = false, handMoving_ = false;
-  inline static unsigned rowsAsked_ = 0;
+  inline static unsigned rowsAsked_ = 0, listsAsked_ = 0;
 };
 
 }  // namespace quorrel

@@ -2,7 +2,7 @@
 // band: for the fuzz targets that feed saved files and cloud copies to that code alone.
 #pragma once
 
-#include "fuzz/common/MemoryStorage.h"
+#include "platform/MemoryStorage.h"
 #include "storage/LevelBands.h"
 #include "storage/ProgressRecord.h"
 

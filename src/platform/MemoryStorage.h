@@ -1,4 +1,5 @@
-// Saved files held in memory, so that an input costs the fuzzer no disk.
+// Files held in memory rather than on a disk, with a folder's rules for names: for the tools that run the game many
+// times over and read nothing of what it saves but through the game.
 #pragma once
 
 #include <map>
@@ -10,6 +11,12 @@ namespace quorrel {
 
 class MemoryStorage : public Storage {
  public:
+  using Files = std::map<std::string, std::string>;
+
+  MemoryStorage() : files(own_) {}
+  // Over files that outlive it, as a folder outlives a launch of the game.
+  explicit MemoryStorage(Files& shared) : files(shared) {}
+
   bool supported() const override { return true; }
   bool exists(const std::string& name) const override { return files.contains(name); }
   std::optional<std::string> read(const std::string& name) const override {
@@ -17,6 +24,7 @@ class MemoryStorage : public Storage {
     return file == files.end() ? std::nullopt : std::optional(file->second);
   }
   bool write(const std::string& name, std::string_view bytes) override {
+    if (!plain(name)) return false;
     files[name] = bytes;
     return true;
   }
@@ -30,7 +38,16 @@ class MemoryStorage : public Storage {
     return true;
   }
 
-  std::map<std::string, std::string> files;
+ private:
+  static bool plain(const std::string& name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name.front() != '.' && name.find_first_of(kForbidden) == std::string::npos;
+  }
+
+  Files own_;
+
+ public:
+  Files& files;
 };
 
 }  // namespace quorrel
