@@ -40,7 +40,6 @@ class Player {
   static std::vector<Clip*> touchables(Clip& root);
 
   const std::string& script() const { return script_; }
-  const std::string& dataFolder() const { return folder_.path(); }
 
  private:
   DriverOptions options(const std::string& contentFolder, const std::vector<std::string>& downloads, Saves saves);

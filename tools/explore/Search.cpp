@@ -264,8 +264,8 @@ class RestingGame {
     memory += "\nshell " + std::to_string(host.totalCoins()) + " " + std::to_string(host.effectsOn()) +
               std::to_string(host.musicOn()) + std::to_string(host.hintsUnlimited()) +
               std::to_string(host.skipsUnlimited()) + std::to_string(host.progressRewardClaimed(number_));
-    // Which hints the shell lists as bought or free changes only what the hint button charges, as the flags that
-    // only hint rows read change only what it says; and the lists are only asked whether they hold a hint.
+    // Which hints the shell lists as bought or free changes only what a hint costs, and only once a move has asked
+    // the lists whether they hold one; they are only asked that, so each is told by the hints that it holds.
     const ProgressRecord& record = player_.driver().shell().record();
     for (const char* list : {"SarrShownHint", "ZSarrShownHint"}) {
       if (leftOut_.listed || !record.has(list)) continue;
