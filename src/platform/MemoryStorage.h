@@ -24,7 +24,7 @@ class MemoryStorage : public Storage {
     return file == files.end() ? std::nullopt : std::optional(file->second);
   }
   bool write(const std::string& name, std::string_view bytes) override {
-    if (!plain(name)) return false;
+    if (!isPlainFileName(name)) return false;
     files[name] = bytes;
     return true;
   }
@@ -39,12 +39,7 @@ class MemoryStorage : public Storage {
   }
 
  private:
-  static bool plain(const std::string& name) {
-    constexpr std::string_view kForbidden("/\\\0", 3);
-    return !name.empty() && name.front() != '.' && name.find_first_of(kForbidden) == std::string::npos;
-  }
-
-  Files own_;
+  Files own_;  // before `files`, which may be it
 
  public:
   Files& files;

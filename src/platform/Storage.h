@@ -21,6 +21,13 @@ class Content {
   virtual std::string linkTo(const std::string& /*path*/) const { return {}; }
 };
 
+// Whether `name` names a file by the rule above: not empty, without a dot in front, and without a slash, a backslash
+// or a NUL.
+inline bool isPlainFileName(std::string_view name) {
+  constexpr std::string_view kForbidden("/\\\0", 3);
+  return !name.empty() && name.front() != '.' && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
 class Storage : public Content {
  public:
   // Replaces the file in one step: after a failure or a crash it holds the old bytes or the new ones.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/MemoryStorage.h"
 #include "support/ScratchFolder.h"
 
 namespace quorrel {
@@ -54,6 +55,20 @@ TEST(Folder, NoNameReachesOutside) {
     EXPECT_FALSE(inner.write(name, "lost") || inner.remove(name) || inner.moveAside(name)) << name;
   }
   EXPECT_EQ(outer.read("secret"), "kept");
+}
+
+// Files held in memory take the same names as a folder, and outlast the storage over them as a folder does.
+TEST(MemoryStorage, TakesAFoldersNamesAndOutlivesALaunch) {
+  MemoryStorage::Files files;
+  {
+    MemoryStorage storage(files);
+    for (const char* name : {"../secret", "sub/file", "back\\slash", ".hidden", ""}) {
+      EXPECT_FALSE(storage.write(name, "lost")) << name;
+    }
+    EXPECT_TRUE(storage.write("save", "kept"));
+  }
+  EXPECT_EQ(MemoryStorage(files).read("save"), "kept");
+  EXPECT_EQ(files.size(), 1U);
 }
 
 TEST(Folder, AWriteThatRunsOutOfRoomLeavesTheOldFile) {

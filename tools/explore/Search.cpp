@@ -672,9 +672,10 @@ class Search {
 };
 
 // Every move is made in a copy of the process, which costs a copy of its page tables, and a fault for each page that
-// the copy or the process writes afterwards. On pages of 2 MB the tables are a small part of that, and the few large
-// files that a game reads take a fault for each 2 MB rather than each 4 KB: the heap is grown once to hold all that a
-// game takes, large blocks included, and asks for such pages, which the processes then copy as they stand.
+// the copy or the process writes afterwards. The heap is grown once to hold all that a game takes, large blocks
+// included, and asks for pages of 2 MB: what the level's process loads before the workers are made lies on them, so
+// that each copy of it takes a table for each 2 MB of that rather than each 4 KB. A page that a copy writes is split
+// again, so the workers' own games gain little; measured, the search makes about a tenth more moves a second.
 void onLargePages() {
   constexpr int kHeap = 256 << 20, kLargest = 32 << 20;  // the most that the heap can be made to hold at once
   ::mallopt(M_MMAP_THRESHOLD, kLargest);

@@ -51,8 +51,7 @@ bool writeFlushed(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 bool Folder::accepts(const std::string& name) const {
-  constexpr std::string_view kForbidden("/\\\0", 3);
-  return supported() && !name.empty() && name.front() != '.' && name.find_first_of(kForbidden) == std::string::npos;
+  return supported() && isPlainFileName(name);
 }
 
 std::string Folder::linkTo(const std::string& path) const {
