@@ -47,5 +47,15 @@ TEST_F(Driving, AShotWaitsForAnItemsNameToGo) {
   EXPECT_FALSE(driver.visible("itemName"));
 }
 
+TEST_F(Driving, StateReportsEachSoundOnceAndTheMusic) {
+  driver.runScript("open 1002 new\ntap tutornext\ntap btnok\ntap skiptutor");
+  driver.run("state");
+  driver.runScript("tap zoom1\ntap pt1");
+  const Json heard = driver.run("state");
+  EXPECT_FALSE(heard["sounds"].empty());
+  EXPECT_FALSE(heard["music"].get<std::string>().empty());
+  EXPECT_EQ(driver.run("state")["sounds"], Json::array());
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -130,7 +130,9 @@ Json Driver::state() {
              {"items", Json::array()},
              {"record", nullptr},
              {"hint", nullptr},
-             {"progress", shell().record().toJson()}};
+             {"progress", shell().record().toJson()},
+             {"sounds", soundsSinceAsked()},
+             {"music", recording().music}};
   if (const LevelRoot* root = shell().level()) {
     state["view"] = root->view();
     state["input"] = level().inputOn();

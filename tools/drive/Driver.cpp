@@ -49,6 +49,14 @@ void Driver::launch() {
   game_ = std::make_unique<Game>(*platform_);
 }
 
+std::vector<std::string> Driver::soundsSinceAsked() {
+  const auto& sounds = recording_.sounds;
+  if (soundsReported_ > sounds.size()) soundsReported_ = 0;  // someone cleared the recording
+  std::vector<std::string> fresh(sounds.begin() + static_cast<std::ptrdiff_t>(soundsReported_), sounds.end());
+  soundsReported_ = sounds.size();
+  return fresh;
+}
+
 void Driver::requireRunning() {
   if (platform_->application->exitRequested()) throw DriveError("the game has ended");
   if (!game_->inForeground()) throw DriveError("the game is in the background");

@@ -82,6 +82,8 @@ class Driver {
   LevelClip& level();
   // Over all launches.
   Recording& recording() { return recording_; }
+  // The sounds played since the last call, in order.
+  std::vector<std::string> soundsSinceAsked();
   std::int64_t timePlayed() const { return timePlayed_; }
 
  private:
@@ -93,6 +95,8 @@ class Driver {
 
   DriverOptions options_;
   Recording recording_;
+  // How many of the recording's sounds `state` has already reported.
+  std::size_t soundsReported_ = 0;
   std::int64_t timePlayed_ = 0;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Game> game_;
