@@ -11,14 +11,30 @@ namespace {
 constexpr int kMaxNesting = 64;
 constexpr int kMaxIncludeDepth = 12;
 
-Doc convert(const YAML::Node& node, Place file, int depth);
+Doc convert(const YAML::Node& node, Place file, std::string_view source, int depth);
 
-void convertMembers(const YAML::Node& node, Doc& map, int depth) {
+// Whether a null value is spelt out (`null`, `~`), which takes the key away from an included document; a key left
+// without one is most often the tail of a text between braces that a comma cut off.
+bool spelt(const YAML::Node& null, std::string_view source) {
+  const auto at = static_cast<std::size_t>(std::max(null.Mark().pos, 0));
+  const std::string_view rest = source.substr(std::min(at, source.size()));
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"null", "Null", "NULL", "~"},
+                             [&](std::string_view word) { return rest.starts_with(word); });
+}
+
+void convertMembers(const YAML::Node& node, Doc& map, std::string_view source, int depth) {
   std::vector<Doc> merged;
   for (const auto& entry : node) {
-    Doc member = convert(entry.second, map.place, depth + 1);
+    Doc member = convert(entry.second, map.place, source, depth + 1);
     member.key = entry.first.Scalar();
     if (member.children.empty()) member.place.line = entry.first.Mark().line + 1;
+    if (entry.second.IsNull() && !spelt(entry.second, source)) {
+      member.fail(node.Style() == YAML::EmitterStyle::Flow
+                      ? "'" + member.key +
+                            "' has no value: a comma ends a text between braces, unless the text is "
+                            "in quotes"
+                      : "'" + member.key + "' has no value (`null` takes it away from an included document)");
+    }
     if (member.key == "<<") {
       for (const Doc* source : member.oneOrMany()) merged.push_back(*source);
     } else {
@@ -34,7 +50,7 @@ void convertMembers(const YAML::Node& node, Doc& map, int depth) {
   }
 }
 
-Doc convert(const YAML::Node& node, Place file, int depth) {
+Doc convert(const YAML::Node& node, Place file, std::string_view source, int depth) {
   Doc doc;
   doc.place = {file.file, node.Mark().line + 1};
   if (depth > kMaxNesting) doc.fail("nested too deeply");
@@ -44,10 +60,10 @@ Doc convert(const YAML::Node& node, Place file, int depth) {
     doc.quoted = node.Tag() == "!";
   } else if (node.IsSequence()) {
     doc.kind = Doc::Kind::List;
-    for (const auto& item : node) doc.children.push_back(convert(item, file, depth + 1));
+    for (const auto& item : node) doc.children.push_back(convert(item, file, source, depth + 1));
   } else if (node.IsMap()) {
     doc.kind = Doc::Kind::Map;
-    convertMembers(node, doc, depth);
+    convertMembers(node, doc, source, depth);
   }
   return doc;
 }
@@ -70,7 +86,7 @@ Doc parse(const Path& file, Sources& sources, Place wantedAt) {
   const auto content = sources.read(file);
   if (!content) throw PackError(wantedAt, "cannot read " + file.string());
   try {
-    return convert(YAML::Load(*content), Place::in(file), 0);
+    return convert(YAML::Load(*content), Place::in(file), *content, 0);
   } catch (const YAML::Exception& error) {
     throw PackError(Place::in(file, error.mark.line + 1), error.msg);
   }

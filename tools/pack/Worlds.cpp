@@ -46,6 +46,14 @@ NodePath findByNames(Node& root, const std::string& key, const std::string& view
 }  // namespace
 
 Worlds::Worlds(Document& document) : document_(document), views_(document.doc["views"]) {
+  for (const Doc& view : views_.children) {
+    // Without `back` (or `of`) a view is a room, which holds none of the props that its camera would look at.
+    if (view["camera"] && !view["back"] && !view["of"]) {
+      view["camera"].fail("the view '" + view.key +
+                          "' has a camera but no `back`: a close-up names with `back` "
+                          "the view that it looks into and returns to");
+    }
+  }
   for (const Doc& view : document.doc["views"].members()) passKeysToProps(view);
   for (const Doc& view : views_.children) {
     overlays_[view.key] = Node{.children = {compose(view, view["overlay"])}, .owner = view.key};
@@ -104,6 +112,16 @@ void Worlds::noteDrawnKeys(const Doc& view, const Doc& object, const Doc& part) 
   }
 }
 
+std::string Worlds::unknownProp(const Doc& view, const std::string& name) const {
+  std::string reason = "unknown prop '" + name + "'";
+  if (!view["back"] && !view["of"] && !view["arrows"]) {
+    reason += " in the view '" + view.key +
+              "', which has no `back` and so is a room of its own: a close-up names "
+              "with `back` the view that it returns to, and with `camera` the prop that it looks at";
+  }
+  return reason;
+}
+
 NodePath Worlds::findIn(const Doc& view, const std::string& reference) {
   const NodePath path = findProp(overlays_.at(view.key), reference, view.key);
   return path.empty() ? findProp(worlds_.at(roomOf(view)), reference, view.key) : path;
@@ -136,7 +154,7 @@ Node* Worlds::addObject(const Doc& view, const Doc& object) {
   Doc node = drawingOf(object);
   if (object["prop"]) {
     const NodePath path = findIn(view, object["prop"].text);
-    if (path.empty()) object["prop"].fail("unknown prop '" + object["prop"].text + "'");
+    if (path.empty()) object["prop"].fail(unknownProp(view, object["prop"].text));
     const Values palette = withColours(document_.palette, views_[roomOf(view)]["palette"]);
     document_.composer.fillSlots(object["with"], {{&palette}, view.key}, *path.back());
     if (object["children"]) path.back()->children.push_back(compose(view, object["children"]));
@@ -164,7 +182,7 @@ Node* Worlds::addDrawing(const Doc& view, const Doc& node, const Doc& on, const 
   NodePath path{&worlds_.at(roomOf(view))};
   if (on) {
     path = locating(on.place, [&] { return findIn(view, on.text); });
-    if (path.empty()) on.fail("unknown prop '" + on.text + "'");
+    if (path.empty()) on.fail(unknownProp(view, on.text));
   } else if (const NodePath outer = view["objects"][holder] ? findIn(view, holder) : NodePath(); !outer.empty()) {
     path = outer;
     drawn.transform = transformOf(path).inverted() * drawn.transform;

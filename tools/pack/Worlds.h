@@ -27,6 +27,7 @@ class Worlds {
   Node* addDrawing(const Doc& view, const Doc& node, const Doc& on, const std::string& holder);
   void addOffer(const Doc& view, const Doc& offer, Node& object);
   NodePath findIn(const Doc& view, const std::string& reference);
+  std::string unknownProp(const Doc& view, const std::string& name) const;
   Node compose(const Doc& view, const Doc& scene);
 
   Document& document_;
