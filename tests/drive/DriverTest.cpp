@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
@@ -37,6 +39,27 @@ TEST_F(Driving, OpenFindsItsWayFromANewInstallAndReportsALevelThatCannotLoad) {
   EXPECT_THAT([&] { driver.open(60); }, ThrowsMessage<DriveError>(HasSubstr("could not be loaded")));
   EXPECT_EQ(driver.run("state")["level"], 60);
   EXPECT_THAT([&] { driver.open(30); }, ThrowsMessage<DriveError>(HasSubstr("level 30 could not be loaded")));
+}
+
+// A level from 25 on that the build packed, as a level folder of that number is, is played as if downloaded; the game
+// itself still looks for it only in its store of downloads.
+TEST(DrivingALevelFromAServer, PlaysOneThatTheBuildPackedAndSaysWhyAnotherCannotLoad) {
+  namespace fs = std::filesystem;
+  const ScratchFolder content, data;
+  for (const auto& entry : fs::directory_iterator(QUORREL_CONTENT_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "Game25.lvx") fs::create_symlink(entry.path(), content / name);
+  }
+  fs::copy_file(QUORREL_CONTENT_DIR "/../fixtures/Game25.lvx", content / "Game25.lvx");
+  Driver driver({data.path(), content.path()});
+  driver.open(25, Driver::Opening::New);
+  EXPECT_EQ(driver.view(), "main1");
+  EXPECT_TRUE(fs::exists(data / "Game25.lvx"));
+
+  std::ofstream(content / "Game26.lvx") << "not a level";
+  EXPECT_THAT([&] { driver.open(26); },
+              ThrowsMessage<DriveError>(HasSubstr("level 26 could not be loaded: Game26.lvx is refused: ")));
+  EXPECT_THAT([&] { driver.open(27); }, ThrowsMessage<DriveError>(HasSubstr("no level server gave Game27.lvx")));
 }
 
 TEST_F(Driving, AShotWaitsForAnItemsNameToGo) {

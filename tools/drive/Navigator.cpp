@@ -4,6 +4,7 @@
 
 #include "drive/Locator.h"
 #include "levelflow/CataloguePages.h"
+#include "platform/Platform.h"
 #include "runtime/LevelRoot.h"
 #include "storage/LevelNumber.h"
 #include "ui/Screens.h"
@@ -24,6 +25,7 @@ constexpr std::string_view kDismissals[] = {
 
 void Navigator::open(Driver::Opening opening) {
   if (!isLevelNumber(level_)) throw DriveError("there is no level " + std::to_string(level_));
+  takeAsDownloaded();
   if (driver_.platform().application->exitRequested()) driver_.restart();
   driver_.foreground();
   driver_.settle();
@@ -76,8 +78,38 @@ void Navigator::stepOnLevelPage() {
     return touch("exit_btn");
   }
   if (!chosen_) return touch("Homebtn");
-  if (driver_.visible("refresBtn")) throw DriveError("level " + std::to_string(level_) + " could not be loaded");
+  if (driver_.visible("refresBtn")) {
+    throw DriveError("level " + std::to_string(level_) + " could not be loaded: " + whyNotLoaded());
+  }
   clearTheWay();
+}
+
+// A level from 25 on comes from a level server. One that the build has packed, from a level folder of that number, is
+// taken to be downloaded already, as `explore --download` gives it, so that it is played here like the others; the
+// game still loads it only from its store, and a server's copy of it is read the same way.
+void Navigator::takeAsDownloaded() {
+  if (!isDownloadable(level_)) return;
+  const Platform& platform = driver_.platform();
+  const std::string name = levelFileName(level_);
+  if (platform.storage->exists(name)) return;
+  if (const auto packed = platform.content->read(name)) platform.storage->write(name, *packed);
+}
+
+std::string Navigator::whyNotLoaded() {
+  const Platform& platform = driver_.platform();
+  const std::string name = levelFileName(level_);
+  auto bytes = platform.content->read(name);
+  if (!bytes && isDownloadable(level_)) bytes = platform.storage->read(name);
+  if (!bytes) {
+    return isDownloadable(level_) ? "no level folder of that number was packed, and no level server gave " + name
+                                  : "the build has no " + name;
+  }
+  try {
+    checkLevel(*LvxFile::load(std::move(*bytes)));
+  } catch (const LoadError& error) {
+    return name + " is refused: " + error.what();
+  }
+  return "the game refused " + name;
 }
 
 void Navigator::stepIntoPlay(Driver::Opening opening) {

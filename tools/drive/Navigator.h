@@ -16,6 +16,8 @@ class Navigator {
   void open(Driver::Opening opening);
 
  private:
+  void takeAsDownloaded();
+  std::string whyNotLoaded();
   void repeat(const std::function<void()>& step, const std::function<bool()>& arrived);
   bool atTitle();
   void stepToTitle();
