@@ -30,6 +30,16 @@ TEST(CatalogueMerge, ANewTextReachesEveryCatalogueUntranslatedAndTheRestStays) {
   const std::string text{std::istreambuf_iterator<char>(german), {}};
   EXPECT_THAT(text, testing::HasSubstr("msgid \"A lever that no catalogue knows yet\"\nmsgstr \"\"\n"));
 
+  // Its wording changes before anyone has translated it: the old entry goes, and translated ones stay.
+  std::ofstream(pot) << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                        "#. Game25\nmsgid \"A lever that no catalogue knows\"\nmsgstr \"\"\n";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  pack::Sources again;
+  const pack::Translations changed(po, again);
+  EXPECT_FALSE(changed.shares("A lever that no catalogue knows yet"));
+  EXPECT_TRUE(changed.shares("A lever that no catalogue knows"));
+  EXPECT_THAT(changed.lacking("A guided tour", "Game25"), testing::IsEmpty());
+
   // A level's own catalogues are made for every language of the shared ones, the first time it has texts of its own.
   const fs::path own = folder / "levels/one/po";
   const std::string making =

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "display/Languages.h"
 #include "pack/Content.h"
 #include "pack/ScratchProject.h"
 
@@ -69,6 +70,27 @@ TEST_F(Untranslated, ALevelsOwnCataloguesWinThereAndTakeItsNewTexts) {
   EXPECT_THAT(own, HasSubstr("\"Shut\""));
   EXPECT_EQ(readFile(project.build / "texts.own").value_or(""),
             "levels/one/po " + (project.build / "texts/levels-one-po.pot").string() + "\n");
+
+  // The report sends a text that belongs in the level's own catalogues there.
+  std::ostringstream report;
+  EXPECT_FALSE(reportUntranslated(project, report));
+  EXPECT_THAT(report.str(), HasSubstr("levels/one/po/zh_TW.po each lack 1 text (or have it fuzzy):\n  \"Shut\""));
+}
+
+// Two levels that each hold a text in their own catalogues, translated, need no entry of it in the shared ones.
+TEST_F(Untranslated, ATextThatLevelsHoldInTheirOwnCataloguesStaysOutOfTheShared) {
+  for (const char* level : {"one", "two"}) {
+    write("levels/" + std::string(level) + "/level.yaml", "file: " + std::string(level) + ".lvx\ntexts: [Lamp, Open]");
+    for (const Language& language : kLanguages) {
+      if (language.label == kEnglish) continue;
+      write("levels/" + std::string(level) + "/po/" + std::string(language.locale) + ".po",
+            "msgid \"Lamp\"\nmsgstr \"L\"\n");
+    }
+  }
+  ASSERT_TRUE(writeTextTemplate(project));
+  const std::string shared = readFile(project.build / "texts.pot").value_or("");
+  EXPECT_THAT(shared, Not(HasSubstr("\"Lamp\"")));
+  EXPECT_THAT(shared, HasSubstr("\"Open\""));
 }
 
 TEST(Catalogues, HoldEveryTextOfTheGame) {

@@ -160,6 +160,14 @@ std::vector<std::string> lacksInAny(const Translations& translations, const std:
   return {locales.begin(), locales.end()};
 }
 
+// The folder of the level's own catalogues that a text belongs in: one that a single level shows and no shared
+// catalogue holds. Null for the shared catalogues of po/.
+const Path* ownFolderOf(const Texts& texts, const Translations& shared, const TextUsers::value_type& entry) {
+  if (entry.second.size() != 1 || shared.shares(entry.first)) return nullptr;
+  const auto own = texts.own.find(*entry.second.begin());
+  return own == texts.own.end() ? nullptr : &own->second;
+}
+
 std::string templateOf(const TextUsers& users, const std::function<bool(const TextUsers::value_type&)>& wanted) {
   std::string pot = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
   for (const auto& entry : users) {
@@ -196,18 +204,18 @@ bool writeTextTemplate(const Project& project) {
   const auto texts = gameTexts(project);
   if (!texts) return false;
   Sources sources;
-  const Translations shared(project.root / "po", sources);
+  const Translations shared(project.root / "po", sources), translations = translationsOf(project, *texts, sources);
   std::map<std::string, TextUsers> owned;  // by the folder of the level's catalogues
-  const auto ownFolder = [&](const TextUsers::value_type& entry) -> const Path* {
-    if (entry.second.size() != 1 || shared.shares(entry.first)) return nullptr;
-    const auto own = texts->own.find(*entry.second.begin());
-    return own == texts->own.end() ? nullptr : &own->second;
-  };
   for (const auto& entry : texts->users) {
-    if (const Path* folder = ownFolder(entry)) owned[fs::relative(*folder, project.root).string()].insert(entry);
+    if (const Path* folder = ownFolderOf(*texts, shared, entry)) {
+      owned[fs::relative(*folder, project.root).string()].insert(entry);
+    }
   }
-  writeFile(project.build / "texts.pot",
-            templateOf(texts->users, [&](const auto& entry) { return !ownFolder(entry); }));
+  // A text that several levels show and that each holds in its own catalogues, translated, needs no shared entry.
+  writeFile(project.build / "texts.pot", templateOf(texts->users, [&](const auto& entry) {
+              return !ownFolderOf(*texts, shared, entry) &&
+                     (shared.shares(entry.first) || !lacksInAny(translations, entry.first, entry.second).empty());
+            }));
   std::string list;
   for (const auto& [folder, users] : owned) {
     std::string name = folder;
@@ -225,20 +233,29 @@ bool reportUntranslated(const Project& project, std::ostream& out) {
   const auto texts = gameTexts(project);
   if (!texts) return false;
   Sources sources;
-  const Translations translations = translationsOf(project, *texts, sources);
-  std::map<std::string, std::vector<std::string>> lacking;  // by locale, the lines of the report
-  for (const auto& [text, files] : texts->users) {
+  const Translations shared(project.root / "po", sources), translations = translationsOf(project, *texts, sources);
+  // By the folder of the catalogues that a text belongs in and by locale, the lines of the report.
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> lacking;
+  for (const auto& entry : texts->users) {
+    const auto& [text, files] = entry;
+    const Path* own = ownFolderOf(*texts, shared, entry);
+    const std::string folder = own ? fs::relative(*own, project.root).string() : "po";
     std::string line = "  " + poQuoted(text) + " (";
     for (const std::string& file : files) line += (file == *files.begin() ? "" : ", ") + file;
-    for (const std::string& locale : lacksInAny(translations, text, files)) lacking[locale].push_back(line + ")");
+    for (const std::string& locale : lacksInAny(translations, text, files)) {
+      lacking[folder][locale].push_back(line + ")");
+    }
   }
   // Catalogues that lack the same texts are reported together.
-  std::map<std::vector<std::string>, std::vector<std::string>> catalogues;
-  for (const auto& [locale, lines] : lacking) catalogues[lines].push_back(locale);
-  for (const auto& [lines, locales] : catalogues) {
+  std::map<std::pair<std::string, std::vector<std::string>>, std::vector<std::string>> catalogues;
+  for (const auto& [folder, locales] : lacking) {
+    for (const auto& [locale, lines] : locales) catalogues[{folder, lines}].push_back(locale);
+  }
+  for (const auto& [place, locales] : catalogues) {
+    const auto& [folder, lines] = place;
     const bool one = locales.size() == 1, oneText = lines.size() == 1;
     for (const std::string& locale : locales)
-      out << (locale == locales.front() ? "" : ", ") << "po/" << locale << ".po";
+      out << (locale == locales.front() ? "" : ", ") << folder << "/" << locale << ".po";
     out << (one ? " lacks " : " each lack ") << lines.size() << (oneText ? " text" : " texts") << " (or "
         << (one ? "has " : "have ") << (oneText ? "it" : "them") << " fuzzy):\n";
     for (const std::string& line : lines) out << line << "\n";
