@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -88,6 +89,13 @@ int main(int argc, char** argv) {
       ->allow_extra_args(false);
   commandLine.add_option("--out", out, "Where the scripts go")->type_name("DIR");
   CLI11_PARSE(commandLine, argc, argv);
+  // The scripts of what went wrong are all that a run leaves, so a folder that cannot take them fails it at once.
+  std::error_code unmade;
+  std::filesystem::create_directories(out, unmade);
+  if (unmade) {
+    std::cerr << "explore: cannot make the folder " << out << ": " << unmade.message() << '\n';
+    return EXIT_FAILURE;
+  }
   if (levels.empty()) levels = levelsOn(ground);
   if (all) return searchLevels(ground, levels, limits, out);
 

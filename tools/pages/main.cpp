@@ -62,7 +62,6 @@ void makePages(const fs::path& catalogues, const fs::path& folder, const fs::pat
   if (walked.level != level) throw DriveError("the walkthrough plays more than one level");
   writePages(walked, words, pages, kScale);
   pack::writeFile(stamp, sources.stamp());
-  std::cout << pages.string() << std::endl;
 }
 
 }  // namespace

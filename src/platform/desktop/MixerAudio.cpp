@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 
 namespace quorrel {
 namespace {
@@ -114,13 +116,35 @@ class MixerAudio : public Audio {
   Channel lastChannel_ = 0;
 };
 
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+// Without a sound card the ALSA library, which SDL loads by this name, writes each step of its failure to the error
+// stream. The library stays loaded, so that SDL's load of it finds it with its handler set.
+void quietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(ignoreAlsa);
+  }
+}
+
+std::unique_ptr<Audio> noSound() {
+  std::cerr << "quorrel: no sound: " << SDL_GetError() << '\n';
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<Audio> openMixerAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  static const bool quietened = (quietenAlsa(), true);
+  (void)quietened;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noSound();
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    auto none = noSound();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return none;
   }
   return std::make_unique<MixerAudio>();
 }
