@@ -66,8 +66,7 @@ Edits paperAsksForAHint(bool free) {
   Edits edits{{"steps: set clue1_saw", "steps: [set clue1_saw, ask hint]"}};
   if (free)
     edits.push_back({"flags: [open1, clue1_saw, puzzlesolved1]",
-                     "flags: [open1, clue1_saw, puzzlesolved1]\n"
-                     "unsaved: [paying1]\nguards: {charge: paying1}"});
+                     "flags: [open1, clue1_saw, puzzlesolved1]\nguards: {charge: false}"});
   return edits;
 }
 

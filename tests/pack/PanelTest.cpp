@@ -30,7 +30,7 @@ TEST_F(Panel, AMistakeIsReportedWithItsFileLineAndWord) {
 TEST_F(Panel, TheIncludingDocumentWinsAndNullRemoves) {
   write("panels/shared/base.yaml", "classes: {A: {name: a, area: [0, 0, 5, 5], states: 2}, B: []}");
   const auto file =
-      packPanel("include: [shared/base.yaml]\nx-three: &three {states: 3}\nclasses: {A: {<<: *three}, B: }");
+      packPanel("include: [shared/base.yaml]\nx-three: &three {states: 3}\nclasses: {A: {<<: *three}, B: null}");
   EXPECT_EQ(file->findClass("A")->states, 3);
   EXPECT_EQ(file->findClass("A")->area, (Rect{0, 0, 5, 5}));
   EXPECT_FALSE(file->findClass("B"));
