@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "display/CairoSurface.h"
 #include "display/Languages.h"
@@ -51,6 +52,41 @@ void keepWordsWhole(PangoAttrList* attributes, std::string_view text) {
   }
 }
 
+enum class Script { kOther, kHan, kHiragana, kKatakana };
+
+Script scriptOf(gunichar c) {
+  if (c == 0x30FC || (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return Script::kKatakana;
+  if (c >= 0x3040 && c <= 0x309F) return Script::kHiragana;
+  if (c == 0x3005 || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF)) return Script::kHan;
+  return Script::kOther;
+}
+
+// Japanese writes no spaces, and the general rules would break it between any two letters, even inside a word
+// written in kana ("並ぶま" / "で"). A phrase is kept whole instead: a run of kanji or of katakana with the hiragana
+// that follow it, as an ending or a particle. Lines still break between phrases and at punctuation.
+void keepPhrasesWhole(PangoAttrList* attributes, std::string_view text) {
+  std::size_t start = 0;
+  Script last = Script::kOther;
+  const auto close = [&](std::size_t end) {
+    if (end <= start) return;
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = start;
+    whole->end_index = end;
+    pango_attr_list_insert(attributes, whole);
+  };
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    const Script script = scriptOf(g_utf8_get_char(at));
+    const bool joins =
+        last != Script::kOther && (script == Script::kHiragana || (script == last && script != Script::kOther));
+    if (!joins) {
+      close(static_cast<std::size_t>(at - text.data()));
+      start = static_cast<std::size_t>(at - text.data());
+    }
+    last = script;
+  }
+  close(text.size());
+}
+
 class Layout {
  public:
   Layout(std::string_view text, const TextDefinition& style, std::string_view language)
@@ -70,6 +106,19 @@ class Layout {
   }
   double width() const { return width_; }
   int lines() const { return pango_layout_get_line_count(get()); }
+  // Whether no line runs past the width, as one does that holds a word too long for it.
+  bool withinWidth() const { return extents().second.w <= width_ + 0.5; }
+
+  std::vector<std::string> lineTexts() const {
+    std::vector<std::string> texts;
+    const std::string_view all = pango_layout_get_text(get());
+    for (GSList* line = pango_layout_get_lines_readonly(get()); line; line = line->next) {
+      const auto* each = static_cast<PangoLayoutLine*>(line->data);
+      texts.emplace_back(
+          all.substr(static_cast<std::size_t>(each->start_index), static_cast<std::size_t>(each->length)));
+    }
+    return texts;
+  }
 
   PangoLayout* get() const { return layout_.get(); }
 
@@ -85,6 +134,7 @@ class Layout {
       pango_attr_list_insert(attributes, attribute);
     }
     if (locale_ == "ko") keepWordsWhole(attributes, pango_layout_get_text(get()));
+    if (locale_ == "ja") keepPhrasesWhole(attributes, pango_layout_get_text(get()));
     pango_layout_set_attributes(get(), attributes);
     pango_attr_list_unref(attributes);
   }
@@ -142,16 +192,13 @@ void evenLines(Layout& layout) {
   while (widest - narrowest > 1) {
     const double width = (narrowest + widest) / 2;
     layout.setWidth(width);
-    (layout.lines() == lines && layout.fits() ? widest : narrowest) = width;
+    (layout.lines() == lines && layout.fits() && layout.withinWidth() ? widest : narrowest) = width;
   }
   layout.setWidth(widest);
 }
 
-}  // namespace
-
-TextMetrics measureText(std::string_view text, const TextDefinition& style, std::string_view language) {
-  if (text.empty()) return {style.size};
-  Layout layout(text, style, language);
+// Shrunk until it fits, or cut where it cannot.
+TextMetrics measure(Layout& layout, const TextDefinition& style, std::string_view language) {
   double size = style.size;
   layout.setSize(size);
   while (!layout.fits() && size > kSmallestSize) {
@@ -163,6 +210,21 @@ TextMetrics measureText(std::string_view text, const TextDefinition& style, std:
   if (!overflows && breaksAnywhere(localeOf(language))) evenLines(layout);
   return {size,          layout.lines(), layout.ink(), overflows, pango_layout_get_unknown_glyphs_count(layout.get()),
           layout.width()};
+}
+
+}  // namespace
+
+TextMetrics measureText(std::string_view text, const TextDefinition& style, std::string_view language) {
+  if (text.empty()) return {style.size};
+  Layout layout(text, style, language);
+  return measure(layout, style, language);
+}
+
+std::vector<std::string> wrapText(std::string_view text, const TextDefinition& style, std::string_view language) {
+  if (text.empty()) return {};
+  Layout layout(text, style, language);
+  measure(layout, style, language);
+  return layout.lineTexts();
 }
 
 TextImage::TextImage(std::string text, TextDefinition style, std::string_view language)

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/ClipDefinition.h"
 #include "platform/Canvas.h"
@@ -20,6 +21,8 @@ struct TextMetrics {
 
 // `style.text` is not read. `language` is one of the twenty labels.
 TextMetrics measureText(std::string_view text, const TextDefinition& style, std::string_view language);
+// Its lines as measureText lays them out.
+std::vector<std::string> wrapText(std::string_view text, const TextDefinition& style, std::string_view language);
 
 class TextImage : public Image {
  public:

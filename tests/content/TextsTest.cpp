@@ -125,6 +125,26 @@ std::vector<fs::path> packedFiles() {
   return files;
 }
 
+// A player tells the levels apart by their titles, so no two may read alike in any language.
+TEST(Titles, DifferInEveryLanguage) {
+  std::vector<std::pair<std::string, LvxFilePtr>> levels;
+  for (const fs::path& path : packedFiles()) {
+    std::ifstream in(path, std::ios::binary);
+    LvxFilePtr file = LvxFile::load(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (!file->level().is_null()) levels.emplace_back(path.stem().string(), std::move(file));
+  }
+  ASSERT_GE(levels.size(), 27U);
+  for (const Language& language : kLanguages) {
+    std::map<std::string, std::string> levelOf;  // by the title shown
+    for (const auto& [name, file] : levels) {
+      const std::string title = file->text(LevelDocument(*file).title, language.label);
+      const auto [other, unique] = levelOf.emplace(title, name);
+      EXPECT_TRUE(unique) << language.label << ": " << name << " and " << other->second << " are both \"" << title
+                          << "\"";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, Texts, testing::ValuesIn(packedFiles()), [](const auto& info) {
   std::string name = info.param.stem().string();
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

@@ -324,11 +324,40 @@ TEST(Text, EveryScriptWrapsAndHasItsGlyphs) {
 
 TEST(Text, JapaneseAndChineseLinesAreEvenedButOtherLanguagesFillTheirBox) {
   const TextDefinition style{.box = {0, 0, 200, 80}, .size = 20};
+  const TextMetrics chinese = measureText("点一下凳子，就能看得更清楚一些。", style, "Chinesesimplified");
+  EXPECT_EQ(chinese.lines, 2);
+  EXPECT_LT(chinese.width, 170);
+  EXPECT_NEAR(chinese.ink.centre().x, 100, 3);
+  // Japanese lines are evened only as far as its phrases allow.
   const TextMetrics japanese = measureText("スツールをタップすると、近くで見られます。", style, "japanese");
   EXPECT_EQ(japanese.lines, 3);
-  EXPECT_LT(japanese.width, 160);
-  EXPECT_NEAR(japanese.ink.centre().x, 100, 3);
+  EXPECT_LT(japanese.width, 190);
   EXPECT_EQ(measureText("Tap the stool to look at it more closely.", style, "english").width, 200);
+}
+
+// Japanese breaks between phrases, never inside a word written in kana, at whatever width; Chinese between any two
+// characters.
+TEST(Text, JapaneseLinesBreakBetweenPhrasesAndChineseBetweenCharacters) {
+  const std::string japanese = "本の絵が番号の順に並ぶまで、輪をタップしてください。";
+  // Hiragana, U+3040 to U+309F, is E3 81 80 to E3 82 9F in UTF-8.
+  const auto startsInKana = [](const std::string& line) {
+    const auto byte = [&](std::size_t i) { return i < line.size() ? static_cast<unsigned char>(line[i]) : 0; };
+    return byte(0) == 0xE3 && (byte(1) == 0x81 || (byte(1) == 0x82 && byte(2) <= 0x9F));
+  };
+  for (const double width : {90.0, 120.0, 150.0, 180.0, 240.0}) {
+    const TextDefinition style{.box = {0, 0, width, 200}, .size = 20};
+    const std::vector<std::string> lines = wrapText(japanese, style, "japanese");
+    EXPECT_GT(lines.size(), 1U) << width;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      EXPECT_FALSE(startsInKana(lines[i]) && !lines[i - 1].ends_with("、"))
+          << width << ": " << lines[i - 1] << " / " << lines[i];
+    }
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+      return line.find("並ぶまで") != std::string::npos;
+    })) << width;
+  }
+  const TextDefinition narrow{.box = {0, 0, 70, 200}, .size = 20};
+  EXPECT_EQ(wrapText("按线索纸条上的顺序把水果调好", narrow, "Chinesesimplified").front().size(), 3 * 3U);
 }
 
 TEST(Text, ShrinksToFitAndReportsWhatCannot) {

@@ -93,6 +93,28 @@ TEST_F(Untranslated, ATextThatLevelsHoldInTheirOwnCataloguesStaysOutOfTheShared)
   EXPECT_THAT(shared, HasSubstr("\"Open\""));
 }
 
+// "drumsticks|Stick" is the English "Stick" and its own text, translated under the msgctxt "drumsticks".
+TEST_F(Untranslated, ATextThatSaysWhatItIsIsTranslatedApartFromItsEnglishWord) {
+  write("levels/one/level.yaml", "texts: [Stick, drumsticks|Stick, candy sticks|Stick]");
+  write("po/fr.po", R"(msgid "Stick"
+msgstr "Bâton"
+
+msgctxt "drumsticks"
+msgid "Stick"
+msgstr "Baguette"
+)");
+  const LvxFilePtr level = LvxFile::load(Package(project, project.root / "levels/one/level.yaml").bytes());
+  EXPECT_EQ(level->text("Stick", "french"), "Bâton");
+  EXPECT_EQ(level->text("drumsticks|Stick", "french"), "Baguette");
+  EXPECT_EQ(level->text("drumsticks|Stick", "english"), "Stick");
+  EXPECT_EQ(level->text("candy sticks|Stick", "french"), "Stick") << "untranslated, it shows the English";
+
+  std::ostringstream french;
+  EXPECT_TRUE(writeUntranslated(project, "fr", french));
+  EXPECT_THAT(french.str(), HasSubstr("\nmsgctxt \"candy sticks\"\nmsgid \"Stick\"\nmsgstr \"\"\n"));
+  EXPECT_THAT(french.str(), Not(HasSubstr("\"drumsticks\"")));
+}
+
 TEST(Catalogues, HoldEveryTextOfTheGame) {
   const ScratchFolder build;
   std::ostringstream report;

@@ -38,9 +38,9 @@ TEST_F(LinksTest, TheSupportMailSpeaksTheLanguageOfThePlayer) {
     return text;
   };
   const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"korean", {"subject=문제 또는 피드백 관련&", "\r\n안녕하십니까?,\r\n"}},
-      {"turkish", {"subject=konu ile ilgili veya geribildirim&", "\r\nWrite Your Issue : \r\nBölüm İçin: "}},
-      {"danish", {"subject=vedrørende spørgsmål eller feedback&", "\r\nHello Orvane,\r\n", "\r\nApi : \r\n"}},
+      {"korean", {"subject=문제 / 의견&", "\r\n안녕하십니까?,\r\n"}},
+      {"turkish", {"subject=Sorun / geri bildirim&", "\r\nWrite Your Issue : \r\nBölüm İçin: "}},
+      {"danish", {"subject=Problem / feedback&", "\r\nHello Orvane,\r\n", "\r\nApi : \r\n"}},
   };
   for (const auto& [language, parts] : cases) {
     launch({{"languge", language}});

@@ -172,9 +172,9 @@ std::string templateOf(const TextUsers& users, const std::function<bool(const Te
   std::string pot = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
   for (const auto& entry : users) {
     if (!wanted(entry)) continue;
-    pot += "\n#.";
-    for (const std::string& file : entry.second) pot += " " + file;
-    pot += "\nmsgid " + poQuoted(entry.first) + "\nmsgstr \"\"\n";
+    std::string files;
+    for (const std::string& file : entry.second) files += " " + file;
+    pot += "\n" + poEntry(entry.first, files);
   }
   return pot;
 }

@@ -7,6 +7,8 @@ namespace quorrel::pack {
 
 namespace {
 
+constexpr char kContextEnd = '|';
+
 std::string unquoted(const std::string& line) {
   std::string text;
   const std::size_t end = line.rfind('"');
@@ -49,7 +51,7 @@ Translations::Catalogue Translations::parse(const std::string& po, std::set<std:
     if (line.starts_with("msgctxt")) current = &context;
     if (line.starts_with("msgid")) current = &id;
     if (line.starts_with("msgstr")) {
-      if (texts && !id.empty()) texts->insert(id);
+      if (texts && !id.empty()) texts->insert(context.empty() ? id : context + kContextEnd + id);
       current = fuzzy ? &ignored : &(catalogue[{context, id}] = "");
       context = id = "";
       fuzzy = false;
@@ -62,11 +64,13 @@ Translations::Catalogue Translations::parse(const std::string& po, std::set<std:
 
 std::map<std::string, std::string> Translations::of(const std::string& text, const std::string& fileName) const {
   std::map<std::string, std::string> found;
+  const TextKey key = keyOf(text);
   for (const auto& [language, catalogue] : catalogues_) {
-    auto entry = catalogue.find({fileName, text});
-    if (entry == catalogue.end()) entry = catalogue.find({"", text});
+    auto entry = catalogue.find({key.context.empty() ? fileName : key.context, key.english});
+    if (entry == catalogue.end() && key.context.empty()) entry = catalogue.find({"", text});
     if (entry != catalogue.end()) found[language] = entry->second;
   }
+  if (!key.context.empty()) found[std::string(kEnglish)] = key.english;
   return found;
 }
 
@@ -88,6 +92,19 @@ std::string poQuoted(const std::string& text) {
     out += c == '\n' ? 'n' : c;
   }
   return out + "\"";
+}
+
+TextKey keyOf(const std::string& text) {
+  const std::size_t end = text.find(kContextEnd);
+  if (end == text.npos) return {"", text};
+  return {text.substr(0, end), text.substr(end + 1)};
+}
+
+std::string poEntry(const std::string& text, const std::string& comment) {
+  const TextKey key = keyOf(text);
+  std::string entry = "#." + comment + "\n";
+  if (!key.context.empty()) entry += "msgctxt " + poQuoted(key.context) + "\n";
+  return entry + "msgid " + poQuoted(key.english) + "\nmsgstr \"\"\n";
 }
 
 }  // namespace quorrel::pack
