@@ -79,16 +79,19 @@ std::vector<std::string> Views::copiesAt(Point at) const {
 
 bool Views::followCopyAt(Point at) {
   if (!scene_) return false;
-  // A way in that this view holds, but hides for now, decides: the close-up is not to be entered from here yet.
-  const std::function<bool(const Clip&, const std::string&)> barred = [&](const Clip& clip, const std::string& name) {
-    if (clip.name() == name) return !clip.shown();
-    return std::ranges::any_of(clip.children(), [&](const ClipPtr& child) { return barred(*child, name); });
+  // Only a way in that this view shows for now opens the close-up from here: a close-up that the level enters by its
+  // own steps, or from elsewhere, is not entered by a touch on what this view shows of it.
+  const std::function<bool(const Clip&, const std::string&)> open = [&](const Clip& clip, const std::string& name) {
+    if (!clip.shown()) return false;
+    if (clip.name() == name) return true;
+    return std::ranges::any_of(clip.children(), [&](const ClipPtr& child) { return open(*child, name); });
   };
   for (const std::string& tag : copiesAt(at)) {
     const auto found = level_.document.views.find(tag.substr(0, tag.find('/')));
     if (found == level_.document.views.end()) continue;
     const ViewSpec& view = found->second;
-    if (view.back.empty() || view.item || view.hidden(level_) || is(view.name) || barred(*scene_->clip, view.name)) {
+    if (view.back.empty() || view.item || !view.records || view.hidden(level_) || is(view.name) ||
+        !open(*scene_->clip, view.name)) {
       continue;
     }
     follow(view);

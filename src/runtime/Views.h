@@ -28,9 +28,9 @@ class Views {
   // The tags ("zoom6/scale") of the copies of other views' objects under a point of the view shown, the uppermost
   // first.
   std::vector<std::string> copiesAt(Point at) const;
-  // A tap that nothing took, on what the view shows of another close-up's object, leads into that close-up, as a drop
-  // there is carried in. Not into a room or a cut-scene, an inner view, a hidden close-up, nor one whose way in this
-  // view holds but hides for now. Returns whether it led anywhere.
+  // A tap that nothing took, on what the view shows of another close-up's object, leads into that close-up, where the
+  // view shows a way into it: the prop is a wider door than the hotspot on it. Never into a room or a cut-scene, an
+  // inner view, a hidden close-up, nor one that this view shows no way into for now. Returns whether it led anywhere.
   bool followCopyAt(Point at);
   // The view shown, then those that lie over it.
   std::vector<Scene*> scenes() const;

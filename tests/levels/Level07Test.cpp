@@ -52,24 +52,27 @@ TEST_F(FamilyKitchen, TheMeterReadsWithTwoPointSevenUntilARoomIsEnteredAndNeverC
   EXPECT_EQ(meter(), "99");
 }
 
-TEST_F(FamilyKitchen, TheSuitcaseAsksItsThreeCodesInTurnAndIgnoresOneWhoseClueIsUnseen) {
-  continueAt(kKitchen, {"zoom35", "puzzlesolved1 puzanim puzanim3 suit_taken suit_Move book_Move", {34, 12, 3}});
+TEST_F(FamilyKitchen, TheSuitcaseAsksItsThreeCodesInTurnAndWaitsForTheClueOfEach) {
+  const Position suitcase{"zoom35", "puzzlesolved1 puzanim puzanim3 suit_taken suit_Move book_Move", {34, 12, 3}};
+  continueAt(kKitchen, suitcase);
   game->examine(34);
   for (const char key : std::string("40712")) game->tap(std::string("pad1.b") + key);
   game->tap("pad1.ok");
   game->expect("password_Typed3 and not held 12");
+  // Until the card has been looked at, its keys type nothing, whatever they would have typed.
+  game->tap("pad2.b2");
+  EXPECT_EQ(game->text("pad2.display"), "");
+  game->expect("sayNote shown");
+
+  continueAt(kKitchen, {suitcase.view, suitcase.flags + " password_Typed3 atm_Seen", {34, 3}});
+  game->examine(34);
   // The card's number fills its field, and the ninth key goes into the PIN's.
   for (const char key : std::string("270519643")) game->tap(std::string("pad2.b") + key);
   EXPECT_EQ(game->text("pad2.display"), "27051964  3");
-  for (const char key : std::string("851")) game->tap(std::string("pad2.b") + key);
-  game->tap("pad2.ok");
-  EXPECT_FALSE(game->level().holds("password_Typed1")) << "the card has not been looked at";
-  game->tap("pad2.b1");
-  game->tap("pad2.ok");
+  for (const char key : std::string("8511")) game->tap(std::string("pad2.b") + key);
   EXPECT_EQ(game->text("pad2.display"), "27051964  3851") << "once both fields are full, keys do nothing";
-  game->tap("pad2.clr");
   game->tap("pad2.ok");
-  game->expect("sayNote shown");
+  game->expect("password_Typed1");
 }
 
 TEST_F(FamilyKitchen, TheBowlsPromisedHintForTheAttaIsGivenInTheViewItClosesTo) {
@@ -125,6 +128,14 @@ TEST_F(FamilyKitchen, ADrawerBesideTheOneLookedAtOpensInItsOwnCloseUp) {
   game->settle();
   EXPECT_EQ(game->view(), "zoom9");
   game->expect("D111_Move");
+}
+
+// The board's celebration lies over it, but only its solving opens that: a touch on the empty board stays where it is.
+TEST_F(FamilyKitchen, ATouchOnTheEmptyBoardOpensNoCelebration) {
+  continueAt(kKitchen, {"zoom31", ""});
+  game->tap(game->find("A")->bounds().centre());
+  EXPECT_EQ(game->view(), "zoom31");
+  game->expect("not puzanim");
 }
 
 }  // namespace quorrel

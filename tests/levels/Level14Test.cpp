@@ -137,8 +137,9 @@ TEST_F(CardDoor, TheRecordIsKeptUntilTheLevelIsEscaped) {
   continueAt(kFlat, {"zoom20", kCard, {13}});
   // The card is dragged by hand, so that time passes only as the test lets it.
   dragByHand(".i1", ".door");
-  // The reader takes the card, the front door opens in the hall, and the final animation plays.
-  game->wait(3200);
+  // The reader takes the card, the front door opens in the hall before the player's eyes, and the final animation
+  // plays.
+  for (int waits = 0; waits < 60 && game->view() != "finalAnimation"; ++waits) game->wait(100);
   EXPECT_EQ(game->view(), "finalAnimation");
   EXPECT_EQ(record()["saved"], "saved");
 

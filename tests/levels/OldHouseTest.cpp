@@ -54,8 +54,8 @@ TEST_F(OldHouse, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
           {{"zoom7", kToThePanel + " redbtn_hit puzzlesolved14 puzzlesolved7 numpaper"}, "52", "none", ""},
           // The fitted clock points at its button while the hand stands short of seven, as on every new visit.
           {{"zoom12", kToTheClock + " greenbtn_hit puzzlesolved15"}, "72", "pointer b1", ""},
-          // The sampler's close-up is remembered as seen, and its hint leads to the cabinet whose wheels it sets.
-          {{"zoom53", "puzzlesolved30"}, "0", "go-to zoom2", "171", "main1"},
+          // The sampler's close-up is remembered as seen, and is only to be looked at: its hint gives nothing.
+          {{"zoom53", "puzzlesolved30"}, "0", "none", "", "main1"},
       });
 }
 

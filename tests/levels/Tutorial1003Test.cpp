@@ -81,16 +81,17 @@ TEST_F(Office, TheWheelsOpenOnlyOnceTheBoardIsReadAndStartAgainOnEachVisit) {
   EXPECT_EQ(game->level().items(), std::vector{4});
 }
 
-TEST_F(Office, TheKeypadWantsThePaperReadAndClearsAtTheFourthPress) {
+TEST_F(Office, TheKeypadWaitsForThePaperToBeReadAndClearsAtTheFourthPress) {
   continueAt(kOffice, {"zoom7", kPaperTaken, {5}});
-  tap({"k4", "k7", "k1"});
-  EXPECT_FALSE(game->level().holds("num4_Corrected"));
-  EXPECT_EQ(game->text("display"), "471");
   game->tap("k4");
-  EXPECT_EQ(game->text("display"), "");
+  EXPECT_EQ(game->text("display"), "") << "its keys type nothing until the paper is read";
   game->examine(5);
   game->tap("closeBtn");
   EXPECT_EQ(game->view(), "zoom7");
+  tap({"k1", "k2", "k3"});
+  EXPECT_EQ(game->text("display"), "123");
+  game->tap("k4");
+  EXPECT_EQ(game->text("display"), "");
   tap({"k4", "k7", "k1"});
   EXPECT_EQ(game->view(), "cong");
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "runtime/LevelRoot.h"
 #include "support/SavedGame.h"
@@ -207,7 +208,8 @@ TEST_F(SampleLevel, LeavingBeforeALockOpensLosesNothingAndTakesNoMoreCoins) {
   game->expect("A at a2 and A.pt1 shown and not held 1");
 }
 
-// Before its clue is read the lock stays as it is, and a touch on it shows a padlock for a moment.
+// Before its clue is read the lock stays as it is, and a touch on it shows a padlock for a moment, whatever its wheels
+// show: a lock that turned before its clue would say so only on meeting its answer.
 TEST_F(SampleLevel, ALockThatWaitsForItsClueAnswersWithAPadlock) {
   continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
   tapWithoutWaiting("lock.N1");
@@ -286,10 +288,26 @@ TEST_F(SampleLevel, TheClockCountsNeitherThePauseNorTheBackgroundAndNeverRunsTwi
 
 TEST_F(SampleLevel, AGameLeftInItsEndingEndsWhenContinuedAndEmptiesTheRecord) {
   continueAt(kSample, {"zoom3", kAtTheDoor.flags + " key_hit1"});
-  game->settle();
   EXPECT_EQ(game->view(), "cong");
   EXPECT_EQ(game->shell().level()->score(), "12111");
   EXPECT_EQ(stored(), Json::object());
+}
+
+// The exit opens before the player's eyes, also where the key was turned in the game before and never seen waiting.
+TEST_F(SampleLevel, TheExitIsSeenToOpenInAGameContinued) {
+  game.reset();
+  std::ofstream(folder / bandFile(kSample))
+      << Json{{levelKey(kSample), recordOf({"zoom3", kAtTheDoor.flags + " key_hit1", kAtTheDoor.items})}};
+  start();
+  game->open(kSample, Driver::Opening::Title);
+  tapWithoutWaiting("continuebtn");
+  bool opening = false;
+  for (int waits = 0; waits < 200 && game->view() != "cong"; ++waits) {
+    game->wait(20);
+    opening = opening || game->level().holds("view zoom3 and door at 2-29");
+  }
+  EXPECT_TRUE(opening);
+  EXPECT_EQ(game->view(), "cong");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "explore/Doors.h"
 #include "explore/Explorer.h"
 #include "explore/Search.h"
 #include "platform/desktop/ProgramFolder.h"
@@ -66,6 +67,24 @@ int searchLevels(const Ground& ground, const std::vector<int>& levels, const Sea
   return failures ? EXIT_FAILURE : unfinished ? 2 : EXIT_SUCCESS;
 }
 
+// Each walkthrough's findings, printed; 1 if any had some.
+int checkWalkthroughs(const Ground& ground, const std::vector<std::string>& walkthroughs) {
+  int failures = 0;
+  for (const std::string& walkthrough : walkthroughs) {
+    try {
+      const DoorReport report = checkDoors(ground, walkthrough);
+      for (const std::string& finding : report.findings) std::cout << finding << std::endl;
+      std::cout << walkthrough << ": " << report.restingPoints << " resting points, " << report.touches << " touches, "
+                << report.hints << " hints followed; " << report.findings.size() << " findings" << std::endl;
+      failures += !report.findings.empty();
+    } catch (const std::exception& failure) {
+      std::cout << walkthrough << ": " << failure.what() << std::endl;
+      ++failures;
+    }
+  }
+  return failures ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +93,7 @@ int main(int argc, char** argv) {
   std::vector<int> levels;
   unsigned first = 1, count = 1;
   bool all = false;
+  std::vector<std::string> doors;
   SearchLimits limits{static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))};
   CLI::App commandLine{"Looks for dead ends by playing levels at random, or in every state"};
   commandLine.add_option("LEVEL", levels, "By default, all that are packed");
@@ -87,8 +107,15 @@ int main(int argc, char** argv) {
       ->type_name("FILE")
       ->check(CLI::ExistingFile)
       ->allow_extra_args(false);
+  commandLine
+      .add_option("--doors", doors,
+                  "Plays these walkthroughs, and where each rests, tries a touch on every part of the view "
+                  "and follows the hint one view on")
+      ->type_name("WALKTHROUGH")
+      ->check(CLI::ExistingFile);
   commandLine.add_option("--out", out, "Where the scripts go")->type_name("DIR");
   CLI11_PARSE(commandLine, argc, argv);
+  if (!doors.empty()) return checkWalkthroughs(ground, doors);
   // The scripts of what went wrong are all that a run leaves, so a folder that cannot take them fails it at once.
   std::error_code unmade;
   std::filesystem::create_directories(out, unmade);

@@ -1,5 +1,7 @@
 #include "runtime/document/Steps.h"
 
+#include <algorithm>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -207,6 +209,17 @@ Steps readSteps(const Field& field, const Names& names, bool* soundsOnly) {
     }
   }
   return steps;
+}
+
+bool endsPlay(const Field& field) {
+  return std::ranges::any_of(field.list(), [](const Field& line) {
+    if (line.isMap()) {
+      const auto entries = line.entries();
+      return std::ranges::any_of(entries, [](const auto& entry) { return endsPlay(entry.second); });
+    }
+    const std::string text = line.text();
+    return text.starts_with("stop play") || text.starts_with("view final");
+  });
 }
 
 }  // namespace quorrel

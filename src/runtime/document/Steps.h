@@ -17,5 +17,7 @@ using Steps = std::vector<Step>;
 Step readStep(Words& words, const Names& names);
 // With `soundsOnly`, that is cleared if some step, or a step inside one, can do more than play a sound.
 Steps readSteps(const Field& field, const Names& names, bool* soundsOnly = nullptr);
+// Whether some step of them, or a step inside one, ends the level's play: `stop play` or `view final`.
+bool endsPlay(const Field& field);
 
 }  // namespace quorrel

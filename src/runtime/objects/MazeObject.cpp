@@ -34,9 +34,9 @@ void MazeObject::enter() {
 // It comes into play as soon as it is live, also when that happens in its view, as when the box that holds it opens.
 void MazeObject::refresh() {
   const bool solved = level_.state.get(spec_->terms.solved);
-  if (!running_ && !started_ && live() && !solved && spec_->terms.live(level_)) start();
+  if (!running_ && !started_ && live() && !solved && spec_->terms.ready(level_)) start();
   // Until then its arrows wait, as a lock's controls do.
-  if (const bool waiting = !solved && !spec_->terms.live(level_); waiting != waiting_) {
+  if (const bool waiting = !solved && !spec_->terms.ready(level_); waiting != waiting_) {
     waiting_ = waiting;
     for (const Maze::Direction direction : arrows()) {
       if (Clip* arrow = button(direction)) waitWith(*arrow, waiting, spec_->terms.waiting);

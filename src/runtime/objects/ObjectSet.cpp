@@ -1,5 +1,7 @@
 #include "runtime/objects/ObjectSet.h"
 
+#include <algorithm>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -25,8 +27,14 @@ void ObjectSet::bind(Clip& clip, std::string_view view) {
   for (const ClipPtr& child : clip.children()) bind(*child, view);
 }
 
+// A node that shows on a condition of its own shows only while both hold.
 void ObjectSet::showWhile(Clip& clip, Condition condition) {
-  conditionals_.push_back({clip.shared_from_this(), std::move(condition), false});
+  const auto same = std::ranges::find(conditionals_, &clip, [](const Conditional& each) { return each.clip.get(); });
+  if (same == conditionals_.end())
+    return conditionals_.push_back({clip.shared_from_this(), std::move(condition), false});
+  same->condition = [own = std::move(same->condition), also = std::move(condition)](LevelClip& level) {
+    return own(level) && also(level);
+  };
 }
 
 // Any object may change the view, after which the rest have nothing more to do.

@@ -11,6 +11,7 @@ class ObjectSet {
   // The objects of `view` are live; all others are copies.
   ObjectSet(LevelClip& level, Clip& root, std::string_view view);
 
+  // Shows the clip only while the condition holds, and any that it shows on already.
   void showWhile(Clip& clip, Condition condition);
 
   void enter();

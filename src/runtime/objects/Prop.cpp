@@ -18,7 +18,7 @@ const PropSpec::Stage* Prop::next() const {
 
 bool Prop::over(const PropSpec::Stage& stage) const {
   if (role_ == Role::Solved) return true;
-  if (live() && stage.replays) return false;
+  if (live() && (stage.replays || stage.ends)) return false;
   if (live() && level_.state.seen(&stage) == false) return false;
   return stage.done(level_) && (stage.played.empty() || level_.state.get(stage.played));
 }

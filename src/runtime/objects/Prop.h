@@ -1,6 +1,7 @@
 // Whatever lies about, opens or reveals: a timeline that rests between stages.
 // A stage plays by itself once its condition holds, and is shown at its end on every later visit; but one that the
-// player saw waiting and that was done elsewhere plays on their next visit, so that they see what they did.
+// player saw waiting and that was done elsewhere plays on their next visit, so that they see what they did, and one
+// that ends the play, as the exit's opening, plays whenever its view is entered, also in a game continued.
 #pragma once
 
 #include "runtime/document/Condition.h"
@@ -20,6 +21,7 @@ struct PropSpec {
     int delay = 0;
     bool inputStaysOn = false;
     bool replays = false;  // it plays on every visit
+    bool ends = false;     // its end ends the play, as an exit's opening does: it is always seen
     std::string played;    // set at its end; until then, the stage plays when its view is entered
     std::string flag;      // set by a touch, if that is what starts the stage
     std::string touch;     // the child to touch; empty for the whole object

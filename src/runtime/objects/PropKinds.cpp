@@ -51,6 +51,7 @@ PropSpec::Stage readStage(const Field& field, int previousRest, const ObjectSour
   stage.replays = field["replays"].boolOr(false);
   if (field["played"]) stage.played = names.one(field["played"], &Names::flag);
   stage.then = readSteps(field["then"], names);
+  stage.ends = endsPlay(field["then"]);
   stage.offers = readOffers(field["offers"], source);
   if (!stage.offers.empty() && stage.offers.front().path.empty()) field.fail("its drawing has no \"pt1\" to offer");
   return stage;

@@ -32,7 +32,7 @@ void PuzzleObject::refresh() {
     if (!puzzle_->resume(level_.state.solvedPieces(spec_->terms.solved))) puzzle_->solve();
     show(false);
   }
-  const bool dormant = !solved() && !spec_->terms.live(level_);
+  const bool dormant = !solved() && !spec_->terms.ready(level_);
   const bool working = live() && !solved() && !dormant;
   for (int i = 0; i < std::ssize(controls_); ++i) {
     if (!controls_[i]) continue;

@@ -15,6 +15,10 @@ struct PuzzleTerms {
   Condition needs;  // without it, the answer is not accepted
   Steps then;
   Steps waiting;  // a touch while it waits; without them, the level's `waiting` hook
+
+  // A puzzle that would turn its answer down waits as a dead one does: were its controls to work, what it says on
+  // meeting the answer would tell the player that they had found it.
+  bool ready(LevelClip& level) const { return live(level) && needs(level); }
 };
 
 struct PuzzleSpec {
