@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "pack/Archive.h"
+#include "pack/DeadEnds.h"
 #include "pack/Parallel.h"
 #include "pack/Translations.h"
 #include "runtime/LevelRoot.h"
@@ -122,7 +123,10 @@ void Package::addSounds(Entries& entries) {
 void Package::check(const std::string& bytes) const {
   try {
     const LvxFilePtr file = LvxFile::load(bytes);
-    if (rules_) checkLevel(*file);
+    if (rules_) {
+      checkLevel(*file);
+      checkDeadEnds(*file);
+    }
   } catch (const LoadError& error) {
     constexpr std::string_view kLevel = "/level";
     if (rules_ && error.pointer.starts_with(kLevel)) {
