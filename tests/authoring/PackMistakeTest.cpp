@@ -17,17 +17,7 @@ struct Mistake {
 class PackMistake : public testing::TestWithParam<Mistake>, public SampleCopy {};
 
 TEST_P(PackMistake, IsNamedAtItsOwnLine) {
-  const Mistake& mistake = GetParam();
-  change(mistake.edits);
-  try {
-    pack();
-    FAIL() << "it packed";
-  } catch (const pack::PackError& error) {
-    const std::string message = error.what();
-    EXPECT_THAT(message.substr(0, message.find('\n')),
-                testing::HasSubstr("level.yaml:" + std::to_string(lineOf(mistake.line)) + ": "));
-    EXPECT_THAT(message, testing::HasSubstr(mistake.says));
-  }
+  expectRefused(GetParam().edits, GetParam().says, GetParam().line);
 }
 
 const std::string kTable = "      - {part: furniture/table, at: [130, 390]}\n";

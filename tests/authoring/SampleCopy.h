@@ -1,7 +1,7 @@
 // A copy of the sample level that a test changes as a new author might, packs, and installs as a downloaded level.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <fstream>
@@ -43,6 +43,20 @@ class SampleCopy {
   }
 
   std::filesystem::path file() const { return folder / "level.yaml"; }
+
+  // The changed copy, which pack must refuse at the first line that holds `line`, saying `says`.
+  void expectRefused(const Edits& edits, const std::string& says, const std::string& line) {
+    change(edits);
+    try {
+      pack();
+      FAIL() << "it packed";
+    } catch (const pack::PackError& error) {
+      const std::string message = error.what();
+      EXPECT_THAT(message.substr(0, message.find('\n')),
+                  testing::HasSubstr("level.yaml:" + std::to_string(lineOf(line)) + ": "));
+      EXPECT_THAT(message, testing::HasSubstr(says));
+    }
+  }
 
   // Of the first line that holds the text.
   int lineOf(const std::string& text) const {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "authoring/SampleCopy.h"
 #include "drive/Driver.h"
@@ -102,19 +102,34 @@ TEST_F(Search, WritesTheWayIntoAPlantedDeadEnd) {
   const SearchReport report = search(kPaperLostOnFifthVisit);
   ASSERT_TRUE(report.finished);
   EXPECT_GT(report.deadEnds, 0U);
-  ASSERT_FALSE(report.findings.empty());
-  const Finding& nearest = report.findings.front();
-  EXPECT_EQ(nearest.what, "\"cong\" cannot be reached from here");
+  const auto play = [&](const Finding& finding) {
+    ScratchFolder install;
+    std::filesystem::copy_file(data / levelFileName(kLevel), install / levelFileName(kLevel));
+    auto driver = std::make_unique<Driver>(DriverOptions{install.path(), QUORREL_CONTENT_DIR});
+    driver->runScript(finding.script);
+    return driver;
+  };
 
-  // Played again on a new install, the script leaves the close-up for the fourth time with the paper in the box, and
-  // the next visit loses it.
-  ScratchFolder install;
-  std::filesystem::copy_file(data / levelFileName(kLevel), install / levelFileName(kLevel));
-  Driver driver({install.path(), QUORREL_CONTENT_DIR});
-  driver.runScript(nearest.script);
-  driver.expect("visits1 == 4 and not paper_taken1 and not view zoom1");
-  driver.tap("zoom1");
-  driver.expect("paper_taken1 and not held 1");
+  // Met while the search went on: the state in which the paper is lost, whose rules show that the lock can no longer
+  // be opened.
+  const auto found = [&](const std::string& what) {
+    const auto finding =
+        std::ranges::find_if(report.findings, [&](const Finding& each) { return each.what.starts_with(what); });
+    return finding == report.findings.end() ? nullptr : &*finding;
+  };
+  const Finding* met = found("\"cong\" cannot be reached from here: ");
+  ASSERT_NE(met, nullptr);
+  EXPECT_THAT(met->what, testing::HasSubstr("item 1"));
+  play(*met)->expect("paper_taken1 and not held 1");
+
+  // Found once the search has finished: the state before it, in which the close-up has been left for the fourth time
+  // with the paper in the box, and the next visit loses it.
+  const auto before = std::ranges::find(report.findings, "\"cong\" cannot be reached from here", &Finding::what);
+  ASSERT_NE(before, report.findings.end());
+  const std::unique_ptr<Driver> driver = play(*before);
+  driver->expect("visits1 == 4 and not paper_taken1 and not view zoom1");
+  driver->tap("zoom1");
+  driver->expect("paper_taken1 and not held 1");
 }
 
 }  // namespace

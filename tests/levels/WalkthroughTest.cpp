@@ -6,7 +6,9 @@
 
 #include "drive/Driver.h"
 #include "drive/Layout.h"
+#include "drive/Prospects.h"
 #include "drive/Script.h"
+#include "runtime/LevelClip.h"
 #include "support/ScratchFolder.h"
 
 namespace quorrel {
@@ -40,9 +42,15 @@ TEST_P(Walkthrough, EscapesOverSoundLayouts) {
   const ScratchFolder data;
   Driver driver({data.path(), QUORREL_CONTENT_DIR});
   LayoutLog layout;
+  std::unique_ptr<Prospects> prospects;
   forEachCommand(readScript(GetParam()), [&](std::string_view command) {
     driver.run(command);
     layout.look(driver);
+    // The rules never call a state on the way out a dead end.
+    if (!driver.shell().level() || !driver.level().started()) return;
+    if (!prospects) prospects = std::make_unique<Prospects>(driver.level());
+    const std::string lost = prospects->lost(driver.level());
+    EXPECT_EQ(lost, "") << "after " << command << " in " << driver.view();
   });
   EXPECT_EQ(driver.view(), "cong");
   EXPECT_TRUE(layout.findings().empty()) << layout.report();

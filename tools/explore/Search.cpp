@@ -22,6 +22,7 @@
 
 #include "display/LvxFile.h"
 #include "drive/Locator.h"
+#include "drive/Prospects.h"
 #include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
@@ -177,7 +178,7 @@ class RestingGame {
     const std::vector<const Clip*> live = puzzles(true);
     std::erase_if(things, [&](const Clip* thing) { return inAny(live, *thing); });
     for (Clip* thing : things) all.push_back([this, thing] { player_.touch(thing); });
-    for (const char* button : {"downbtn", "closeBtn"}) {
+    for (const char* button : kButtons) {
       if (player_.driver().visible(button)) all.push_back([this, button] { player_.touch(button); });
     }
     const std::vector<Point> drops = dropPoints(things);
@@ -196,20 +197,59 @@ class RestingGame {
         });
       }
     }
-    all.push_back([this] {
-      leaveAndComeBack(player_, number_, [this] {
-        player_.run("back");
-        settleAndCheck(player_);
-        if (player_.inPlay() && !player_.inFront()) player_.touch("exit_btn");
-      });
-    });
-    all.push_back([this] { leaveAndComeBack(player_, number_, [this] { player_.run("restart"); }); });
+    all.push_back([this] { backKey(); });
+    all.push_back([this] { leave(); });
     return all;
   }
 
-  // Makes the move, and lets the game come to rest in play again. Throws DriveError if a promise is broken.
-  Outcome make(const std::function<void()>& move) {
-    move();
+  // Whether a prop's stage waits for its delay or plays, so that a player may still act before it ends.
+  bool stageUnderWay() {
+    for (const Scene* scene : player_.level().views.scenes()) {
+      for (const auto& object : scene->objects.objects()) {
+        const auto* prop = dynamic_cast<const Prop*>(object.get());
+        if (prop && prop->underWay()) return true;
+      }
+    }
+    return false;
+  }
+
+  // What a player can do while a stage is under way, though the level may take no touch: the back key, the back and
+  // close buttons, and leaving the game. The stage may end the level meanwhile, so what was stored is not asked
+  // here; the game is continued as the moves' end does.
+  std::vector<std::function<void()>> whileUnderWay() {
+    // The back key where it asks whether to leave is answered by the back key again, which stays.
+    std::vector<std::function<void()>> all{[this] {
+      player_.run("back");
+      settleAndCheck(player_);
+      if (player_.inPlay() && !player_.inFront()) player_.run("back");
+    }};
+    for (const char* button : kButtons) {
+      if (player_.driver().visible(button)) all.push_back([this, button] { player_.touch(button); });
+    }
+    all.push_back([this] { player_.run("restart"); });
+    return all;
+  }
+
+  // Presses the bulb, pays for what it offers, and checks that the hint shows what it gives.
+  void askHint() {
+    if (!player_.touch("hint_btn")) return;
+    settleAndCheck(player_);
+    for (const char* confirm : {"mcHint11Puzzle.btnConfirm", "mcHintPuzzle.btnConfirm"}) {
+      if (player_.touch(confirm)) settleAndCheck(player_);
+    }
+    // Where the coins are too few, the shell offers to earn more, and no hint shows.
+    if (player_.inPlay() && player_.inFront()) checkHintShown(player_);
+  }
+
+  // Whether "cong" can still be reached from here, by the rules of the level's document: empty if it can, or else
+  // what a new game could still come to and this one no longer can.
+  std::string lost() {
+    if (!prospects_) prospects_ = std::make_unique<Prospects>(player_.level());
+    return prospects_->lost(player_.level());
+  }
+
+  // Lets the game come to rest in play again after a move. Throws DriveError if a promise is broken.
+  Outcome finish() {
     settleAndCheck(player_);
     if (escaped()) return kEscape;
     if (!player_.inPlay()) {
@@ -217,6 +257,8 @@ class RestingGame {
       player_.run(open);
       player_.run(open + (player_.driver().visible("continuebtn") ? " continue" : " new"));
       settleAndCheck(player_);
+      // A game left while its way out opened goes out as it continues.
+      if (escaped()) return kEscape;
     }
     if (!player_.inFront()) throw DriveError("a panel of the shell stays over the level");
     return kRest;
@@ -225,6 +267,19 @@ class RestingGame {
   Player& player() { return player_; }
 
  private:
+  static constexpr const char* kButtons[] = {"downbtn", "closeBtn"};
+
+  void backKey() {
+    leaveAndComeBack(player_, number_, [this] {
+      player_.run("back");
+      settleAndCheck(player_);
+      if (player_.inPlay() && !player_.inFront()) player_.touch("exit_btn");
+    });
+  }
+  void leave() {
+    leaveAndComeBack(player_, number_, [this] { player_.run("restart"); });
+  }
+
   // A puzzle's setting is told by its answer from there while it can be solved, and matters not at all otherwise:
   // every visit starts it afresh, and its answer is worked out from where it stands.
   static void poses(const Clip& clip, const std::vector<const Clip*>& puzzles, std::string& into) {
@@ -358,6 +413,7 @@ class RestingGame {
   // Of each prop's stage, whether its object has steps that do more than play sounds on a state that playing it or a
   // later stage passes through.
   std::map<const void*, bool> stepsOnTheWay_;
+  std::unique_ptr<Prospects> prospects_;
   const int number_;
   const LeftOut leftOut_;
 };
@@ -383,43 +439,96 @@ std::optional<Fields> inChild(const std::function<Fields()>& work, int& status) 
 }
 
 // One move, which reports what it led to: the outcome, what went wrong, whether it asked the rows of hints or the
-// lists of hints shown, the move's script and the state that it rests in.
-Fields tryMove(RestingGame& game, const std::function<void()>& move) {
+// lists of hints shown, the move's script and the state that it rests in. Where a stage is under way after it, each
+// move that a player can make before the stage ends reports so too.
+std::vector<Fields> tryMove(RestingGame& game, const std::function<void()>& move) {
   int status = 0;
-  const std::optional<Fields> result = inChild(
+  const std::optional<Fields> flat = inChild(
       [&] {
         const std::size_t start = game.player().script().size();
         const unsigned rows = HintEngine::rowsAsked(), lists = HintEngine::listsAsked();
-        Fields result{std::string(1, kRest), ""};
+        const auto finish = [&](const std::function<void()>& then) {
+          Fields result{std::string(1, kRest), ""};
+          try {
+            if (then) then();
+            result[0] = game.finish();
+          } catch (const std::exception& failure) {
+            result = {std::string(1, kBroken), failure.what()};
+          }
+          std::string asked;
+          if (HintEngine::rowsAsked() != rows) asked += kRowsAsked;
+          if (HintEngine::listsAsked() != lists) asked += kListsAsked;
+          result.push_back(asked);
+          result.push_back(game.player().script().substr(start));
+          if (result[0][0] == kRest) {
+            for (const std::string& part : game.rest()) result.push_back(part);
+          }
+          return result;
+        };
+        Fields all;
+        const auto add = [&](const std::optional<Fields>& result, int ended) {
+          const Fields fields =
+              result ? *result
+                     : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(ended), "", ""};
+          all.push_back(std::to_string(fields.size()));
+          std::ranges::copy(fields, std::back_inserter(all));
+        };
         try {
-          result[0] = game.make(move);
+          move();
         } catch (const std::exception& failure) {
-          result = {std::string(1, kBroken), failure.what()};
+          add(Fields{std::string(1, kBroken), failure.what(), "", game.player().script().substr(start)}, 0);
+          return all;
         }
-        std::string asked;
-        if (HintEngine::rowsAsked() != rows) asked += kRowsAsked;
-        if (HintEngine::listsAsked() != lists) asked += kListsAsked;
-        result.push_back(asked);
-        result.push_back(game.player().script().substr(start));
-        if (result[0][0] == kRest) {
-          for (const std::string& part : game.rest()) result.push_back(part);
+        if (game.stageUnderWay()) {
+          for (const std::function<void()>& meanwhile : game.whileUnderWay()) {
+            int ended = 0;
+            const std::optional<Fields> result = inChild([&] { return finish(meanwhile); }, ended);
+            add(result, ended);
+          }
         }
-        return result;
+        add(finish({}), 0);
+        return all;
       },
       status);
-  return result ? *result
-                : Fields{std::string(1, kBroken), "the game ended with status " + std::to_string(status), "", ""};
+  if (!flat) return {{std::string(1, kBroken), "the game ended with status " + std::to_string(status), "", ""}};
+  std::vector<Fields> results;
+  for (auto at = flat->begin(); at < flat->end();) {
+    const auto end = at + 1 + std::stol(*at);
+    results.emplace_back(at + 1, end);
+    at = end;
+  }
+  return results;
+}
+
+// What went wrong when the bulb is pressed here, or nothing.
+std::string checkHint(RestingGame& game) {
+  int status = 0;
+  const std::optional<Fields> result = inChild(
+      [&] {
+        try {
+          game.askHint();
+          return Fields{""};
+        } catch (const std::exception& failure) {
+          return Fields{std::string("after the bulb: ") + failure.what()};
+        }
+      },
+      status);
+  return result ? result->front() : "after the bulb, the game ended with status " + std::to_string(status);
 }
 
 // The state that the script leads to, then every move from there, each a count of fields and the fields.
 Fields expand(RestingGame& game, const std::string& script) {
   try {
     game.replay(script);
-    Fields response{keyOf(game.rest())};
+    // A state from which "cong" can no longer be reached is reported at once, and its moves are not made.
+    Fields response{keyOf(game.rest()), game.lost()};
+    if (!response[1].empty()) return response;
+    response.push_back(checkHint(game));
     for (const std::function<void()>& move : game.moves()) {
-      Fields result = tryMove(game, move);
-      response.push_back(std::to_string(result.size()));
-      std::ranges::move(result, std::back_inserter(response));
+      for (Fields& result : tryMove(game, move)) {
+        response.push_back(std::to_string(result.size()));
+        std::ranges::move(result, std::back_inserter(response));
+      }
     }
     return response;
   } catch (const std::exception& failure) {
@@ -439,6 +548,7 @@ void serve(const Ground& ground, int level, LeftOut leftOut, int in, int out) {
   std::string failure;
   try {
     launched.replay(opening);
+    launched.lost();  // the level's rules are read once here, for every state
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -461,6 +571,7 @@ struct State {
   std::string script;  // from the parent's
   std::vector<int> next;
   bool escapes = false;
+  bool dead = false;  // found so as soon as it was met
 };
 
 class Search {
@@ -482,7 +593,7 @@ class Search {
     };
     bool stopped = false;
     while (true) {
-      stopped = stopped || late() || asked().hinted || asked().listed;
+      stopped = stopped || late() || asked().hinted || asked().listed || (limits_.untilDeadEnd && report_.deadEnds > 0);
       for (Worker& worker : workers_) {
         if (worker.state < 0 && !queue_.empty() && !stopped) {
           worker.state = queue_.front();
@@ -573,7 +684,17 @@ class Search {
     if (const auto known = known_.find(answer[0]); known == known_.end() || known->second != from) {
       return find("the game did not come back to the same state", from);
     }
-    for (auto at = answer.begin() + 1; at < answer.end();) {
+    if (!answer.at(1).empty()) {
+      states_[from].dead = true;
+      ++report_.deadEnds;
+      if (report_.findings.size() < limits_.scripts) {
+        report_.findings.push_back(
+            {"\"cong\" cannot be reached from here: " + answer[1] + " can no longer be had", scriptOf(from)});
+      }
+      return;
+    }
+    if (!answer.at(2).empty()) find(answer[2], from);
+    for (auto at = answer.begin() + 3; at < answer.end();) {
       const auto end = at + 1 + std::stol(*at);
       const Fields move(at + 1, end);
       at = end;
@@ -628,7 +749,7 @@ class Search {
       }
     }
     for (std::size_t state = 0; state < states_.size(); ++state) {
-      if (live[state]) continue;
+      if (live[state] || states_[state].dead) continue;
       ++report_.deadEnds;
       const int parent = states_[state].parent;
       if ((parent < 0 || live[parent]) && report_.findings.size() < limits_.scripts) {

@@ -18,7 +18,8 @@ struct SearchReport {
   // Whether the flags that only hint rows read were left out of the states: not once a move has asked those rows;
   // and whether the shell's lists of hints shown were: not once a move has asked them whether they hold a hint.
   bool hintedLeftOut = true, listsLeftOut = true;
-  // States from which "cong" cannot be reached; only known once the search has finished.
+  // States from which "cong" cannot be reached: those that the level's rules show to be so as soon as they are met,
+  // and, once the search has finished, every other from which no move leads there.
   std::size_t deadEnds = 0;
   // A way into each dead end, the shortest first, and each promise that a move broke.
   std::vector<Finding> findings;
@@ -32,7 +33,8 @@ struct SearchReport {
 struct SearchLimits {
   int processes = 1;
   double seconds = 600;
-  std::size_t scripts = 10;  // of dead ends, at most
+  std::size_t scripts = 10;   // of dead ends, at most
+  bool untilDeadEnd = false;  // stops at the first dead end met
 };
 
 SearchReport searchAll(const Ground& ground, int level, const SearchLimits& limits);

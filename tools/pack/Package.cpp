@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "pack/Archive.h"
+#include "pack/DeadEnds.h"
 #include "pack/Parallel.h"
 #include "pack/Supplies.h"
 #include "pack/Translations.h"
@@ -126,6 +127,7 @@ void Package::check(const std::string& bytes) const {
     if (rules_) {
       checkLevel(*file);
       checkSupplies(document_.doc);
+      checkDeadEnds(*file);
     }
   } catch (const LoadError& error) {
     constexpr std::string_view kLevel = "/level";

@@ -44,6 +44,8 @@ class Prop : public SceneObject {
   bool handOver() override;
   // For tools that watch a game.
   const PropSpec& stages() const { return *spec_; }
+  // A stage waits for its delay or plays.
+  bool underWay() const { return phase_ != Phase::Resting; }
 
  private:
   enum class Phase { Resting, Waiting, Playing };
