@@ -64,7 +64,7 @@ const Mistake kMistakes[] = {
      "camera: door"},
     {"AnItemThatNothingGives",
      {{"  2: {name: key,", "  3: {name: coin, flag: coin_taken1, part: items/key}\n  2: {name: key,"},
-      {"uses:\n", "uses:\n  - {item: 3, view: zoom3, on: door, sets: coin_hit1}\n"}},
+      {"uses:\n", "uses:\n  - {item: 3, view: zoom3, on: door, sets: key_hit1}\n"}},
      "item 3 is needed here, but nothing gives it",
      "item: 3"},
     {"AFlagThatNothingSets",

@@ -126,8 +126,9 @@ void Package::check(const std::string& bytes) const {
     const LvxFilePtr file = LvxFile::load(bytes);
     if (rules_) {
       checkLevel(*file);
-      checkSupplies(document_.doc);
+      // A use that comes to nothing is the cause of a flag that nothing then sets, so it is named first.
       checkDeadEnds(*file);
+      checkSupplies(document_.doc);
     }
   } catch (const LoadError& error) {
     constexpr std::string_view kLevel = "/level";
