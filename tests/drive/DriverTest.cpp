@@ -60,6 +60,15 @@ TEST(DrivingALevelFromAServer, PlaysOneThatTheBuildPackedAndSaysWhyAnotherCannot
   EXPECT_THAT([&] { driver.open(26); },
               ThrowsMessage<DriveError>(HasSubstr("level 26 could not be loaded: Game26.lvx is refused: ")));
   EXPECT_THAT([&] { driver.open(27); }, ThrowsMessage<DriveError>(HasSubstr("no level server gave Game27.lvx")));
+
+  // Where the settings name a level server, the level is the server's to give, as it is for a player.
+  const ScratchFolder served;
+  Settings settings;
+  settings.set("server_path", "https://127.0.0.1:9/levels/");
+  Driver player({served.path(), content.path(), settings});
+  EXPECT_THAT([&] { player.open(25, Driver::Opening::New); },
+              ThrowsMessage<DriveError>(HasSubstr("could not be loaded")));
+  EXPECT_FALSE(fs::exists(served / "Game25.lvx"));
 }
 
 TEST_F(Driving, AShotWaitsForAnItemsNameToGo) {

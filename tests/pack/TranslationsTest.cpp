@@ -115,6 +115,42 @@ msgstr "Baguette"
   EXPECT_THAT(french.str(), Not(HasSubstr("\"drumsticks\"")));
 }
 
+// A level that a level server gives may come in English alone, until it has catalogues of its own; the game's own
+// levels never may.
+TEST_F(Untranslated, OnlyALevelFromTheServerWithoutCataloguesMayComeInEnglishAlone) {
+  const struct {
+    const char* file;
+    bool catalogues, whole;
+    const char* lacking;
+  } kCases[] = {
+      {"Game25", false, true, ""},
+      {"Game501", false, true, ""},
+      {"Game25", true, false, "levels/new/po/fr.po lacks 1 text"},
+      {"Game7", false, false, "levels/new/po/zh_TW.po each lack 1 text"},
+      {"Game24", false, false, "levels/new/po/zh_TW.po each lack 1 text"},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(std::string(each.file) + (each.catalogues ? " with catalogues" : ""));
+    for (const char* folder : {"levels", "po"}) std::filesystem::remove_all(project.root / folder);
+    writeFile(project.root / "levels/new/level.yaml", "file: " + std::string(each.file) + ".lvx\ntexts: [Lamp, Open]");
+    for (const Language& language : kLanguages) {
+      if (language.label == kEnglish) continue;
+      const std::string locale(language.locale);
+      writeFile(project.root / ("po/" + locale + ".po"), "msgid \"Open\"\nmsgstr \"O\"\n");
+      if (each.catalogues && locale != "fr") {
+        writeFile(project.root / ("levels/new/po/" + locale + ".po"), "msgid \"Lamp\"\nmsgstr \"L\"\n");
+      }
+    }
+    std::ostringstream report;
+    EXPECT_EQ(reportUntranslated(project, report), each.whole) << report.str();
+    EXPECT_THAT(report.str(), HasSubstr(each.lacking));
+    // `make texts` makes no catalogues for a level in English alone.
+    ASSERT_TRUE(writeTextTemplate(project));
+    EXPECT_EQ(readFile(project.build / "texts.own").value_or("").empty(), each.whole);
+    EXPECT_THAT(readFile(project.build / "texts.pot").value_or(""), Not(HasSubstr("\"Lamp\"")));
+  }
+}
+
 TEST(Catalogues, HoldEveryTextOfTheGame) {
   const ScratchFolder build;
   std::ostringstream report;

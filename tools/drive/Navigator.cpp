@@ -86,12 +86,13 @@ void Navigator::stepOnLevelPage() {
 
 // A level from 25 on comes from a level server. One that the build has packed, from a level folder of that number, is
 // taken to be downloaded already, as `explore --download` gives it, so that it is played here like the others; the
-// game still loads it only from its store, and a server's copy of it is read the same way.
+// game still loads it only from its store, and a server's copy of it is read the same way. Where the settings name a
+// level server, the game downloads it from there, as a player's would.
 void Navigator::takeAsDownloaded() {
   if (!isDownloadable(level_)) return;
   const Platform& platform = driver_.platform();
   const std::string name = levelFileName(level_);
-  if (platform.storage->exists(name)) return;
+  if (platform.storage->exists(name) || !platform.settings.address("server_path", name).empty()) return;
   if (const auto packed = platform.content->read(name)) platform.storage->write(name, *packed);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "display/Languages.h"
+#include "storage/LevelNumber.h"
 
 #include "pack/Package.h"
 #include "pack/Translations.h"
@@ -127,12 +128,26 @@ bool forEachDocument(const std::vector<Path>& documents, const std::function<voi
 
 using TextUsers = std::map<std::string, std::set<std::string>>;
 
-// Every text of the game's documents, with the names of the files that show it, and where those of them that have
-// their own catalogues keep them.
+// Every text of the game's documents, with the names of the files that show it, where those of them that have
+// their own catalogues keep them, and the levels that come in English alone.
 struct Texts {
   TextUsers users;
   std::map<std::string, Path> own;
+  std::set<std::string> english;
 };
+
+// A level that a level server gives may come without catalogues of its own: the game shows its own texts in English.
+// Once it has a po/ folder, they are asked of its catalogues as of any level's.
+bool comesInEnglishAlone(const Package& package) {
+  const std::string& name = package.name();
+  constexpr std::string_view kPrefix = "Game";
+  if (!name.starts_with(kPrefix) || name.size() == kPrefix.size() || name.size() > kPrefix.size() + 3 ||
+      !std::all_of(name.begin() + kPrefix.size(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  return isDownloadable(std::stoi(name.substr(kPrefix.size()))) && !package.ownCatalogues().empty() &&
+         !fs::exists(package.ownCatalogues());
+}
 
 std::optional<Texts> gameTexts(const Project& project) {
   Texts texts;
@@ -140,6 +155,7 @@ std::optional<Texts> gameTexts(const Project& project) {
     const Package package(project, document);
     for (const auto& [text, place] : package.texts()) texts.users[text].insert(package.name());
     if (!package.ownCatalogues().empty()) texts.own[package.name()] = package.ownCatalogues();
+    if (comesInEnglishAlone(package)) texts.english.insert(package.name());
   });
   texts.users.erase("");
   return succeeded ? std::optional(texts) : std::nullopt;
@@ -166,6 +182,11 @@ const Path* ownFolderOf(const Texts& texts, const Translations& shared, const Te
   if (entry.second.size() != 1 || shared.shares(entry.first)) return nullptr;
   const auto own = texts.own.find(*entry.second.begin());
   return own == texts.own.end() ? nullptr : &own->second;
+}
+
+// A text that only a level in English alone shows, and that no shared catalogue holds, is asked of no catalogue.
+bool isEnglishAlone(const Texts& texts, const Translations& shared, const TextUsers::value_type& entry) {
+  return entry.second.size() == 1 && texts.english.contains(*entry.second.begin()) && !shared.shares(entry.first);
 }
 
 std::string templateOf(const TextUsers& users, const std::function<bool(const TextUsers::value_type&)>& wanted) {
@@ -207,13 +228,14 @@ bool writeTextTemplate(const Project& project) {
   const Translations shared(project.root / "po", sources), translations = translationsOf(project, *texts, sources);
   std::map<std::string, TextUsers> owned;  // by the folder of the level's catalogues
   for (const auto& entry : texts->users) {
+    if (isEnglishAlone(*texts, shared, entry)) continue;
     if (const Path* folder = ownFolderOf(*texts, shared, entry)) {
       owned[fs::relative(*folder, project.root).string()].insert(entry);
     }
   }
   // A text that several levels show and that each holds in its own catalogues, translated, needs no shared entry.
   writeFile(project.build / "texts.pot", templateOf(texts->users, [&](const auto& entry) {
-              return !ownFolderOf(*texts, shared, entry) &&
+              return !ownFolderOf(*texts, shared, entry) && !isEnglishAlone(*texts, shared, entry) &&
                      (shared.shares(entry.first) || !lacksInAny(translations, entry.first, entry.second).empty());
             }));
   std::string list;
@@ -238,6 +260,7 @@ bool reportUntranslated(const Project& project, std::ostream& out) {
   std::map<std::string, std::map<std::string, std::vector<std::string>>> lacking;
   for (const auto& entry : texts->users) {
     const auto& [text, files] = entry;
+    if (isEnglishAlone(*texts, shared, entry)) continue;
     const Path* own = ownFolderOf(*texts, shared, entry);
     const std::string folder = own ? fs::relative(*own, project.root).string() : "po";
     std::string line = "  " + poQuoted(text) + " (";
@@ -272,9 +295,10 @@ bool writeUntranslated(const Project& project, const std::string& locale, std::o
   const auto texts = gameTexts(project);
   if (!texts) return false;
   Sources sources;
-  const Translations translations = translationsOf(project, *texts, sources);
+  const Translations shared(project.root / "po", sources), translations = translationsOf(project, *texts, sources);
   out << templateOf(texts->users, [&](const auto& entry) {
-    return std::ranges::count(lacksInAny(translations, entry.first, entry.second), locale) > 0;
+    return !isEnglishAlone(*texts, shared, entry) &&
+           std::ranges::count(lacksInAny(translations, entry.first, entry.second), locale) > 0;
   });
   return true;
 }
