@@ -35,6 +35,22 @@ TEST_F(LevelSounds, EachMomentPlaysItsOwnSoundsAndNoOthers) {
       // The treasure box and the suitcase turn in silence; the other locks of the ship click.
       {12, {"zoom2", "saveCheck fish_Seen"}, {}, "tap N1", {}},
       {12, {"zoom18", "saveCheck i18_Hit"}, {}, "tap N1", {"numbtn"}},
+      // The tutorials' keypad and tiles are silent.
+      {1003,
+       {"zoom7",
+        "puzzlesolved1..3 cluepaper key key_hit paper paper_hit paper_hit2 hitsolved clue1_saw handle "
+        "handle_hit paperclue",
+        {5}},
+       {},
+       "tap k4",
+       {}},
+      {1004,
+       {"zoom5",
+        "puzzlesolved1 screwdriver screwdriver_hit paper puzzlesolved2 clue1_saw num1_Corrected pendrive "
+        "pendrive_hit clue2_saw num2_Corrected"},
+       {},
+       "tap n1",
+       {}},
       // The telephone's keys are silent.
       {3,
        {"main1", "cluepaper_taken2 cellphone_taken1 cluepaper_taken1 Clue10_Saw", {4, 6}},
