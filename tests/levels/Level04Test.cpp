@@ -162,5 +162,18 @@ TEST_F(Kitchen, TheChocolatesBoxLeavesTheStickForItsClose) {
   EXPECT_EQ(game->state()["progress"]["ZSarrShownHint"], Json::array({"425"}));
 }
 
+TEST_F(Kitchen, AGameThatHasOnlyBeenInTheDiningRoomIsNotKept) {
+  start();
+  for (const bool kitchen : {false, true}) {
+    SCOPED_TRACE(kitchen ? "the kitchen was entered" : "only the dining room");
+    game->open(kKitchen, Driver::Opening::New);
+    if (kitchen) tap({"main2", "main1"});
+    game->back();
+    game->tap("exit_btn");
+    game->open(kKitchen);
+    EXPECT_EQ(game->visible("continuebtn"), kitchen);
+  }
+}
+
 }  // namespace
 }  // namespace quorrel
