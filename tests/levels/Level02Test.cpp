@@ -130,5 +130,16 @@ TEST_F(House, TheMeterEndsAtOneHundredAndOneAndAGameLeftInItsEndingEnds) {
   }
 }
 
+TEST_F(House, TheCameraStartsAgainAfterItsFifthPicture) {
+  continueAt(kHouse, {"zoom17", kKitchenDone});
+  for (int picture = 2; picture <= 5; ++picture) game->tap("camera");
+  game->expect("camera at a5 and puzzlesolved18 and clue7_saw");
+  game->tap("camera");
+  EXPECT_EQ(game->view(), "zoom17") << "the desk behind it takes no touch";
+  game->expect("camera at a1 and puzzlesolved18");
+  game->tap("camera");
+  game->expect("camera at a2");
+}
+
 }  // namespace
 }  // namespace quorrel

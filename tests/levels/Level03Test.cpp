@@ -66,8 +66,16 @@ TEST_F(Den, ThePhoneTakesTheNumberOfItsPaperAndAnswersOneThatIsNot) {
     for (const char* key : keys) game->tap(key);
   };
   const auto code = {"k4", "k1", "k8", "k2", "k0", "k3"};
+  // The number counts once its paper has been looked at.
   game->examine(6);
   game->tap("mc");
+  type(code);
+  game->tap("ok");
+  EXPECT_FALSE(game->level().holds("num_Typed")) << "the paper has not been read";
+  game->tap("closeBtn");
+  game->examine(4);
+  game->tap("closeBtn");
+  game->examine(6);
   type(code);
   type({"k5"});
   game->run("press ok");

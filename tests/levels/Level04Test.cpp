@@ -149,5 +149,31 @@ TEST_F(Kitchen, AGameLeftAsTheFrontDoorOpensIsKeptAndEndsOnceMoreWhenContinued) 
   EXPECT_EQ(game->view(), "cong") << "the hall leads back to the open door";
 }
 
+// The box's back glow is free, and the hint that it leaves for the close is charged only then.
+TEST_F(Kitchen, TheChocolatesBoxLeavesTheStickForItsClose) {
+  continueAt(kKitchen, {"main1", kLight + " chocostick_take1 cho_taken2", {10, 23}});
+  game->examine(23);
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "way-out closeBtn");
+  EXPECT_EQ(coins(), 50);
+  game->tap("closeBtn");
+  EXPECT_EQ(hintShowing(), "item 10");
+  EXPECT_EQ(coins(), 45);
+  EXPECT_EQ(game->state()["progress"]["ZSarrShownHint"], Json::array({"425"}));
+}
+
+TEST_F(Kitchen, AGameThatHasOnlyBeenInTheDiningRoomIsNotKept) {
+  start();
+  for (const bool kitchen : {false, true}) {
+    SCOPED_TRACE(kitchen ? "the kitchen was entered" : "only the dining room");
+    game->open(kKitchen, Driver::Opening::New);
+    if (kitchen) tap({"main2", "main1"});
+    game->back();
+    game->tap("exit_btn");
+    game->open(kKitchen);
+    EXPECT_EQ(game->visible("continuebtn"), kitchen);
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

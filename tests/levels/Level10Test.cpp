@@ -134,5 +134,20 @@ TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
   EXPECT_EQ(game->view(), "cong");
 }
 
+// The lid and the door share their flag: a door that the lid has opened stands open as the lever sends the player back.
+TEST_F(Playroom, TheDoorStandsOpenAtOnceWhenTheLidHasOpenedItAndOtherwiseOpensBeforeTheirEyes) {
+  for (const bool lidOpen : {true, false}) {
+    SCOPED_TRACE(lidOpen ? "lid open" : "lid shut");
+    continueAt(kPlayroom, {"main2", std::string("liver_taken1 liver_hit1") + (lidOpen ? " open5" : "")});
+    game->tap("zoom16");
+    game->run("press mc");
+    game->run("release mc");
+    for (int waited = 0; game->view() != "main2" && waited < 3000; waited += 50) game->run("wait 50");
+    EXPECT_EQ(game->level().holds("passage at a2"), lidOpen);
+    game->settle();
+    game->expect("passage at a2 and open5");
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -66,6 +66,8 @@ TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
   EXPECT_EQ(game->text("sayNote.txt"), "Put the blue pillow down first. This one goes on top.");
   game->use(9, "pillows");
   game->use(10, "pillows");
+  EXPECT_EQ(game->view(), "main4") << "the pillows wait to be touched";
+  game->tap("pillows.mc");
   game->settle();
   EXPECT_EQ(game->view(), "zoom21") << "the ball rolls down and the duckling jumps after it";
   game->expect("i9_Hit and i10_Hit and Ball_Roll and duck_Seen");

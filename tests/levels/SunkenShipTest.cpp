@@ -149,5 +149,16 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
   EXPECT_EQ(game->view(), "cong");
 }
 
+TEST_F(SunkenShip, AMovedPropPlaysItsMoveAgainWhenTouched) {
+  continueAt(kShip, {"zoom5", "saveCheck rock_Move"});
+  game->expect("stones at a2 and pt1 shown");
+  game->run("press stones.mc");
+  game->run("release stones.mc");
+  game->run("wait 100");
+  EXPECT_FALSE(game->level().holds("stones at a2"));
+  game->settle();
+  game->expect("stones at a2 and pt1 shown");
+}
+
 }  // namespace
 }  // namespace quorrel

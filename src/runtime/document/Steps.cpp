@@ -51,7 +51,7 @@ Step readGameSound(Words& words, const Names& names) {
   const std::string name = words.take();
   if (!names.file().hasSound(name)) words.fail("unknown sound \"" + name + "\"");
   return [name, times = numberOrOne(words, 1, 5)](LevelClip& level) {
-    level.host().gamesound(level.file->sound(name), times);
+    level.host().gamesound(name, level.file->sound(name), times);
   };
 }
 
@@ -84,6 +84,15 @@ Step readDo(Words& words, const Names& names) {
   return [steps = &list->second](LevelClip& level) { level.run(*steps); };
 }
 
+// The view's hint rows, or a chain's.
+Step readAskHint(Words& words, const Names& names) {
+  if (words.done()) return [](LevelClip& level) { level.hints.ask(); };
+  const std::string name = words.take();
+  const auto chain = names.document().chains.find(name);
+  if (chain == names.document().chains.end()) words.fail("unknown chain \"" + name + "\"");
+  return [rows = &chain->second](LevelClip& level) { level.hints.ask(*rows); };
+}
+
 template <void (Inventory::*action)(int)>
 Step readItemStep(Words& words, const Names& names) {
   return [item = names.item(words)](LevelClip& level) { (level.inventory.*action)(item); };
@@ -104,7 +113,6 @@ const std::pair<std::string_view, void (*)(LevelClip&)> kPhrases[] = {
     {"input on", [](LevelClip& level) { level.switchInput(true); }},
     {"input off", [](LevelClip& level) { level.switchInput(false); }},
     {"clear hints", [](LevelClip& level) { level.hints.clear(); }},
-    {"ask hint", [](LevelClip& level) { level.hints.ask(); }},
     {"mark way out", [](LevelClip& level) { level.hints.markWayOut(); }},
     {"mark saved", [](LevelClip& level) { level.state.markSaved(); }},
     {"close item", [](LevelClip& level) { level.views.closeItem(); }},
@@ -118,6 +126,7 @@ const Verb kVerbs[] = {
     {"clear", [](Words& w, const Names& n) { return setFlags(n.as(FlagUse::Written).flags(w), 0); }},
     {"add", readAdd},
     {"give", readItemStep<&Inventory::give>},
+    {"ask hint", readAskHint},
     {"remove", readItemStep<&Inventory::remove>},
     {"hide item", readItemStep<&Inventory::hide>},
     {"name", readName},

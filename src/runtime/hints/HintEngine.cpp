@@ -49,11 +49,14 @@ void HintEngine::pressed() {
 }
 
 void HintEngine::ask() {
-  const ViewSpec* view = level_.views.current();
-  if (!marks_ || !view) return;
+  if (const ViewSpec* view = level_.views.current()) ask(view->hints);
+}
+
+void HintEngine::ask(std::span<const HintRow> rows) {
+  if (!marks_ || !level_.views.current()) return;
   cancel();
   ++rowsAsked_;
-  const std::optional<Hint> hint = firstAnswer(view->hints, level_);
+  const std::optional<Hint> hint = firstAnswer(rows, level_);
   if (!hint || hint->kind == HintKind::None) return;
   asked_ = *hint;
   if (hint->kind == HintKind::Item && !level_.inventory.holds(hint->item)) return;

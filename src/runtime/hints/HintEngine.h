@@ -5,6 +5,7 @@
 
 #include "runtime/hints/Hint.h"
 #include "runtime/hints/HintMarks.h"
+#include "runtime/hints/HintRows.h"
 
 namespace quorrel {
 
@@ -15,7 +16,9 @@ class HintEngine {
   explicit HintEngine(LevelClip& level);
 
   void startPlay();
+  // By the view's rows, or by those given.
   void ask();
+  void ask(std::span<const HintRow> rows);
   // Takes the hands and glows away. The text panel stays until it is closed.
   void clear();
   // Also forgets an item hint that waits for the strip to be scrolled.

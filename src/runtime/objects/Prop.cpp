@@ -19,6 +19,7 @@ const PropSpec::Stage* Prop::next() const {
 bool Prop::over(const PropSpec::Stage& stage) const {
   if (role_ == Role::Solved) return true;
   if (live() && (stage.replays || stage.ends)) return false;
+  if (stage.atOnce && stage.atOnce(level_)) return stage.done(level_);
   if (live() && level_.state.seen(&stage) == false) return false;
   return stage.done(level_) && (stage.played.empty() || level_.state.get(stage.played));
 }
@@ -29,7 +30,7 @@ void Prop::noteWaiting() const {
 }
 
 bool Prop::busy() const {
-  return phase_ == Phase::Playing && !next()->inputStaysOn;
+  return phase_ == Phase::Playing && !(next() ? next() : &spec_->stages.back())->inputStaysOn;
 }
 
 void Prop::enter() {
@@ -65,6 +66,13 @@ void Prop::refresh() {
   showOffers();
 }
 
+void Prop::reset() {
+  reached_ = 0;
+  phase_ = Phase::Resting;
+  clip().goTo(1);
+  jumpPastStages();
+}
+
 void Prop::play() {
   phase_ = Phase::Playing;
   if (next()->from < next()->to) return clip().playOnce(next()->from, next()->to, event([this] { arrive(); }));
@@ -82,7 +90,7 @@ void Prop::arrive() {
 }
 
 void Prop::listen() {
-  const PropSpec::Stage* stage = spec_->closes ? &spec_->stages.back() : next();
+  const PropSpec::Stage* stage = spec_->closes || (spec_->again && !next()) ? &spec_->stages.back() : next();
   const bool waits = stage && !stage->flag.empty() && (spec_->closes || phase_ == Phase::Resting);
   Clip* target = waits ? child(stage->touch) : nullptr;
   if (target == listening_) return;
@@ -95,12 +103,20 @@ void Prop::listen() {
 void Prop::touched(const TouchEvent& touch, const Clip& target) {
   if (touch.target != &target) return;
   const PropSpec::Stage& stage = next() ? *next() : spec_->stages.back();
+  if (!next() && spec_->again) return playAgain();
   // Only the piece that moved shuts it again, so that a near miss of what lies inside does not.
   const Clip* piece = child("mc");
   if (!next() && piece && !piece->bounds().contains(touch.position)) return;
   level_.hints.clear();
   level_.state.set(stage.flag, !level_.state.get(stage.flag));
   level_.run(stage.touched);
+}
+
+void Prop::playAgain() {
+  level_.hints.clear();
+  const PropSpec::Stage& stage = spec_->stages.back();
+  phase_ = Phase::Playing;
+  clip().playOnce(stage.from, stage.to, event([this] { phase_ = Phase::Resting; }));
 }
 
 void Prop::showOffers() {

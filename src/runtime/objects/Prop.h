@@ -22,6 +22,7 @@ struct PropSpec {
     bool inputStaysOn = false;
     bool replays = false;  // it plays on every visit
     bool ends = false;     // its end ends the play, as an exit's opening does: it is always seen
+    Condition atOnce;      // while it holds, the stage stands at its end on a visit rather than playing
     std::string played;    // set at its end; until then, the stage plays when its view is entered
     std::string flag;      // set by a touch, if that is what starts the stage
     std::string touch;     // the child to touch; empty for the whole object
@@ -31,6 +32,7 @@ struct PropSpec {
 
   std::vector<Stage> stages;
   bool closes = false;  // a touch on the open prop clears its flag again
+  bool again = false;   // a touch on the prop at its end plays its last stage again
 };
 
 class Prop : public SceneObject {
@@ -39,6 +41,8 @@ class Prop : public SceneObject {
 
   void enter() override;
   void refresh() override;
+  // Back to its first state and stage, as when a stage's flags are cleared to play it all again.
+  void reset() override;
   bool busy() const override;
   std::vector<Clip*> offered() const override;
   bool handOver() override;
@@ -58,6 +62,7 @@ class Prop : public SceneObject {
   void arrive();
   void listen();
   void touched(const TouchEvent& touch, const Clip& target);
+  void playAgain();
   void showOffers();
   // The items on offer now, with their pictures.
   std::vector<std::pair<int, Clip*>> offers() const;

@@ -49,6 +49,7 @@ PropSpec::Stage readStage(const Field& field, int previousRest, const ObjectSour
   stage.delay = field["delay"].numberOr(0, 0, 2500);
   stage.inputStaysOn = field["input stays on"].boolOr(false);
   stage.replays = field["replays"].boolOr(false);
+  if (field["at once"]) stage.atOnce = readCondition(field["at once"], names);
   if (field["played"]) stage.played = names.one(field["played"], &Names::flag);
   stage.then = readSteps(field["then"], names);
   stage.ends = endsPlay(field["then"]);
@@ -82,7 +83,10 @@ MakeObject readPickupHotspot(const ObjectSource& source) {
 }
 
 MakeObject readReveal(const ObjectSource& source) {
-  return makeProp(readStages(source));
+  PropSpec spec = readStages(source);
+  spec.again = source.field["again"].boolOr(false);
+  if (spec.again && spec.stages.back().flag.empty()) source.field.fail("only a stage that a touch starts plays again");
+  return makeProp(std::move(spec));
 }
 
 MakeObject readToggleProp(const ObjectSource& source) {
