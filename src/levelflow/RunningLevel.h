@@ -52,7 +52,9 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   ClipPtr getClass(std::string_view name) override { return flow_.shell.classes.getClass(name); }
 
   void playsound(std::string_view name) override { sounds_.playsound(name); }
-  void gamesound(std::shared_ptr<const std::string> ogg, int times) override { sounds_.playOwn(std::move(ogg), times); }
+  void gamesound(const std::string& name, std::shared_ptr<const std::string> ogg, int times) override {
+    sounds_.playOwn(name, std::move(ogg), times);
+  }
   void levelsound1() override { sounds_.levelsound1(); }
   void soundoff() override { sounds_.soundoff(); }
   void mutefun() override { sounds_.mutefun(); }

@@ -46,7 +46,8 @@ class LevelHost {
 
   // Sound. Effects play only while they are switched on.
   virtual void playsound(std::string_view name) = 0;
-  virtual void gamesound(std::shared_ptr<const std::string> ogg, int times) = 0;  // a level's own, at full volume
+  // A level's own, at full volume; its name is the one that the level gives it.
+  virtual void gamesound(const std::string& name, std::shared_ptr<const std::string> ogg, int times) = 0;
   virtual void levelsound1() = 0;  // start or stop the level music, by the setting
   virtual void soundoff() = 0;     // stop every sound
   virtual void mutefun() = 0;      // switch the effects

@@ -38,8 +38,8 @@ void Sounds::playsound(std::string_view name) {
   if (effectsOn()) playEffect(name, kLevelEffectVolume);
 }
 
-void Sounds::playOwn(std::shared_ptr<const std::string> ogg, int times) {
-  if (ogg && effectsOn()) audio_.play({.ogg = std::move(ogg), .times = times}, 1);
+void Sounds::playOwn(const std::string& name, std::shared_ptr<const std::string> ogg, int times) {
+  if (ogg && effectsOn()) audio_.play({.name = name, .ogg = std::move(ogg), .times = times}, 1);
 }
 
 Audio::Channel Sounds::playEffect(std::string_view name, double volume) {

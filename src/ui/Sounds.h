@@ -34,7 +34,7 @@ class Sounds {
   void Playsound(std::string_view name);  // an effect of the shell
   void playsound(std::string_view name);  // an effect that a level asks for
   // A sound from a level's own file, at full volume.
-  void playOwn(std::shared_ptr<const std::string> ogg, int times = 1);
+  void playOwn(const std::string& name, std::shared_ptr<const std::string> ogg, int times = 1);
 
   void ClickSound() { Playsound("click"); }
   void Alertsound() { Playsound("alert"); }

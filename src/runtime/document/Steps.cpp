@@ -49,7 +49,7 @@ Step readGameSound(Words& words, const Names& names) {
   const std::string name = words.take();
   if (!names.file().hasSound(name)) words.fail("unknown sound \"" + name + "\"");
   return [name, times = numberOrOne(words, 1, 5)](LevelClip& level) {
-    level.host().gamesound(level.file->sound(name), times);
+    level.host().gamesound(name, level.file->sound(name), times);
   };
 }
 
