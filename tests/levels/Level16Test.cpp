@@ -34,11 +34,9 @@ TEST_F(ColourLockFlat, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheFlat) {
             // Once the drawer of the screw driver is open, the hint leads to it rather than to its hidden clue.
             {{"zoom28", kToTheFridge + " Chit3"}, "36", "go-to zoom14", "161"},
             {{"zoom29", kToTheFridge + " Chit3 puzzlesolved7"}, "36", "go-to zoom15", "161", "main1"},
-            // The colour views and the lock send the player to the drawer that the colours open, which explains them
-            // once all four patterns have been seen.
-            {{"zoom23", kToTheFridge}, "36", "go-to zoom27", "161", "main1"},
-            {{"zoom22", kToTheFridge + " " + kAllColourClues}, "36", "go-to zoom27", "161", "main2"},
-            {{"zoom27", kToTheFridge + " " + kAllColourClues}, "36", "text 14", "1634", "main2"},
+            // The colour views lead to the lock, which explains itself once all four patterns have been seen.
+            {{"zoom23", kToTheFridge}, "36", "go-to zoom24", "161", "main1"},
+            {{"zoom22", kToTheFridge + " " + kAllColourClues}, "36", "text 14", "1634", "main2"},
             // 27 of the 28 milestones.
             {{"main1", kToTheFridge + " sccicer_taken Eletter_taken Aletter_taken paperwait1_taken scrwdriver_taken "
                                       "taproll_taken i18_Hit remote_taken i19_Hit paperwait2_taken paperwait3_taken "
