@@ -49,8 +49,8 @@ TEST_F(LaterLevels, ContinueWithTheirMeterHintAndCharge) {
        "35",
        "go-to zoom25",
        "1538"},
-      // The drawer that the colours open explains them once all four prints are seen.
-      {16, {"zoom27", "Bhit1..4 Chit6"}, {{"roll7", false}}, "0", "text 14", "1634"},
+      // The drawer that the colours open sends the player to their lock, and its roll is not yet bought.
+      {16, {"zoom27", "Bhit1..4 Chit6"}, {{"roll7", false}}, "0", "go-to zoom22", "161"},
       {17, {"main1", "fanwing"}, {{"roll21", true}}, "5", "scene zoom15", "172"},
       {18, {"main2", "saveCheck mseal_taken1 num2_Corrected"}, {}, "10", "scene zoom16", "182"},
       // The monkey fed, its seat still leads on to the first plank.
@@ -104,8 +104,14 @@ TEST_F(LaterLevels, SoundWhereTheirRulesSayAndNowhereElse) {
       {17, {"main1", ""}, "tap hint_btn", {"glSound", "glSound"}},
       {23, {"main1", ""}, "tap hint_btn", {"glSound", "glSound", "glSound"}},
       {23, {"zoom5", "clue1_seen clue2_seen clue9_seen i2_Hit"}, "tap hint_btn", {"glSound", "glSound"}},
-      // Level 21's hint button is silent.
+      // Level 21's hint button is silent, level 24's sounds at the press.
       {21, {"main1", ""}, "tap hint_btn", {}},
+      {24, {"main1", ""}, "tap hint_btn", {"glSound"}},
+      // Level 16's colour tiles click at each touch.
+      {16, {"zoom22", "Bhit1 Chit6"}, "tap orange.t1", {"numbtn"}},
+      // Level 19's exit door, entered again, sounds its freed wheels, and once they are set a key's turn.
+      {19, {"main4", "saveCheck key_hit2"}, "tap zoom41", {"arrowsnd", "end"}},
+      {19, {"main4", "saveCheck key_hit2 num6_Corrected"}, "tap zoom41", {"arrowsnd", "key"}},
   };
   for (const Heard& heard : cases) {
     SCOPED_TRACE("level " + std::to_string(heard.level) + " " + heard.position.view + ": " + heard.script);
