@@ -52,6 +52,8 @@ TEST_F(LaterLevels, ContinueWithTheirMeterHintAndCharge) {
       // The drawer that the colours open sends the player to their lock, and its roll is not yet bought.
       {16, {"zoom27", "Bhit1..4 Chit6"}, {{"roll7", false}}, "0", "go-to zoom22", "161"},
       {17, {"main1", "fanwing"}, {{"roll21", true}}, "5", "scene zoom15", "172"},
+      // The tapestry seen before the game was left is named again until it is entered anew.
+      {17, {"main2", "fanwing fanwing_hit puzzlesolved14"}, {}, "15", "scene zoom8", "173"},
       {18, {"main2", "saveCheck mseal_taken1 num2_Corrected"}, {}, "10", "scene zoom16", "182"},
       // The monkey fed, its seat still leads on to the first plank.
       {19,
