@@ -1,6 +1,8 @@
 // Levels 13 to 24 continued from records written by hand, each in the form that its level writes: flags as Booleans, a
 // text counter as its decimal text, numbers as numbers, bought rolls under their own keys, the strip slot by slot. And
 // the sounds that each level makes, and keeps back, at the moments its rules name.
+#include <tuple>
+
 #include "support/SavedGame.h"
 
 namespace quorrel {
@@ -121,6 +123,22 @@ TEST_F(LaterLevels, SoundWhereTheirRulesSayAndNowhereElse) {
     game->state();
     game->runScript(heard.script);
     EXPECT_EQ(game->state()["sounds"], Json(heard.sounds));
+  }
+}
+
+// Level 24 shows a paid hint as soon as it is paid for, with no coin and input left on; level 23 raises the coin, with
+// input off, and shows the hint at once as well.
+TEST_F(LaterLevels, APaidHintRaisesTheCoinOnlyWhereTheLevelSaysSo) {
+  for (const auto& [level, view, coinFlies] : {std::tuple{24, "main1", false}, {23, "main1", true}}) {
+    SCOPED_TRACE(level);
+    continueAt({level, {view, ""}, Json::object()});
+    const Point button = game->find("hint_btn")->bounds().centre();
+    game->press(button);
+    game->release(button);
+    EXPECT_NE(hintShowing(), "none");
+    EXPECT_EQ(coins(), 45);
+    EXPECT_EQ(game->visible("coin5"), coinFlies);
+    EXPECT_EQ(game->level().inputOn(), !coinFlies);
   }
 }
 
