@@ -152,6 +152,22 @@ TEST(AdjacentSwapPuzzle, SwapsOnlyNeighboursAndAcceptsAnyLayoutWithTheRightSums)
   EXPECT_TRUE(board.solved());
 }
 
+// Face 1 is the hollow: cells 1 and 2 start empty on a chain of four.
+TEST(SlidePuzzle, ACarriedTokenGoesOnlyIntoAnEmptyNeighbourAndStaysPicked) {
+  SlidePuzzle board({2, 1, 1, 3}, {1, 1, 2, 3}, kChain, 1, true);
+  EXPECT_FALSE(board.press(2)) << "an empty cell with nothing picked";
+  board.press(0);
+  EXPECT_FALSE(board.press(2)) << "no neighbour of the picked token";
+  EXPECT_FALSE(board.press(3)) << "another token is picked in its place";
+  EXPECT_EQ(board.selected(), 3);
+  board.press(0);
+  EXPECT_TRUE(board.press(1));
+  EXPECT_EQ(board.selected(), 1) << "the picked token moves on with its cell";
+  EXPECT_TRUE(board.press(2));
+  EXPECT_TRUE(board.solved());
+  EXPECT_EQ(board.carried(), (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
 TEST(DialLock, MeetsItsTargetsInTurnAndLosesNothingPassingOthers) {
   DialLock dial({3, 2, 3}, 4);
   press(dial, {0, 0});
@@ -200,6 +216,7 @@ TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
       {PuzzleLayout(TileSwapPuzzle({2, 2, 1, 3, 1}, {1, 1, 2, 2, 3}, true)), 5},
       {PuzzleLayout(AdjacentSwapPuzzle({1, 2, 2, 3}, {3, 2, 1, 2}, kChain)), 4},
       {PuzzleLayout(SlidePuzzle({2, 1, 3, 4, 5}, {1, 2, 3, 4, 5}, wheel, 5)), 5},
+      {PuzzleLayout(SlidePuzzle({2, 1, 1, 3, 4}, {3, 4, 1, 1, 2}, wheel, 1, true)), 5},
       {PuzzleLayout(RingRotationPuzzle({1, 2, 3, 1, 2}, {2, 2, 1, 1, 3}, {{0, 1, 2}, {2, 3, 4}})), 2}};
   std::mt19937 random(1);
   for (const auto& [layout, controls] : puzzles) {

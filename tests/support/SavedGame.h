@@ -84,6 +84,15 @@ class SavedGame : public ReturningPlayer {
     }
   }
 
+  void checkHint(const HintCase& expected) {
+    game->tap("hint_btn");
+    EXPECT_EQ(hintShowing(), expected.hint);
+    EXPECT_EQ(coins(), expected.charged.empty() ? 50 : 45);
+    if (expected.charged.empty()) return;
+    const char* list = expected.hint.starts_with("scene") ? "SarrShownHint" : "ZSarrShownHint";
+    EXPECT_EQ(game->state()["progress"][list], Json::array({expected.charged}));
+  }
+
  private:
   Point centreOf(const std::string& ending) {
     const Json tree = game->tree();
@@ -95,15 +104,6 @@ class SavedGame : public ReturningPlayer {
     }
     ADD_FAILURE() << "no " << ending;
     return Point{};
-  }
-
-  void checkHint(const HintCase& expected) {
-    game->tap("hint_btn");
-    EXPECT_EQ(hintShowing(), expected.hint);
-    EXPECT_EQ(coins(), expected.charged.empty() ? 50 : 45);
-    if (expected.charged.empty()) return;
-    const char* list = expected.hint.starts_with("scene") ? "SarrShownHint" : "ZSarrShownHint";
-    EXPECT_EQ(game->state()["progress"][list], Json::array({expected.charged}));
   }
 };
 

@@ -60,7 +60,7 @@ TEST_F(SoundsTest, WithEffectsOffNothingStartsOrStops) {
   sounds.mutefun();
   sounds.ClickSound();
   sounds.playsound("key");
-  sounds.playOwn(classes.sound("key"));
+  sounds.playOwn(classes.sound("key"), 1, "key");
   EXPECT_THAT(speaker.heard(), ElementsAre(Pair("alert", 0.5)));
 }
 

@@ -170,6 +170,7 @@ class Reader {
     if (root_["score"]) document_.fixedScore = root_["score"].number(0, kLargestCount);
     document_.instructions = root_["instructions"].boolOr(true);
     document_.hintWaitsForCoin = root_["hint waits for coin"].boolOr(false);
+    document_.hintCoin = root_["hint coin"].boolOr(true);
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];
     document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),

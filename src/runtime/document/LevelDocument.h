@@ -158,6 +158,7 @@ struct LevelDocument {
   std::optional<int> fixedScore;
   bool instructions = true;
   bool hintWaitsForCoin = false;
+  bool hintCoin = true;  // whether a paid hint's coin flies, with input off
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
   std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it

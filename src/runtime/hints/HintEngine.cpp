@@ -69,7 +69,8 @@ void HintEngine::charge(const Hint& hint) {
   if (!kind || !level_.document.guards.charge(level_) || host.hintsUnlimited()) return show(hint);
   ++listsAsked_;
   if (host.hintListed(hint.id, *kind)) return show(hint);
-  host.deductHint1PuzzleCoins(level_.whenPaid([this, hint] { flyCoin(hint); }), hint.id, *kind);
+  host.deductHint1PuzzleCoins(level_.whenPaid([this, hint] { level_.document.hintCoin ? flyCoin(hint) : show(hint); }),
+                              hint.id, *kind);
 }
 
 void HintEngine::flyCoin(const Hint& hint) {

@@ -235,7 +235,8 @@ MakeObject readAdjacentSwapPuzzle(const ObjectSource& source) {
   const CellLists neighbours = readCellLists(field["adj"], board.cells.size());
   if (neighbours.size() != board.cells.size()) field["adj"].fail("every cell needs its neighbours");
   if (field["blank"]) {
-    const SlidePuzzle puzzle(board.start, board.answer, neighbours, field["blank"].number(1, kMostFaces));
+    const SlidePuzzle puzzle(board.start, board.answer, neighbours, field["blank"].number(1, kMostFaces),
+                             field["carries"].boolOr(false));
     return makePuzzle(source, onCells(PuzzleLayout(puzzle), board.cells));
   }
   const AdjacentSwapPuzzle puzzle(board.start, board.answer, neighbours,
