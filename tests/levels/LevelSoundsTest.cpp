@@ -38,7 +38,7 @@ TEST_F(LevelSounds, EachMomentPlaysItsOwnSoundsAndNoOthers) {
       // The tutorials' keypad and tiles are silent.
       {1003,
        {"zoom7",
-        "puzzlesolved1..3 cluepaper key key_hit paper paper_hit paper_hit2 hitsolved clue1_saw handle "
+        "puzzlesolved1..4 cluepaper key key_hit paper paper_hit paper_hit2 hitsolved clue1_saw handle "
         "handle_hit paperclue",
         {5}},
        {},
