@@ -129,7 +129,13 @@ void ItemUse::drop() {
     used = true;
     break;
   }
-  if (onScene && !used && !useElsewhere(item, dropped.centre())) refuse(item);
+  // Let go over the inner view that it shares with the item shown there, it takes that one's place, as if touched in
+  // the strip: it lies there already, and is no wrong use.
+  if (onScene && !used && level_.views.is(spec.view)) {
+    level_.views.examine(item);
+  } else if (onScene && !used && !useElsewhere(item, dropped.centre())) {
+    refuse(item);
+  }
   level_.run(Hook::Drop);
 }
 

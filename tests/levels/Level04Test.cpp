@@ -91,6 +91,22 @@ TEST_F(Kitchen, TheSafeTakesAllFourChocolatesAndTheCoffeeMachineTakesItsItemsInT
   EXPECT_EQ(game->view(), "main1");
 }
 
+// The chocolates share the box's view: one let go over the box that another opened lies there already, and takes
+// that one's place rather than being refused; a chocolate turned in the box leaves the strip at once, so that the
+// box is never shown twice.
+TEST_F(Kitchen, AChocolateLetGoOverItsBoxIsNotRefusedAndTheStripShowsTheBoxOnce) {
+  continueAt(kKitchen, {"main3", "cho_taken1 cho_taken2", {22, 23}});
+  game->examine(23);
+  game->tap("c2");
+  game->use(22, "c1");
+  EXPECT_FALSE(game->visible("sayNote"));
+  EXPECT_EQ(game->view(), "iner5");
+  EXPECT_FALSE(game->level().inventory.slotOf(22)->inputEnabled()) << "the red one is now the one shown";
+  EXPECT_TRUE(game->level().inventory.slotOf(23)->inputEnabled());
+  game->tap("c1");
+  EXPECT_EQ(game->level().items(), std::vector{22});
+}
+
 TEST_F(Kitchen, AnExaminedCoconutSendsThePlayerForTheHammerAndGivesItsSlotBack) {
   continueAt(kKitchen, {"main3", "coconut_taken1", {2}});
   game->examine(2);
