@@ -29,6 +29,10 @@ std::string Walk::title(std::string_view language) const {
 
 namespace {
 
+// Pixels a stage unit of the drafts that tell which languages draw a moment alike: a word of the smallest size that
+// the game shows still changes them.
+constexpr double kDraftScale = 0.5;
+
 // Sliding a finger counts as holding it still when it ends this close to where it started.
 constexpr double kStill = 4;
 
@@ -52,7 +56,7 @@ int numberOf(const std::string& word) {
 class Walker {
  public:
   Walker(Driver& driver, double scale, const std::function<void(std::size_t, Stop&)>& over)
-      : driver_(driver), canvas_(scale), over_(over) {}
+      : driver_(driver), canvas_(scale), draft_(kDraftScale), over_(over) {}
 
   void play(std::string_view command) {
     const std::vector<std::string> words = wordsOf(command);
@@ -255,20 +259,23 @@ class Walker {
     openPuzzles();
   }
 
-  // The stage drawn in every language, each picture kept once however many languages see it.
+  // The stage drawn in every language, each picture kept once however many languages see it. Which languages see
+  // the same is told by small drafts, which cost far less to draw; only the pictures that differ are drawn in full.
   Shots shots() {
     Stage& stage = driver_.stage();
     const std::string language = stage.language();
     Shots shots;
+    std::vector<Bitmap> drafts;
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
       stage.setLanguage(std::string(kLanguages[i].label));
+      stage.draw(draft_);
+      const Bitmap& drawn = draft_.bitmap();
+      const auto same = std::ranges::find(drafts, drawn.pixels, &Bitmap::pixels);
+      shots.of[i] = static_cast<int>(same - drafts.begin());
+      if (same != drafts.end()) continue;
+      drafts.push_back(drawn);
       stage.draw(canvas_);
-      const Bitmap& drawn = canvas_.bitmap();
-      const auto same = std::ranges::find_if(shots.pictures, [&](const Bitmap& picture) {
-        return picture.width == drawn.width && picture.height == drawn.height && picture.pixels == drawn.pixels;
-      });
-      shots.of[i] = static_cast<int>(same - shots.pictures.begin());
-      if (same == shots.pictures.end()) shots.pictures.push_back(drawn);
+      shots.pictures.push_back(canvas_.bitmap());
     }
     stage.setLanguage(language);
     return shots;
@@ -305,7 +312,7 @@ class Walker {
   }
 
   Driver& driver_;
-  OffscreenCanvas canvas_;
+  OffscreenCanvas canvas_, draft_;
   const std::function<void(std::size_t, Stop&)>& over_;
   Walk walk_;
   std::map<std::string, int> rooms_;
