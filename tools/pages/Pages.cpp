@@ -159,8 +159,8 @@ class Page {
           << "<h1>" << title << "</h1>\n";
   }
 
-  // The rooms in the order in which the stops pass through them, each time that the walk comes into one, as a short
-  // table of contents, and the heading of each part.
+  // The rooms in the order in which the walk first comes into them, as a short table of contents, and the heading
+  // of each part.
   void contents(const std::vector<std::pair<std::size_t, int>>& parts) {
     html_ << "<nav>\n<h2>" << words_(kContents) << "</h2>\n<ol>\n";
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -257,11 +257,12 @@ void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path
     writeShots(folder, "solved-" + std::to_string(puzzle.video), puzzle.solved, nullptr, scale);
   }
 
-  // Where the walk comes into another room: the stop that begins each part, and that room.
+  // Where the walk first comes into each room: the stop that begins each part, and that room. Going back to a room
+  // met before stays in the part under way, which keeps the parts as few as the rooms.
   std::vector<std::pair<std::size_t, int>> parts;
   for (std::size_t i = 0; i < walk.stops.size(); ++i) {
     const int room = walk.stops[i].room;
-    if (room != 0 && (parts.empty() || parts.back().second != room)) parts.emplace_back(i, room);
+    if (room > std::ssize(parts)) parts.emplace_back(i, room);
   }
 
   const std::string level = std::to_string(walk.level);

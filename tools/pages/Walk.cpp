@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "display/OffscreenCanvas.h"
+#include "display/TextField.h"
 #include "drive/Driver.h"
 #include "drive/ItemStrip.h"
 #include "drive/Locator.h"
@@ -29,10 +30,6 @@ std::string Walk::title(std::string_view language) const {
 
 namespace {
 
-// Pixels a stage unit of the drafts that tell which languages draw a moment alike: a word of the smallest size that
-// the game shows still changes them.
-constexpr double kDraftScale = 0.5;
-
 // Sliding a finger counts as holding it still when it ends this close to where it started.
 constexpr double kStill = 4;
 
@@ -53,10 +50,29 @@ int numberOf(const std::string& word) {
   return value;
 }
 
+// Every text that the clip and those inside it show in the language, with what shapes it besides its characters:
+// Chinese, Japanese and Korean draw the same characters, other than plain figures and Latin letters, in fonts and
+// with line breaks of their own.
+std::string textsShown(const Clip& clip, const Language& language) {
+  if (!clip.visible() || !clip.present()) return {};
+  std::string texts;
+  if (clip.textField()) {
+    const std::string text = clip.textField()->text(language.label);
+    if (text.find_first_not_of(" \n") != text.npos) {
+      const std::string_view locale = language.locale;
+      const bool plain = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      const bool own = !plain && (locale == "ja" || locale == "ko" || locale.starts_with("zh"));
+      texts += std::string(own ? locale : "") + '|' + text + '\n';
+    }
+  }
+  for (const ClipPtr& child : clip.children()) texts += textsShown(*child, language);
+  return texts;
+}
+
 class Walker {
  public:
   Walker(Driver& driver, double scale, const std::function<void(std::size_t, Stop&)>& over)
-      : driver_(driver), canvas_(scale), draft_(kDraftScale), over_(over) {}
+      : driver_(driver), canvas_(scale), over_(over) {}
 
   void play(std::string_view command) {
     const std::vector<std::string> words = wordsOf(command);
@@ -259,21 +275,20 @@ class Walker {
     openPuzzles();
   }
 
-  // The stage drawn in every language, each picture kept once however many languages see it. Which languages see
-  // the same is told by small drafts, which cost far less to draw; only the pictures that differ are drawn in full.
+  // The stage drawn once for each set of languages that show the same texts on it, so that a moment with no words
+  // in sight is drawn once: the pictures differ only where the words do.
   Shots shots() {
     Stage& stage = driver_.stage();
     const std::string language = stage.language();
     Shots shots;
-    std::vector<Bitmap> drafts;
+    std::vector<std::string> seen;
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+      const std::string texts = textsShown(stage.root(), kLanguages[i]);
+      const auto same = std::ranges::find(seen, texts);
+      shots.of[i] = static_cast<int>(same - seen.begin());
+      if (same != seen.end()) continue;
+      seen.push_back(texts);
       stage.setLanguage(std::string(kLanguages[i].label));
-      stage.draw(draft_);
-      const Bitmap& drawn = draft_.bitmap();
-      const auto same = std::ranges::find(drafts, drawn.pixels, &Bitmap::pixels);
-      shots.of[i] = static_cast<int>(same - drafts.begin());
-      if (same != drafts.end()) continue;
-      drafts.push_back(drawn);
       stage.draw(canvas_);
       shots.pictures.push_back(canvas_.bitmap());
     }
@@ -312,7 +327,7 @@ class Walker {
   }
 
   Driver& driver_;
-  OffscreenCanvas canvas_, draft_;
+  OffscreenCanvas canvas_;
   const std::function<void(std::size_t, Stop&)>& over_;
   Walk walk_;
   std::map<std::string, int> rooms_;
