@@ -16,6 +16,7 @@ using testing::EndsWith;
 using testing::Eq;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
@@ -133,13 +134,14 @@ TEST(LevelPages, APageIsInItsLanguageAndInPartsByRoom) {
   EXPECT_THAT(english, HasSubstr("Take “Magnifier”: tap the place marked 1."));
   EXPECT_THAT(english, HasSubstr("<a href=\"#part-2\">Room 2</a>"));
   EXPECT_THAT(english, HasSubstr("<h2 id=\"part-2\">Room 2</h2>"));
-  // The tour's panels show words: each language has its own picture of them, and the scenes without words are shared.
+  // The tour's panels show words: each language has its own picture of them, and a scene without words is drawn once
+  // for every language.
   const std::vector<std::string> inEnglish = Pages::picturesOn(folder / "walkthrough.en.html");
   const std::vector<std::string> inGerman = Pages::picturesOn(folder / "walkthrough.de.html");
   ASSERT_EQ(inEnglish.size(), inGerman.size());
   EXPECT_EQ(inEnglish.front(), "walk-01.en.webp");
   EXPECT_EQ(inGerman.front(), "walk-01.de.webp");
-  EXPECT_THAT(inGerman, Contains(EndsWith(".en.webp")));
+  EXPECT_THAT(inGerman, Contains(MatchesRegex("walk-[0-9]+\\.webp")));
 }
 
 TEST_F(Pages, TheSettingsCanPointEveryPageElsewhere) {
