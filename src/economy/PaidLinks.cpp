@@ -39,8 +39,12 @@ Walkthroughs::Walkthroughs(const Till& till)
 void Walkthroughs::deductWalkthroughCoins(const std::string& link) {
   ProgressRecord& record = shell().record;
   const int level = shell().ssst;
-  request({link, [&record, level] { return record.cell("arrWalkthroughEnabled", level) == level; },
+  request({link, [this, level] { return bought(level); },
            [&record, level] { record.setCell("arrWalkthroughEnabled", level, level); }});
+}
+
+bool Walkthroughs::bought(int level) const {
+  return shell().record.cell("arrWalkthroughEnabled", level) == level;
 }
 
 }  // namespace quorrel

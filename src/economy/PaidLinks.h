@@ -46,6 +46,7 @@ class Walkthroughs : public PaidLinks {
  public:
   explicit Walkthroughs(const Till& till);
   void deductWalkthroughCoins(const std::string& link);
+  bool bought(int level) const;
 };
 
 }  // namespace quorrel

@@ -78,6 +78,7 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   void deductSkipPuzzleCoins(Paid paid) override { economy_.skips.deductSkipPuzzleCoins(std::move(paid)); }
   void deductvideoPuzzleCoins(int video, const std::string& link) override;
   void deductWalkthroughCoins(const std::string& link) override;
+  bool walkthroughBought() const override { return economy_.walkthroughs.bought(flow_.shell.ssst); }
   // The address that a walkthrough or solution link of this level opens, in the player's language.
   std::string pageOf(const std::string& link) const;
 

@@ -58,6 +58,7 @@ void Controls::startPlay() {
 
 void Controls::updateCoins() const {
   level_.interface["txtCoins"].setText(std::to_string(level_.host().totalCoins()));
+  level_.interface["walkthrough.jk"].setVisible(!level_.host().walkthroughBought());
 }
 
 void Controls::showSoundButtons() const {

@@ -78,6 +78,8 @@ class LevelHost {
   // Both note the link in the shell's table, and open the panel that sells it.
   virtual void deductvideoPuzzleCoins(int video, const std::string& link) = 0;
   virtual void deductWalkthroughCoins(const std::string& link) = 0;
+  // Once bought, a walkthrough opens free, and its button shows no price.
+  virtual bool walkthroughBought() const = 0;
 };
 
 }  // namespace quorrel

@@ -18,6 +18,7 @@ void highlight(Panel& chooser, const char* continueButton, int index) {
   for (int cell = 1; cell <= kLanguageCount; ++cell)
     chooser[cellName(cell)].goTo(cell == index ? kHighlighted : kPlain);
   chooser["lang_btn"].goTo(index);
+  chooser["lang_title"].goTo(index);
   chooser[continueButton].goTo(index);
 }
 

@@ -64,8 +64,11 @@ ShellRoot::ShellRoot(Stage& stage, Platform& platform) : components_(std::make_u
 
 ShellRoot::~ShellRoot() = default;
 
-// The resume pop-up stays until it is answered, and the window keeps its orientation by itself.
-void ShellRoot::activate() {}
+// Over a level the resume pop-up stays until it is answered, so that play goes on only when the player is ready;
+// elsewhere there is nothing to hold, and the game goes on at once. The window keeps its orientation by itself.
+void ShellRoot::activate() {
+  if (!level()) context().continueFun();
+}
 
 void ShellRoot::deactivate() {
   components_->lifecycle.deActivate();

@@ -40,8 +40,13 @@ TEST_F(PurchasesTest, ALinkOpensWhenBoughtAndAgainForNothing) {
   tap({"zoom2", "video", "btnClose", "video", "btnConfirm", "video", "chk_box", "btnConfirm2", "video"});
   const char* video = "https://example.com/solutions/25-1";
   EXPECT_THAT(links(), ElementsAre(video, video, video));
+  EXPECT_TRUE(game->visible("walkthrough.jk"));
   tap({"walkthrough", "btnConfirm"});
   EXPECT_EQ(links().size(), 4u);
+  // Bought, it is free from now on, and says so by showing no price, also after a restart.
+  EXPECT_FALSE(game->visible("walkthrough.jk"));
+  crashAndContinue();
+  EXPECT_FALSE(game->visible("walkthrough.jk"));
   EXPECT_EQ(saved()["tcoin"], 45);
   EXPECT_EQ(saved()["arrPuzzleEnabled"][kLevel][1], kLevel);
   EXPECT_EQ(saved()["arrWalkthroughEnabled"][kLevel], kLevel);

@@ -42,6 +42,19 @@ TEST_F(Escaping, AnEscapeIsStoredPaysItsBonusAndLeadsToTheNextLevel) {
   EXPECT_THROW(game->open(26, Driver::Opening::Continue), DriveError);
 }
 
+// The level's own end view lies under the shell's panels, and nothing of it shows in the gap between them.
+TEST_F(Escaping, TheLevelsOwnEndLiesUnderTheEscapePanel) {
+  launch();
+  escape(26);
+  const ClipPtr level = game->shell().level()->clip();
+  const double gap = game->find("RegularCong.games")->bounds().x;
+  for (const char* name : {"title", "score", "MainMeneumc", "playagnbtn"}) {
+    const Clip& own = (*level)[name];
+    EXPECT_TRUE(own.visible()) << name;
+    EXPECT_LT(own.bounds().right(), gap) << name;
+  }
+}
+
 TEST_F(Escaping, AReplayIsNotCountedAndAnotherEscapeDeletesTheEarlierCopy) {
   launchWithoutBonuses();
   escape(26);

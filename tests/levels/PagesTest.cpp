@@ -10,13 +10,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Contains;
 using testing::Each;
+using testing::EndsWith;
 using testing::Eq;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
+using testing::StartsWith;
 
 class Pages : public SavedGame {
- protected:
+ public:
   // The file of the last link opened, one of those that come with the game.
   fs::path lastPage() {
     const std::string content = game->platform().content->linkTo("");
@@ -27,16 +32,30 @@ class Pages : public SavedGame {
     return fs::path(QUORREL_CONTENT_DIR) / links().back().substr(content.size());
   }
 
-  // The view of each of the page's pictures, in order. Each picture must exist beside it.
-  static std::vector<std::string> viewsOn(const fs::path& page) {
+  static std::string textOf(const fs::path& page) {
     std::ifstream file(page);
-    const std::string html((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::regex shown(R"re(<section data-view="([^"]+)">\s*<img src="([^"]+)")re");
-    std::vector<std::string> views;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  // Every picture of the page, in order. Each must exist beside it.
+  static std::vector<std::string> picturesOn(const fs::path& page) {
+    const std::string html = textOf(page);
+    const std::regex shown(R"re(<img src="([^"]+)")re");
+    std::vector<std::string> pictures;
     for (std::sregex_iterator at(html.begin(), html.end(), shown), end; at != end; ++at) {
-      views.push_back((*at)[1]);
-      EXPECT_TRUE(fs::is_regular_file(page.parent_path() / (*at)[2].str())) << (*at)[2];
+      pictures.push_back((*at)[1]);
+      EXPECT_TRUE(fs::is_regular_file(page.parent_path() / pictures.back())) << pictures.back();
     }
+    return pictures;
+  }
+
+  // The view of each of the page's pictures of a stop, in order.
+  static std::vector<std::string> viewsOn(const fs::path& page) {
+    picturesOn(page);
+    const std::string html = textOf(page);
+    const std::regex shown(R"re(<section data-view="([^"]+)">\s*<img)re");
+    std::vector<std::string> views;
+    for (std::sregex_iterator at(html.begin(), html.end(), shown), end; at != end; ++at) views.push_back((*at)[1]);
     return views;
   }
 
@@ -101,7 +120,28 @@ TEST_F(Pages, ASolutionBoughtOpensThePageOfItsPuzzle) {
   const std::vector<std::string> views = viewsOn(page);
   EXPECT_THAT(views, Not(IsEmpty()));
   EXPECT_THAT(views, Each(Eq("zoom32")));
-  EXPECT_TRUE(fs::is_regular_file(page.parent_path() / "solved-2.webp"));
+  EXPECT_THAT(picturesOn(page), Contains(StartsWith("solved-2.")));
+}
+
+// The pages speak the player's language in their words and in their pictures, name what is taken, and are in parts
+// by the rooms that the walk goes through.
+TEST(LevelPages, APageIsInItsLanguageAndInPartsByRoom) {
+  const fs::path folder = fs::path(QUORREL_CONTENT_DIR) / "pages/1";
+  const std::string english = Pages::textOf(folder / "walkthrough.en.html");
+  const std::string german = Pages::textOf(folder / "walkthrough.de.html");
+  EXPECT_THAT(english, HasSubstr("<h1>Level 1: The Modern Flat</h1>"));
+  EXPECT_THAT(german, HasSubstr("<h1>Level 1: Die moderne Wohnung</h1>"));
+  EXPECT_THAT(english, HasSubstr("Take “Magnifier”: tap the place marked 1."));
+  EXPECT_THAT(english, HasSubstr("<a href=\"#part-2\">Room 2</a>"));
+  EXPECT_THAT(english, HasSubstr("<h2 id=\"part-2\">Room 2</h2>"));
+  // The tour's panels show words: each language has its own picture of them, and a scene without words is drawn once
+  // for every language.
+  const std::vector<std::string> inEnglish = Pages::picturesOn(folder / "walkthrough.en.html");
+  const std::vector<std::string> inGerman = Pages::picturesOn(folder / "walkthrough.de.html");
+  ASSERT_EQ(inEnglish.size(), inGerman.size());
+  EXPECT_EQ(inEnglish.front(), "walk-01.en.webp");
+  EXPECT_EQ(inGerman.front(), "walk-01.de.webp");
+  EXPECT_THAT(inGerman, Contains(MatchesRegex("walk-[0-9]+\\.webp")));
 }
 
 TEST_F(Pages, TheSettingsCanPointEveryPageElsewhere) {

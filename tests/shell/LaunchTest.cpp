@@ -98,11 +98,15 @@ TEST_F(LaunchTest, LaterStepsGoOnBehindTheResumePopupAndIgnoreTheBackKey) {
   EXPECT_FALSE(game->visible("exit_btn"));
   game->background();
   EXPECT_FALSE(quitting());
+  EXPECT_TRUE(game->visible("popupMc"));
+  EXPECT_EQ(game->recording().music, "");
+  // With no level to hold, coming back goes on at once, with nothing left over the catalogue.
   game->foreground();
   awaitCatalogue();
-  EXPECT_EQ(game->recording().music, "");
-  game->tap("popupMc.continu");
   EXPECT_EQ(game->recording().music, "bgm");
+  EXPECT_FALSE(game->visible("popupMc"));
+  game->background();
+  game->foreground();
   EXPECT_FALSE(game->visible("popupMc"));
 }
 

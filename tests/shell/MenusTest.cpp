@@ -18,6 +18,7 @@ TEST_F(MenusTest, TheFirstChooserSpeaksTheLanguageThatWasPressed) {
   EXPECT_EQ(game->find("l4")->state(), 2);
   EXPECT_EQ(game->find("lang_btn")->label(), "french");
   EXPECT_EQ(game->text("Titlecontinue"), "Continuer");
+  EXPECT_EQ(game->text("lang_title"), "Langue");
   game->tap("Titlecontinue");
   EXPECT_EQ(game->stage().language(), "french");
   EXPECT_EQ(saved()["languge"], "french");
@@ -31,7 +32,10 @@ TEST_F(MenusTest, TheSettingsChangeTheLanguageOnContinueAndNotOnClose) {
   tap({"l7", "mcClose"});
   EXPECT_EQ(game->stage().language(), "german");
 
-  tap({"lan_btn", "l13", "Titlecontinue5"});
+  tap({"lan_btn", "l13"});
+  EXPECT_EQ(game->text("lang_title"), "Язык");
+  EXPECT_EQ(game->text("Titlecontinue5"), "Продолжить");
+  game->tap("Titlecontinue5");
   EXPECT_EQ(screen(), Screen::Catalogue);
   EXPECT_EQ(game->stage().language(), "russian");
   EXPECT_EQ(game->text("L1002.caption"), "Обучение 1");

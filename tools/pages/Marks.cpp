@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "display/Languages.h"
 #include "display/OffscreenCanvas.h"
@@ -92,36 +91,14 @@ double badgeWidth(const Mark& mark) {
   return std::max(kBadgeHeight, 13.0 * static_cast<double>(mark.label.size()) + 14);
 }
 
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
-// The number goes beside its ring, above, right, below or left, wherever it covers no other ring and no number
-// already placed, so that what is to be touched stays in sight.
+// The number stands on the place itself, inside its ring: on the middle of what is touched, and where a dragged item
+// lands, so that it cannot be read as marking a neighbour. Kept on the stage.
 std::vector<Rect> badgesOf(const std::vector<Mark>& marks) {
   std::vector<Rect> badges;
   for (const Mark& mark : marks) {
-    const double width = badgeWidth(mark), reach = kRing - kRingWidth;
-    const Point sides[] = {{0, -(reach + kBadgeHeight / 2)},
-                           {reach + width / 2, 0},
-                           {0, reach + kBadgeHeight / 2},
-                           {-(reach + width / 2), 0}};
-    std::optional<Rect> chosen;
-    for (const Point side : sides) {
-      const Rect badge{mark.at.x + side.x - width / 2, mark.at.y + side.y - kBadgeHeight / 2, width, kBadgeHeight};
-      if (badge.x < 0 || badge.y < 0 || badge.right() > kStageWidth || badge.bottom() > kStageHeight) continue;
-      const bool free =
-          std::ranges::none_of(badges, [&](const Rect& other) { return overlaps(badge, other); }) &&
-          std::ranges::none_of(marks, [&](const Mark& other) {
-            return &other != &mark && overlaps(badge, {other.at.x - kRing, other.at.y - kRing, 2 * kRing, 2 * kRing});
-          });
-      if (free) {
-        chosen = badge;
-        break;
-      }
-      if (!chosen) chosen = badge;  // the first that fits the stage, if none is free
-    }
-    badges.push_back(chosen.value_or(Rect{mark.at.x - width / 2, mark.at.y - kBadgeHeight / 2, width, kBadgeHeight}));
+    const double width = badgeWidth(mark);
+    badges.push_back({std::clamp(mark.at.x - width / 2, 0.0, kStageWidth - width),
+                      std::clamp(mark.at.y - kBadgeHeight / 2, 0.0, kStageHeight - kBadgeHeight), width, kBadgeHeight});
   }
   return badges;
 }

@@ -1,5 +1,5 @@
 // Draws on a stop's picture where its gestures are made: a ring about each place, with the numbers of the lines that
-// touch it, and a dotted track where a finger moves.
+// touch it on the place itself, and a dotted track where a finger moves.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "display/OffscreenCanvas.h"
+#include "display/TextField.h"
 #include "drive/Driver.h"
 #include "drive/ItemStrip.h"
 #include "drive/Locator.h"
@@ -21,6 +22,10 @@ std::string Walk::itemName(int item, std::string_view language) const {
   std::string name = file->text(items[item], language);
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
+}
+
+std::string Walk::title(std::string_view language) const {
+  return file->text(titleKey, language);
 }
 
 namespace {
@@ -45,9 +50,29 @@ int numberOf(const std::string& word) {
   return value;
 }
 
+// Every text that the clip and those inside it show in the language, with what shapes it besides its characters:
+// Chinese, Japanese and Korean draw the same characters, other than plain figures and Latin letters, in fonts and
+// with line breaks of their own.
+std::string textsShown(const Clip& clip, const Language& language) {
+  if (!clip.visible() || !clip.present()) return {};
+  std::string texts;
+  if (clip.textField()) {
+    const std::string text = clip.textField()->text(language.label);
+    if (text.find_first_not_of(" \n") != text.npos) {
+      const std::string_view locale = language.locale;
+      const bool plain = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      const bool own = !plain && (locale == "ja" || locale == "ko" || locale.starts_with("zh"));
+      texts += std::string(own ? locale : "") + '|' + text + '\n';
+    }
+  }
+  for (const ClipPtr& child : clip.children()) texts += textsShown(*child, language);
+  return texts;
+}
+
 class Walker {
  public:
-  Walker(Driver& driver, double scale) : driver_(driver), canvas_(scale) {}
+  Walker(Driver& driver, double scale, const std::function<void(std::size_t, Stop&)>& over)
+      : driver_(driver), canvas_(scale), over_(over) {}
 
   void play(std::string_view command) {
     const std::vector<std::string> words = wordsOf(command);
@@ -64,7 +89,8 @@ class Walker {
   }
 
   Walk finish() {
-    if (driver_.shell().level()) walk_.end = picture();
+    closeStop();
+    if (driver_.shell().level()) walk_.end = shots();
     return std::move(walk_);
   }
 
@@ -81,6 +107,7 @@ class Walker {
     const LevelClip& level = driver_.level();
     walk_.file = level.file;
     walk_.offered = !level.document.walkthrough.empty();
+    walk_.titleKey = level.document.title;
     for (const auto& [number, item] : level.document.items) {
       if (number >= std::ssize(walk_.items)) walk_.items.resize(number + 1);
       walk_.items[number] = item.name;
@@ -106,7 +133,7 @@ class Walker {
     if (stop_ && !again && std::ranges::any_of(current().gestures, [&](const Gesture& gesture) {
           return gesture.kind == Gesture::Kind::Tap && samePlace(gesture.at, point);
         })) {
-      stop_.reset();
+      closeStop();
     }
     stopFor({clip});
     if (again) {
@@ -114,7 +141,7 @@ class Walker {
     } else {
       current().gestures.push_back({.kind = Gesture::Kind::Tap, .at = point});
     }
-    run(command);
+    run(command, true);
   }
 
   void drop(std::string_view command, const std::vector<std::string>& words) {
@@ -123,7 +150,7 @@ class Walker {
     Clip& slot = scrollToItem(driver_, item);
     const Point from = requirePointReaching(slot);
     const auto [point, clip] = placeOf(words, 2, false);
-    stopFor({clip}, named(item) ? nullptr : &slot);
+    stopFor({clip}, &slot);
     if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
     current().gestures.push_back(
         {.kind = Gesture::Kind::Drop, .at = point, .from = from, .item = item, .fromShown = slotShown(slot)});
@@ -135,7 +162,7 @@ class Walker {
     const std::string strip = stripShown();
     Clip& slot = scrollToItem(driver_, item);
     const Point at = requirePointReaching(slot);
-    stopFor({}, named(item) ? nullptr : &slot);
+    stopFor({}, &slot);
     if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
     current().gestures.push_back({.kind = Gesture::Kind::Look, .at = at, .item = item, .fromShown = slotShown(slot)});
     run(command);
@@ -170,12 +197,39 @@ class Walker {
     run(command);
   }
 
-  void run(std::string_view command) {
+  // `takes`: whether what the command brings into the strip is noted on its gesture.
+  void run(std::string_view command, bool takes = false) {
     lastCommand_ = command;
     const std::optional<std::size_t> stop = stop_;
+    const Json before = takes ? driver_.state()["items"] : Json();
     driver_.run(command);
-    if (stop_ && driver_.view() != current().view) stop_.reset();
+    if (takes && stop_) {
+      const Json after = driver_.state()["items"];
+      for (const Json& item : after) {
+        if (std::ranges::find(before, item) == before.end()) current().gestures.back().took.push_back(item.get<int>());
+      }
+    }
+    if (stop_ && driver_.view() != current().view) closeStop();
     notePuzzles(stop);
+  }
+
+  void closeStop() {
+    if (!stop_) return;
+    if (over_) over_(*stop_, current());
+    stop_.reset();
+  }
+
+  // The room that a view belongs to: itself, or the one that its way back leads to.
+  int roomOf(const std::string& view) {
+    const auto& views = driver_.level().document.views;
+    std::string at = view;
+    for (int steps = 0; steps < std::ssize(views); ++steps) {
+      const auto found = views.find(at);
+      if (found == views.end() || found->second.over) return 0;
+      if (found->second.isRoom()) return rooms_.emplace(at, std::ssize(rooms_) + 1).first->second;
+      at = found->second.back;
+    }
+    return 0;
   }
 
   Stop& current() {
@@ -191,13 +245,6 @@ class Walker {
       places += clip->path() + ' ' + std::to_string(bounds.x) + ' ' + std::to_string(bounds.y) + '\n';
     }
     return places;
-  }
-
-  // Whether no other item held has the same name, so that the words alone tell which to take.
-  bool named(int item) {
-    const Json held = driver_.state()["items"];
-    return std::ranges::count_if(
-               held, [&](const Json& other) { return walk_.items.at(other.get<int>()) == walk_.items.at(item); }) == 1;
   }
 
   // Whether the picture of the stop under way shows it where it is: it has not moved or come since.
@@ -217,18 +264,36 @@ class Walker {
         (!slot || slotShown(*slot))) {
       return;
     }
+    closeStop();
     held_ = driver_.state()["items"];
     seen_.clear();
     for (Clip* clip : visibleObjects(driver_.stage())) seen_[clip] = {clip->path(), clip->bounds()};
     stop_ = walk_.stops.size();
-    walk_.stops.push_back({driver_.view(), picture(), {}});
+    const std::string view = driver_.view();
+    walk_.stops.push_back({view, roomOf(view), shots(), {}});
     lastCommand_.clear();
     openPuzzles();
   }
 
-  Bitmap picture() {
-    driver_.stage().draw(canvas_);
-    return canvas_.bitmap();
+  // The stage drawn once for each set of languages that show the same texts on it, so that a moment with no words
+  // in sight is drawn once: the pictures differ only where the words do.
+  Shots shots() {
+    Stage& stage = driver_.stage();
+    const std::string language = stage.language();
+    Shots shots;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+      const std::string texts = textsShown(stage.root(), kLanguages[i]);
+      const auto same = std::ranges::find(seen, texts);
+      shots.of[i] = static_cast<int>(same - seen.begin());
+      if (same != seen.end()) continue;
+      seen.push_back(texts);
+      stage.setLanguage(std::string(kLanguages[i].label));
+      stage.draw(canvas_);
+      shots.pictures.push_back(canvas_.bitmap());
+    }
+    stage.setLanguage(language);
+    return shots;
   }
 
   // A puzzle begins with the first stop in its view while its skip is offered, and ends where it is solved.
@@ -249,7 +314,7 @@ class Walker {
       const ViewSpec& view = *puzzle->first;
       if (level && level->state.get(view.skip->solves)) {
         puzzle->second.end = stop.value_or(puzzle->second.first) + 1;
-        puzzle->second.solved = picture();
+        puzzle->second.solved = shots();
         walk_.puzzles.push_back(std::move(puzzle->second));
         std::erase(skips_, &view);
       } else if (stop_ && current().view == view.name) {
@@ -263,7 +328,9 @@ class Walker {
 
   Driver& driver_;
   OffscreenCanvas canvas_;
+  const std::function<void(std::size_t, Stop&)>& over_;
   Walk walk_;
+  std::map<std::string, int> rooms_;
   std::vector<const ViewSpec*> skips_;
   std::map<const ViewSpec*, Puzzle> open_;
   std::optional<std::size_t> stop_;
@@ -276,8 +343,8 @@ class Walker {
 
 }  // namespace
 
-Walk walk(Driver& driver, std::string_view script, double scale) {
-  Walker walker(driver, scale);
+Walk walk(Driver& driver, std::string_view script, double scale, const std::function<void(std::size_t, Stop&)>& over) {
+  Walker walker(driver, scale, over);
   forEachCommand(script, [&](std::string_view command) { walker.play(command); });
   return walker.finish();
 }

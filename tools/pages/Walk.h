@@ -2,12 +2,15 @@
 // reader finds it and the gestures made there, and the puzzles that a video can show solved.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "display/Languages.h"
 #include "display/LvxFile.h"
 #include "platform/Bitmap.h"
 #include "platform/Geometry.h"
@@ -29,11 +32,19 @@ struct Gesture {
   int times = 1;          // of a tap on the same place, one after the other
   bool fromShown = true;  // whether the picture shows the item in the strip where it is taken from
   std::int64_t held = 0;  // milliseconds, of a hold: some things, as a figure in a maze, go on while held
+  std::vector<int> took;  // the items that came into the strip by it
+};
+
+// One moment of the game in each language: the pictures that differ, and which of them each language sees.
+struct Shots {
+  std::vector<Bitmap> pictures;
+  std::array<int, kLanguages.size()> of{};  // by the language's place in kLanguages
 };
 
 struct Stop {
   std::string view;
-  Bitmap picture;  // as the stop begins
+  int room = 0;  // from 1, in the order in which the rooms are first met; 0 for a view over all the others
+  Shots shots;   // as the stop begins; emptied once the stop is over and its pictures are made
   std::vector<Gesture> gestures;
 };
 
@@ -41,23 +52,28 @@ struct Puzzle {
   int video = 0;
   std::string view;
   std::size_t first = 0, end = 0;  // the stops that solve it
-  Bitmap solved;
+  Shots solved;
 };
 
 struct Walk {
   int level = 0;
   bool offered = true;  // whether the level sells its walkthrough; the tutorials do not
   LvxFilePtr file;
+  std::string titleKey;            // the level's name, as its file keeps the text
   std::vector<std::string> items;  // the name of each item number, in English
   std::vector<Stop> stops;
   std::vector<Puzzle> puzzles;
-  Bitmap end;  // once out
+  Shots end;  // once out
 
   // In the language of that label, as the strip names it.
   std::string itemName(int item, std::string_view language) const;
+  std::string title(std::string_view language) const;
 };
 
-// Plays the script, taking pictures at `scale` pixels a stage unit. Throws DriveError where it sticks.
-Walk walk(Driver& driver, std::string_view script, double scale);
+// Plays the script, taking pictures at `scale` pixels a stage unit. Each stop is given to `over` once its gestures
+// are all known, with its place in the walk, to make its pictures of; the pictures may then be let go. Throws
+// DriveError where it sticks.
+Walk walk(Driver& driver, std::string_view script, double scale,
+          const std::function<void(std::size_t, Stop&)>& over = {});
 
 }  // namespace quorrel

@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pixels a stage unit: 400 x 240 pictures, where what can be touched is still 20 pixels across.
-constexpr double kScale = 0.5;
+// Pixels a stage unit: 1200 x 720 pictures, which are sharp as wide as a phone's screen at its density (a 412 px
+// screen at 2.6 shows a page's picture with some 970 pixels), and which keep the pages' weight within bounds.
+constexpr double kScale = 1.5;
 
 int levelOf(const std::string& script) {
   std::istringstream lines(script);
@@ -47,10 +48,14 @@ void makePages(const fs::path& catalogues, const fs::path& folder, const fs::pat
 
   const fs::path data = folder / ("." + fs::absolute(walkthrough).parent_path().filename().string() + ".data");
   fs::remove_all(data);
+  requirePhrases(words);
+  fs::remove_all(pages);
+  fs::create_directories(pages);
   Walk walked;
   try {
     Driver driver({data, contentFolderOfProgram()});
-    walked = walk(driver, script, kScale);
+    walked = walk(driver, script, kScale,
+                  [&pages](std::size_t index, Stop& stop) { writeStopPictures(pages, index, stop, kScale); });
   } catch (const DriveError& stuck) {
     // The game is still built, so that the level can be mended; its test fails, and so does that of its pages.
     fs::remove_all(data);
