@@ -35,6 +35,18 @@ TEST_F(Driving, ABadLineSaysWhereAndWhyAndDoesNothing) {
   EXPECT_EQ(driver.timePlayed(), 0);
 }
 
+// A tap on something that is not shown says what hides it: a panel of the shell that bears the same name, the drawer
+// that is still shut around a pick-up, or the pick-up itself once it has been taken.
+TEST_F(Driving, AHiddenObjectSaysWhatHidesIt) {
+  driver.open(2, Driver::Opening::New);
+  EXPECT_THAT([&] { driver.tap("N1"); }, ThrowsMessage<DriveError>(HasSubstr("N1' is hidden: 'news_panel' is hidden")));
+  driver.runScript("tap zoom2");
+  EXPECT_THAT([&] { driver.tap("pt1"); },
+              ThrowsMessage<DriveError>(HasSubstr("pt1' is hidden: a part around it is left out in the state")));
+  driver.runScript("tap downbtn\ntap zoom21\ntap pt1");
+  EXPECT_THAT([&] { driver.tap("pt1"); }, ThrowsMessage<DriveError>(testing::EndsWith("screwdriver.pt1' is hidden")));
+}
+
 TEST_F(Driving, OpenFindsItsWayFromANewInstallAndReportsALevelThatCannotLoad) {
   EXPECT_THAT([&] { driver.open(60); }, ThrowsMessage<DriveError>(HasSubstr("could not be loaded")));
   EXPECT_EQ(driver.run("state")["level"], 60);

@@ -34,6 +34,21 @@ bool matches(const Clip& clip, std::string_view path) {
   return false;
 }
 
+// Says what keeps a clip from showing: the outermost of it and the clips around it that is hidden, or that its
+// timeline leaves out in the state that it stands at.
+std::string whyHidden(const Clip& clip) {
+  const Clip* outermost = &clip;
+  for (const Clip* at = &clip; at; at = at->parent()) {
+    if (!at->visible() || !at->present()) outermost = at;
+  }
+  const std::string hidden = "'" + clip.path() + "' is hidden";
+  const bool leftOut = outermost->visible();
+  if (outermost == &clip)
+    return leftOut ? hidden + ": its timeline leaves it out in the state that it stands at" : hidden;
+  const std::string which = inPaths(*outermost) ? "'" + outermost->path() + "'" : "a part around it";
+  return hidden + ": " + which + (leftOut ? " is left out in the state that its timeline stands at" : " is hidden");
+}
+
 Clip* topmostMatch(Stage& stage, std::string_view path, bool visibleOnly) {
   std::vector<Clip*> objects;
   collect(stage.root(), visibleOnly, objects);
@@ -111,7 +126,7 @@ Clip* findVisible(Stage& stage, std::string_view path) {
 
 Clip& requireVisible(Stage& stage, std::string_view path) {
   if (Clip* clip = findVisible(stage, path)) return *clip;
-  if (const Clip* hidden = topmostMatch(stage, path, false)) throw DriveError("'" + hidden->path() + "' is hidden");
+  if (const Clip* hidden = topmostMatch(stage, path, false)) throw DriveError(whyHidden(*hidden));
   throw DriveError("there is no '" + std::string(path) + "'");
 }
 
