@@ -103,6 +103,24 @@ TEST_F(Panel, ADocumentIsPackedAgainOnlyWhenSomethingThatItUsesChanges) {
   EXPECT_NE(readFile(output), first);
 }
 
+TEST_F(Panel, ADocumentThatIsGoneTakesItsPackedFileAlong) {
+  const Path kept = write("panels/kept.yaml", "classes: {A: {part: block}}");
+  const Path gone = write("panels/gone.yaml", "classes: {A: {part: block}}");
+  const Path byHand = write("scratch/hand.yaml", "classes: {A: {part: block}}");
+  ASSERT_TRUE(packContent(project, {}));
+  ASSERT_TRUE(packContent(project, {byHand}));
+  std::filesystem::remove(gone);
+
+  // Packing some documents alone leaves the others' files as they are.
+  ASSERT_TRUE(packContent(project, {kept}));
+  EXPECT_TRUE(std::filesystem::exists(project.build / "content/gone.lvx"));
+
+  ASSERT_TRUE(packContent(project, {}));
+  EXPECT_FALSE(std::filesystem::exists(project.build / "content/gone.lvx"));
+  EXPECT_TRUE(std::filesystem::exists(project.build / "content/kept.lvx"));
+  EXPECT_TRUE(std::filesystem::exists(project.build / "fixtures/hand.lvx"));
+}
+
 TEST_F(Panel, AFilesOwnTranslationWinsAndAFuzzyOneIsLeftOut) {
   write("po/de.po", R"(msgid "key"
 msgstr "Taste"

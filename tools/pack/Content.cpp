@@ -42,8 +42,8 @@ bool isFixture(const Project& project, const Path& document) {
 // What is remembered of a packed document: the file made of it, what that was made from, and its thumbnail.
 class Record {
  public:
-  Record(const Project& project, const Path& document)
-      : base_(project.build / "packed" / digest(fs::weakly_canonical(document).string())) {
+  Record(const Project& project, const Path& document) : Record(baseOf(project, document)) {}
+  explicit Record(const Path& base) : base_(base) {
     const std::string text = readFile(base_).value_or("");
     output_ = text.substr(0, text.find('\n'));
     stamp_ = text.substr(output_.string().size());
@@ -61,6 +61,10 @@ class Record {
     if (!output_.empty()) fs::remove(output_, ignored);
     fs::remove(base_, ignored);
     fs::remove(base_.string() + ".webp", ignored);
+  }
+
+  static Path baseOf(const Project& project, const Path& document) {
+    return project.build / "packed" / digest(fs::weakly_canonical(document).string());
   }
 
   void save(const Path& output, Package& package) {
@@ -111,6 +115,20 @@ void packThumbnails(const Project& project) {
   }
   const Path file = project.build / "content/thumbnails.lvx";
   if (const std::string bytes = thumbnailsFile(thumbnails); readFile(file) != bytes) writeFile(file, bytes);
+}
+
+// A level or panel whose document is gone takes its packed file along, or the game and the tests would still find it.
+// Only what the content folder holds goes: a level packed by hand as a fixture stays.
+void removeLeftOvers(const Project& project, const std::vector<Path>& documents) {
+  std::set<Path> current;
+  for (const Path& document : documents) current.insert(Record::baseOf(project, document));
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(project.build / "packed", ignored)) {
+    const Path& base = entry.path();
+    if (base.has_extension() || current.contains(base)) continue;
+    Record record(base);
+    if (record.output().parent_path() == project.build / "content") record.forget();
+  }
 }
 
 bool forEachDocument(const std::vector<Path>& documents, const std::function<void(const Path&)>& work) {
@@ -207,7 +225,8 @@ bool isLocale(const std::string& locale) {
 }  // namespace
 
 bool packContent(const Project& project, std::vector<Path> documents) {
-  if (documents.empty()) {
+  const bool whole = documents.empty();
+  if (whole) {
     documents = gameDocuments(project);
     addDocuments(project.root / "tests/fixtures", documents);
   }
@@ -215,6 +234,7 @@ bool packContent(const Project& project, std::vector<Path> documents) {
   const bool succeeded = forEachDocument(documents, [&](const Path& document) {
     packDocument(project, document, "[" + std::to_string(++count) + "/" + std::to_string(documents.size()) + "] ");
   });
+  if (whole) removeLeftOvers(project, documents);
   packThumbnails(project);
   return succeeded;
 }
