@@ -49,6 +49,7 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   void main_langfun() override { flow_.hooks.main_langfun(); }
   void promofalsefun() override { flow_.services.newRelease.outerfalse(); }
   void rFun() override { flow_.services.links.RateMe(); }
+  void titlesStore() override { flow_.services.links.titlesStorePage(); }
   ClipPtr getClass(std::string_view name) override { return flow_.shell.classes.getClass(name); }
 
   void playsound(std::string_view name) override { sounds_.playsound(name); }

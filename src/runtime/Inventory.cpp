@@ -65,7 +65,7 @@ void Inventory::startPlay() {
   busy_ = false;
   scrollTo(0, false);
   layOut();
-  removeSpent();
+  removeSpent(true);
 }
 
 bool Inventory::holds(int item) const {
@@ -179,9 +179,10 @@ void Inventory::closeGap(std::size_t gap) {
   sendHome(*slots_[items_.size()]);
 }
 
-void Inventory::removeSpent() {
+void Inventory::removeSpent(bool starting) {
   for (const int item : std::vector(items_)) {
-    if (level_.document.items.at(item).spent(level_)) remove(item);
+    const ItemSpec& spec = level_.document.items.at(item);
+    if ((spec.spentAtStart || !starting) && spec.spent(level_)) remove(item);
   }
 }
 

@@ -36,7 +36,8 @@ class Inventory {
   bool busy() const { return busy_; }
 
   void remove(int item);
-  void removeSpent();
+  // Takes away what is spent; as play starts, only the items that may go then.
+  void removeSpent(bool starting = false);
   // A hidden item keeps its slot, faint and dead, and is shown again at the latest when the view is left.
   void hide(int item);
   void show(int item);

@@ -41,6 +41,7 @@ class LevelHost {
   virtual void main_langfun() = 0;            // open the language chooser over the level
   virtual void promofalsefun() = 0;           // hide the new-release group
   virtual void rFun() = 0;                    // rate the app
+  virtual void titlesStore() = 0;             // the store's page of the maker's titles, in the browser
   // An instance of a class of the shell or its panel files, or null.
   virtual ClipPtr getClass(std::string_view name) = 0;
 

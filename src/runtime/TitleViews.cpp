@@ -30,6 +30,7 @@ void TitleViews::title(Clip& clip) {
   popup["btnContinue"].onClick(level_.event([this] { level_.setUp(); }));
   popup["btnPlay"].onClick(level_.event([this] { newGame(); }));
   clip["lan_btn"].onClick([this] { level_.host().main_langfun(); });
+  clip["storebtn"].onClick([this] { level_.host().titlesStore(); });
   clip["MainMeneumc"].onClick([this] { level_.host().MainMenu(); });
 }
 

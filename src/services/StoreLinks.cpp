@@ -31,6 +31,10 @@ void StoreLinks::moreGames() {
   analytics_.logMoreGameEvent("settings_more");
 }
 
+void StoreLinks::titlesStorePage() {
+  shell_.platform.links->open(shell_.platform.settings.text("titles_store"));
+}
+
 void StoreLinks::wireTiles(Clip& catalogue) {
   for (int number = 1; number <= 3; ++number) {
     clickButton(catalogue["promo" + std::to_string(number)], [this, number] { shell_.ask.askFun(title(number).link); });

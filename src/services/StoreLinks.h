@@ -12,7 +12,8 @@ class StoreLinks {
   StoreLinks(ShellContext& shell, AnalyticsLog& analytics);
 
   void RateMe();
-  void moreGames();
+  void moreGames();        // asks first
+  void titlesStorePage();  // opens at once
   void showLinkPanel() { congh_.show(); }
   void showSeriesEnd() { endcong_.show(); }
   // The catalogue's tiles `promo1` to `promo3`.

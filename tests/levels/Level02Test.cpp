@@ -141,5 +141,42 @@ TEST_F(House, TheCameraStartsAgainAfterItsFifthPicture) {
   game->expect("camera at a2");
 }
 
+// Once the charger is held, a room hint of the first two rooms that shows at once also lights the way on; one that is
+// paid for first does not, nor does the last room.
+TEST_F(House, TheChargerLightsTheWayOnBesideARoomHintShownAtOnce) {
+  for (const char* room : {"main1", "main3"}) {
+    SCOPED_TRACE(room);
+    continueAt(kHouse, {room, "charger", {13}});
+    game->tap("hint_btn");
+    EXPECT_EQ(coins(), 45);
+    EXPECT_FALSE(game->visible("marks.MHintani_mc"));
+    game->tap("hint_btn");
+    EXPECT_EQ(hintShowing().substr(0, 5), "scene");
+    EXPECT_EQ(coins(), 45);
+    EXPECT_EQ(game->visible("marks.MHintani_mc"), std::string_view(room) == "main1");
+  }
+}
+
+// The second tile of a pair loses its mark at once, and the faces change places only 200 ms later; a touch meanwhile
+// only clicks.
+TEST_F(House, TheTilesSwapAMomentAfterTheSecondTouch) {
+  continueAt(kHouse, {"zoom4", "screwdriver screwdriver_hit clue1_saw puzzlesolved2 scissor scissor_hit"},
+             {{"effectsoundoff", true}});
+  const auto touch = [&](const char* tile) {
+    const Point point = game->find(tile)->bounds().centre();
+    game->press(point);
+    game->release(point);
+  };
+  game->run("state");
+  touch("lock2.c1");
+  touch("lock2.c2");
+  touch("lock2.c8");
+  game->wait(100);
+  EXPECT_EQ(game->run("state")["sounds"], Json::array({"numbtn", "numbtn", "numbtn"}));
+  game->expect("lock2.c1 at 1 and lock2.c2 at 2");
+  game->wait(100);
+  game->expect("lock2.c1 at 2 and lock2.c2 at 1 and lock2.c8 at 3");
+}
+
 }  // namespace
 }  // namespace quorrel

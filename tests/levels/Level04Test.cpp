@@ -144,7 +144,25 @@ TEST_F(Kitchen, TheMazeBallMovesWhileAnArrowIsHeldAndGoesOnWhenLetGoOfOffTheMaze
   EXPECT_EQ(coins(), 40);
   EXPECT_EQ(game->view(), "zoom40") << "a skip opens the box without the moment after the maze";
   game->tap("pt1");
-  EXPECT_TRUE(game->level().holds("maze_solvd and skipee and key_taken5 and not puzanim"));
+  EXPECT_TRUE(game->level().holds("maze_solvd and skipee and key_taken5 and not (puzanim or puzanim1 or puzanim2)"));
+}
+
+// A game left in the solved scene comes back to the box, which marks its opening as it begins.
+TEST_F(Kitchen, TheBoxOpensOnceAfterTheSolvedScene) {
+  continueAt(kKitchen, {"zoom40", "i19_Hit maze_solvd puzanim puzanim1"});
+  game->wait(600);
+  EXPECT_TRUE(record()["puzanim2"].is_boolean());
+  game->settle();
+  EXPECT_TRUE(game->level().holds("KAnim at a13 and KAnim.pt1 shown"));
+}
+
+// The wheel cards count as read only from their own close-ups, not from across a room.
+TEST_F(Kitchen, TheWheelCardsAreReadOnlyCloseUp) {
+  continueAt(kKitchen, {"main2", kLight});
+  for (const char* arrow : {"main3", "main1"}) game->tap(arrow);
+  EXPECT_FALSE(game->level().holds("Clue_saw3 or Clue_saw4 or Clue_saw5 or Clue_saw6"));
+  game->tap("zoom11");
+  EXPECT_TRUE(game->level().holds("Clue_saw3 and not Clue_saw4"));
 }
 
 TEST_F(Kitchen, AGameLeftAsTheFrontDoorOpensIsKeptAndEndsOnceMoreWhenContinued) {

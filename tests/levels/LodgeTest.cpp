@@ -17,20 +17,39 @@ class Lodge : public SavedGame {
   Json record() { return game->state()["record"]; }
 };
 
+// A wheel that shows its last face stays there, the clock's hands at eleven, until the view is entered again.
+TEST_F(Lodge, WheelsStopAtTheirLastFace) {
+  const struct {
+    Position position;
+    const char *control, *wheel;
+    int faces;
+  } cases[] = {{{"zoom30", kInTheHall}, "N1", "lock30.N1", 6},
+               {{"zoom7", kInTheHall + " stick cluepaper clockclue stick_hit", {21}}, "s1", "clock.n1", 12}};
+  for (const auto& [position, control, wheel, faces] : cases) {
+    SCOPED_TRACE(position.view);
+    continueAt(kLodge, position);
+    for (int touch = 1; touch <= faces + 2; ++touch) game->tap(control);
+    EXPECT_EQ(game->find(wheel)->state(), faces);
+  }
+}
+
 TEST_F(Lodge, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
-  check(kLodge, {
-                    {{"main1", ""}, "0", "scene zoom1", "61"},
-                    {{"main2", kInTheHall}, "10", "scene zoom23", "64"},
-                    // No diamond yet: the panel sends the player to the bow cabinet, under its own id.
-                    {{"zoom43", kInTheHall}, "10", "go-to zoom30", "618", "main2"},
-                    {{"zoom43", kInTheHall + " greendiamond", {7}}, "14", "item 7", "688"},
-                    // The signpost has nothing more to say once its drawer's diamond is taken.
-                    {{"zoom53", kInTheHall + " reddiamond"}, "14", "none"},
-                    {{"zoom11", kInTheHall + " tropy", {6}}, "14", "item 6", "677", "main2"},
-                    {{"zoom7", kInTheHall + " stick cluepaper clockclue", {21}}, "21", "item 21", "613", "main3"},
-                    {{"zoom39", kInTheHall + " lever", {14}}, "14", "item 14", "675"},
-                    {{"zoom30", kInTheHall}, "10", "text 1", "672"},
-                });
+  check(kLodge,
+        {
+            {{"main1", ""}, "0", "scene zoom1", "61"},
+            {{"main2", kInTheHall}, "10", "scene zoom23", "64"},
+            // No diamond yet: the panel sends the player to the bow cabinet, under its own id.
+            {{"zoom43", kInTheHall}, "10", "go-to zoom30", "618", "main2"},
+            {{"zoom43", kInTheHall + " greendiamond", {7}}, "14", "item 7", "688"},
+            // The signpost has nothing more to say once its drawer's diamond is taken.
+            {{"zoom53", kInTheHall + " reddiamond"}, "14", "none"},
+            {{"zoom11", kInTheHall + " tropy", {6}}, "14", "item 6", "677", "main2"},
+            {{"zoom7", kInTheHall + " stick cluepaper clockclue", {21}}, "21", "item 21", "613", "main3"},
+            // The view through the binoculars goes back to the grounds.
+            {{"zoom26", kInTheHall + " binocular binocular_hit puzzlesolved3"}, "17", "go-to zoom29", "616", "main4"},
+            {{"zoom39", kInTheHall + " lever", {14}}, "14", "item 14", "675"},
+            {{"zoom30", kInTheHall}, "10", "text 1", "672"},
+        });
 }
 
 TEST_F(Lodge, TheYardIsNeverWhereAGameContinuesYetItsWaysBackStillLeadThere) {

@@ -17,6 +17,24 @@ class ModernFlat : public SavedGame {
   Json record() { return game->state()["record"]; }
 };
 
+// The flat's title leads to the store's page of the maker's games, at once; the den's title has no language button.
+TEST_F(ModernFlat, TitlesShowTheButtonsOfTheirLevel) {
+  const struct {
+    int level;
+    bool language, store;
+  } cases[] = {{kFlat, true, true}, {2, true, false}, {3, false, false}};
+  for (const auto& [level, language, store] : cases) {
+    SCOPED_TRACE(level);
+    game->open(level);
+    EXPECT_EQ(game->visible("lan_btn"), language);
+    EXPECT_EQ(game->visible("storebtn"), store);
+  }
+  game->open(kFlat);
+  game->tap("storebtn");
+  EXPECT_THAT(links(), testing::ElementsAre(settings.text("titles_store")));
+  EXPECT_EQ(game->view(), "start");
+}
+
 TEST_F(ModernFlat, HintsMeterAndBackViewsFollowTheRecord) {
   check(
       kFlat,

@@ -64,7 +64,7 @@ TEST_F(RecordForm, EachLevelContinuesWithItsMeterAndItsHint) {
       at(2, 30, 4.4,
          {{"zoom3", "screwdriver screwdriver_hit clue1_saw puzzlesolved2 scissor", {5}}, "8", "item 5", "2105"}),
       // The telephone's paper has been looked at: the cupboard points at the telephone.
-      at(3, 30, 4.2,
+      at(3, 66, 4.2,
          {{"zoom8", "cluepaper_taken2 cellphone_taken1 cluepaper_taken1 Clue10_Saw", {4, 6}}, "16", "item 6", "3106"}),
       // The panel points at the piece that comes first in the strip.
       at(4, 30, 3.1, {{"zoom39", "", {11, 5}}, "0", "item 11", "481"}),

@@ -90,6 +90,16 @@ TEST_F(Study, TheBookLeavesTheStripWhenTheLockOpensAndItsHintLeadsToTheDesk) {
   EXPECT_TRUE(holds("puzzlesolved1 and not held 2 and drawer.pt1 shown"));
 }
 
+// A record that holds the book with the key already taken keeps it until the book has been read once more.
+TEST_F(Study, ABookHeldWithTheKeyLeavesOnlyAsItsPagesClose) {
+  continueAt(kStudy, {"main1", kAlone + kToTheKey, {2, 3}});
+  EXPECT_EQ(game->level().items(), (std::vector{2, 3}));
+  game->examine(2);
+  game->tap("closeBtn");
+  EXPECT_EQ(game->level().items(), (std::vector{3}));
+  EXPECT_EQ(game->view(), "main1");
+}
+
 TEST_F(Study, AnUnlockedDoorEndsTheLevelWhereverTheGameWasLeft) {
   for (const char* view : {"main1", "zoom4"}) {
     continueAt(kStudy, {view, kAlone + kToTheKey + " goldkey_hit"});

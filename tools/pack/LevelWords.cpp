@@ -134,7 +134,7 @@ std::string becomesName(const std::string& item, int picture) {
 
 bool isItemRule(std::string_view key) {
   return key == "name" || key == "flag" || key == "view" || key == "if" || key == "steps" || key == "spent" ||
-         key == "becomes" || key == "refused";
+         key == "spent at start" || key == "becomes" || key == "refused";
 }
 
 Doc drawingOf(const Doc& object) {

@@ -10,7 +10,8 @@ struct Layout {
 
 const Layout kLayouts[] = {
     {"start",
-     {"title", "playbtn", "continuebtn", "lan_btn", "MainMeneumc", "sharedPopup.btnContinue", "sharedPopup.btnPlay"}},
+     {"title", "playbtn", "continuebtn", "lan_btn", "storebtn", "MainMeneumc", "sharedPopup.btnContinue",
+      "sharedPopup.btnPlay"}},
     {"inst", {"backbtn"}},
     {"cong", {"score", "MainMeneumc", "playagnbtn"}},
     {"Interface",

@@ -184,6 +184,7 @@ class Reader {
     for (const auto& [number, field] : root_["items"].numbered(kMostItems)) {
       document_.items[number].flag = names_.one(field["flag"], &Names::flag);
       document_.items[number].spent = readCondition(field["spent"], names_, false);
+      document_.items[number].spentAtStart = field["spent at start"].boolOr(true);
       document_.items[number].refused = readSteps(field["refused"], names_);
       for (const Field& becomes : field["becomes"].list()) readBecomes(document_.items[number], number, becomes);
     }

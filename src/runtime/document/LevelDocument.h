@@ -51,7 +51,8 @@ struct ItemSpec {
   std::string name, flag;
   std::string view;  // its inner view, if it is examined rather than used
   Condition spent;
-  Steps refused;  // when it is dropped on the scene and no rule takes it
+  bool spentAtStart = true;  // whether play starting takes it away too, or only an inner view closing
+  Steps refused;             // when it is dropped on the scene and no rule takes it
   std::vector<ItemLook> becomes;
 };
 

@@ -58,23 +58,36 @@ void PuzzleObject::finish() {
 }
 
 void PuzzleObject::reset() {
-  if (solved() || level_.stage.now() < pausedUntil_) return;
+  if (solved() || level_.stage.now() < std::max(pausedUntil_, delayedUntil_)) return;
   puzzle_ = spec_->layout.make();
   show(false);
 }
 
 void PuzzleObject::press(int control) {
-  if (level_.stage.now() < pausedUntil_) return;
+  const std::int64_t now = level_.stage.now();
+  // A move that waits to be shown takes the presses made meanwhile as a sound alone.
+  if (now < delayedUntil_) return level_.run(spec_->pressed);
+  if (now < pausedUntil_) return;
   // The note answers the press that met the end; any other press puts it away.
   puzzle_->jammed(control) ? level_.controls.showResetNote() : level_.controls.hideResetNote();
   const bool moved = puzzle_->press(control);
+  level_.run(spec_->pressed);
+  if (puzzle_->refused()) level_.run(spec_->refused);
+  if (!moved || spec_->delay == 0) return settle(moved);
+  // The selection goes at once; the faces stay where they were until the move is shown.
+  for (Clip* piece : pieces_) {
+    if (piece) piece->setGlow(std::nullopt);
+  }
+  delayedUntil_ = now + spec_->delay;
+  level_.stage.after(spec_->delay, delaying_, event([this] { settle(true); }));
+}
+
+void PuzzleObject::settle(bool moved) {
   show(true);
   relaxing_.renew();
   level_.stage.after(kRelaxTime, relaxing_, event([this] {
                        if (puzzle_->relax()) show(true);
                      }));
-  level_.run(spec_->pressed);
-  if (puzzle_->refused()) level_.run(spec_->refused);
   if (moved) {
     pausedUntil_ = level_.stage.now() + spec_->pause;
     level_.run(spec_->moved);
@@ -129,7 +142,7 @@ std::vector<Move> PuzzleObject::solution() const {
   std::vector<Move> moves;
   for (const int control : puzzle_->solution()) {
     moves.push_back({controls_[control]});
-    if (spec_->pause > 0) moves.push_back({nullptr, spec_->pause});
+    if (spec_->delay + spec_->pause > 0) moves.push_back({nullptr, spec_->delay + spec_->pause});
   }
   return moves;
 }

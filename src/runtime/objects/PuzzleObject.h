@@ -28,6 +28,7 @@ struct PuzzleSpec {
   std::string display;            // the text that shows what has been typed
   int glide;                      // how long a face takes to its new cell
   int pause;                      // how long presses are ignored after a move
+  int delay;                      // how long a move waits before it is shown; presses meanwhile only sound
 };
 
 class PuzzleObject : public SceneObject {
@@ -43,6 +44,7 @@ class PuzzleObject : public SceneObject {
  private:
   bool solved() const;
   void press(int control);
+  void settle(bool moved);
   void waited();
   void finish();
   void show(bool animated);
@@ -56,8 +58,8 @@ class PuzzleObject : public SceneObject {
   bool working_ = false;
   bool dormant_ = false;
   int lighting_ = 0;
-  std::int64_t pausedUntil_ = 0;
-  Lifetime relaxing_;  // until the puzzle lets go of a pose that lasts a moment
+  std::int64_t pausedUntil_ = 0, delayedUntil_ = 0;
+  Lifetime relaxing_, delaying_;  // until the puzzle lets go of a pose that lasts a moment
 };
 
 }  // namespace quorrel
