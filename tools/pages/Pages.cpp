@@ -1,12 +1,12 @@
 #include "pages/Pages.h"
 
+#include <webp/encode.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "display/Languages.h"
 #include "pack/Flatten.h"
-#include "pack/Webp.h"
 #include "pages/Marks.h"
 
 namespace quorrel {
@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 // Enough to read the scene by at the pictures' size; they ship with the game.
 constexpr float kQuality = 45;
+constexpr int kMethod = 6;
 
 constexpr const char* kWalkthroughTitle = "Level {0}: {1}";
 constexpr const char* kSolutionTitle = "Level {0}: a puzzle solved";
@@ -244,8 +245,28 @@ void write(const fs::path& file, const std::string& bytes) {
   }
 }
 
+// A stop's picture is opaque, and is encoded once for the pages that ship with the game: so with the encoder's most
+// thorough search, which takes a third more time than a quick one for a thirteenth fewer bytes.
 void writePicture(const fs::path& file, const Bitmap& bitmap) {
-  write(file, pack::lossyWebp(bitmap.pixels, bitmap.width, bitmap.height, kQuality));
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw std::runtime_error("libwebp is of another version");
+  config.method = kMethod;
+  config.quality = kQuality;
+  picture.use_argb = 1;
+  picture.width = picture.argb_stride = bitmap.width;
+  picture.height = bitmap.height;
+  // Only read: the picture owns no memory while it is in ARGB.
+  picture.argb = const_cast<std::uint32_t*>(bitmap.pixels.data());
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded = WebPEncode(&config, &picture);
+  const std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
+  WebPMemoryWriterClear(&writer);
+  if (!encoded) throw std::runtime_error("cannot encode " + file.string());
+  write(file, bytes);
 }
 
 // Around what differs, so that the edge of a part shown over the first picture falls where both are alike.
@@ -316,8 +337,8 @@ class Page {
           << "section{margin:18px 0;padding:8px;background:#2e251e;border:1px solid #a57c38;border-radius:8px}\n"
           << "img{display:block;width:100%;height:auto;aspect-ratio:5/3;border-radius:4px}\n"
           << ".shot{position:relative}.shot .over{position:absolute;aspect-ratio:auto;border-radius:0}\n"
-          << "section{position:relative}.number{position:absolute;top:14px;inset-inline-start:14px;padding:0 7px;"
-             "border-radius:10px;background:#211a15cc;color:#e6bd6a;font-size:14px}\n"
+          << ".number{position:absolute;bottom:6px;left:6px;padding:0 7px;border-radius:10px;background:#211a15cc;"
+             "color:#e6bd6a;font-size:14px}\n"
           << ".code{font-weight:bold}\n"
           << "ol{margin:8px 0 2px;padding-inline-start:28px}p{margin:8px 4px}\n</style>\n</head>\n<body>\n"
           << "<h1>" << title << "</h1>\n";
@@ -342,7 +363,7 @@ class Page {
   void stop(std::size_t index, const Stop& stop) {
     const std::string number = std::to_string(index + 1);
     html_ << "<section id=\"picture-" << number << "\" data-view=\"" << pack::escaped(stop.view) << "\">\n"
-          << image(stopName(index), stop.shots) << "<span class=\"number\">" << number << "</span>\n";
+          << image(stopName(index), stop.shots, "<span class=\"number\">" + number + "</span>\n");
     for (const Code& code : stop.codes) html_ << "<p class=\"code\">" << words_.code(code) << "</p>\n";
     if (!stop.gestures.empty()) {
       html_ << "<ol>\n";
@@ -374,12 +395,13 @@ class Page {
 
   // At its full size, which a phone's dense screen needs, and as wide as the page; where only a part of it differs
   // from the first language's picture, that part over the first one.
-  std::string image(const std::string& name, const Shots& shots) const {
+  // `over` is markup that lies on the picture as well.
+  std::string image(const std::string& name, const Shots& shots, const std::string& over = {}) const {
     const int picture = shots.of[language_];
     const Rect area = shots.areas.empty() ? Rect() : shots.areas.at(picture);
     const std::string whole = "<img src=\"" + pictureName(name, shots, area.empty() ? picture : 0) + "\" width=\"" +
                               std::to_string(width_) + "\" height=\"" + std::to_string(height_) + "\" alt=\"\">\n";
-    if (area.empty()) return whole;
+    if (area.empty()) return over.empty() ? whole : "<div class=\"shot\">\n" + whole + over + "</div>\n";
     const auto share = [](double part, int of) {
       std::ostringstream percent;
       percent.precision(6);
@@ -388,7 +410,7 @@ class Page {
     };
     return "<div class=\"shot\">\n" + whole + "<img src=\"" + pictureName(name, shots, picture) +
            "\" class=\"over\" alt=\"\" style=\"left:" + share(area.x, width_) + ";top:" + share(area.y, height_) +
-           ";width:" + share(area.w, width_) + "\">\n</div>\n";
+           ";width:" + share(area.w, width_) + "\">\n" + over + "</div>\n";
   }
 
   std::string text() const { return html_.str() + "</body>\n</html>\n"; }

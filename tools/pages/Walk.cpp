@@ -141,6 +141,13 @@ std::vector<Lock> locksOf(const Json& level) {
   return locks;
 }
 
+// Whether the clip, or one inside it, shows a text.
+bool showsWords(const Clip& clip) {
+  if (!clip.visible() || !clip.present()) return false;
+  if (clip.textField() && clip.text().find_first_not_of(" \n") != std::string::npos) return true;
+  return std::ranges::any_of(clip.children(), [](const ClipPtr& child) { return showsWords(*child); });
+}
+
 // The clip named so at or below `clip`.
 Clip* descendant(Clip& clip, std::string_view name) {
   if (clip.name() == name) return &clip;
@@ -232,7 +239,10 @@ class Walker {
     } else {
       current().gestures.push_back({.kind = Gesture::Kind::Tap, .at = point});
     }
-    if (clip) noteSetting(*clip);
+    if (clip) {
+      noteSetting(*clip);
+      current().gestures.back().onWords = current().gestures.back().onWords || showsWords(*clip) || isKey(*clip);
+    }
     run(command, true);
   }
 
@@ -246,6 +256,17 @@ class Walker {
           begun_[i] = {*stop_, lock.code.kind != Code::Kind::Faces || turnsThroughFaces(*at, lock)};
       }
     }
+  }
+
+  // A keypad's keys each bear their character, drawn.
+  bool isKey(Clip& touched) {
+    return std::ranges::any_of(locks_, [&](const Lock& lock) {
+      if (lock.code.kind != Code::Kind::Keys || lock.view != current().view) return false;
+      for (const Clip* at = touched.parent(); at; at = at->parent()) {
+        if (at->name() == lock.name) return true;
+      }
+      return false;
+    });
   }
 
   // Locks solved by the last command, said where their setting began.

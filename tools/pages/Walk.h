@@ -36,6 +36,7 @@ struct Gesture {
   bool fromShown = true;  // whether the picture shows the item in the strip where it is taken from
   std::int64_t held = 0;  // milliseconds, of a hold: some things, as a figure in a maze, go on while held
   std::vector<int> took;  // the items that came into the strip by it
+  bool onWords = false;   // of a tap: what it touches shows words or a character, as a button's label or a key
   // Where a tap leads, as the player sees it: into a room (`into`, the room's number), closer, or back.
   enum class Leads { Nowhere, Room, Closer, Back };
   Leads leads = Leads::Nowhere;
