@@ -32,6 +32,7 @@ const Layout kLayouts[] = {
       "closeBtn",
       "resetNote",
       "sayNote.txt",
+      "roomName.txt",
       "notYet",
       "itemName.txtObject",
       "mcContent.window",
