@@ -177,7 +177,12 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_EQ(keys.size(), 3);
   EXPECT_THAT(first, Not(HasSubstr("This is the “Magnifier”")));
 
+  // Rooms go by their names where the level gives them, and by their numbers elsewhere.
   EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to go to Room 2."));
+  const std::string named = Pages::textOf(folder / "17/walkthrough.de.html");
+  EXPECT_THAT(named, HasSubstr("<li><a href=\"#part-2\">Salon</a></li>"));
+  EXPECT_THAT(named, HasSubstr("<h2 id=\"part-1\">Flur</h2>"));
+  EXPECT_THAT(named, HasSubstr("um den Raum zu wechseln: Salon."));
   EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to look closer."));
   EXPECT_THAT(first, HasSubstr("Tap the place marked 2 to go back."));
 }

@@ -94,8 +94,8 @@ double badgeWidth(const Mark& mark) {
 }
 
 // The number stands on the place itself, inside its ring: on the middle of what is touched, and where a dragged item
-// lands, so that it cannot be read as marking a neighbour. On a button's label or a key's character it is smaller, on
-// the ring's upper left, where it leaves the words in sight and stays off the buttons around. Kept on the stage.
+// lands, so that it cannot be read as marking a neighbour. On a label, a key or a lock's wheel it is smaller, on
+// the ring's upper left, where it leaves what they show in sight and stays off the buttons around. Kept on the stage.
 std::vector<Rect> badgesOf(const std::vector<Mark>& marks) {
   std::vector<Rect> badges;
   for (const Mark& mark : marks) {

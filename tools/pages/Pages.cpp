@@ -116,10 +116,20 @@ class PageWords {
     return name.empty() ? (*this)(kRoom, {std::to_string(number)}) : pack::escaped(name);
   }
 
-  // A link to the picture of a stop, by its number on the page.
-  static std::string pictureLink(std::size_t stop) {
+  // The stops that the page being written shows, from `first` to before `end`; the others are on the walkthrough's
+  // page, if the level has one.
+  void showing(std::size_t first, std::size_t end) {
+    first_ = first;
+    end_ = end;
+  }
+
+  // A link to the picture of a stop, by its number: on this page, or on the walkthrough's.
+  std::optional<std::string> pictureLink(std::size_t stop) const {
     const std::string number = std::to_string(stop + 1);
-    return "<a href=\"#picture-" + number + "\">" + number + "</a>";
+    const bool here = stop >= first_ && stop < end_;
+    if (!here && !walk_.offered) return std::nullopt;
+    const std::string page = here ? "" : "walkthrough." + std::string(language_.locale) + ".html";
+    return "<a href=\"" + page + "#picture-" + number + "\">" + number + "</a>";
   }
 
   // What a lock is set to, and where its clue was, where the walk showed it.
@@ -130,10 +140,11 @@ class PageWords {
     }
     std::string text = markup(code.kind == Code::Kind::Keys ? kEnter : kSetFaces,
                               {code.kind == Code::Kind::Keys ? keys(names) : list(names)});
-    if (code.clue && code.clueItem) {
-      text += " " + markup(kClueOn, {pack::escaped(item(code.clueItem)), pictureLink(*code.clue)});
-    } else if (code.clue) {
-      text += " " + markup(kClueAt, {pictureLink(*code.clue)});
+    const std::optional<std::string> clue = code.clue ? pictureLink(*code.clue) : std::nullopt;
+    if (clue && code.clueItem) {
+      text += " " + markup(kClueOn, {pack::escaped(item(code.clueItem)), *clue});
+    } else if (clue) {
+      text += " " + markup(kClueAt, {*clue});
     }
     return text;
   }
@@ -208,7 +219,8 @@ class PageWords {
   std::string which(int number) const {
     const auto found = walk_.found.find(number);
     if (!walk_.nameShared(number) || found == walk_.found.end()) return {};
-    return " " + markup(kWhich, {pack::escaped(item(number)), pictureLink(found->second)});
+    const std::optional<std::string> link = pictureLink(found->second);
+    return link ? " " + markup(kWhich, {pack::escaped(item(number)), *link}) : "";
   }
 
   // To a tenth, with the decimal sign of the language.
@@ -224,6 +236,7 @@ class PageWords {
   const pack::Translations& catalogues_;
   const Walk& walk_;
   const Language& language_;
+  std::size_t first_ = 0, end_ = 0;
 };
 
 // The first language's picture is NAME.webp, and one that differs from it NAME.LOCALE.webp, after the first language
@@ -333,7 +346,7 @@ class Page {
              "font:17px/1.45 sans-serif}\n"
           << "h1{font-size:22px;color:#e6bd6a;border-bottom:2px solid #a57c38;padding-bottom:6px}\n"
           << "h2{font-size:19px;color:#e6bd6a;margin:26px 4px 0}\n"
-          << "nav ol{columns:2;margin:4px 0}nav a{color:#e6bd6a}\n"
+          << "nav ol{columns:2;margin:4px 0}a{color:#e6bd6a}\n"
           << "section{margin:18px 0;padding:8px;background:#2e251e;border:1px solid #a57c38;border-radius:8px}\n"
           << "img{display:block;width:100%;height:auto;aspect-ratio:5/3;border-radius:4px}\n"
           << ".shot{position:relative}.shot .over{position:absolute;aspect-ratio:auto;border-radius:0}\n"
@@ -510,9 +523,10 @@ void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path
   const std::string level = std::to_string(walk.level);
   for (std::size_t l = 0; l < kLanguages.size(); ++l) {
     const Language& language = kLanguages[l];
-    const PageWords words(catalogues, walk, language);
+    PageWords words(catalogues, walk, language);
     const std::string suffix = "." + std::string(language.locale) + ".html";
     if (walk.offered) {
+      words.showing(0, walk.stops.size());
       Page guide(words, l, words(kWalkthroughTitle, {level, walk.title(language.label)}), scale);
       guide.paragraph(words(kStart));
       if (parts.size() > 1) guide.contents(parts);
@@ -529,6 +543,7 @@ void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path
 
     for (const Puzzle& puzzle : walk.puzzles) {
       const std::string video = std::to_string(puzzle.video);
+      words.showing(puzzle.first, puzzle.end);
       Page solution(words, l, words(kSolutionTitle, {level}), scale);
       for (std::size_t i = puzzle.first; i < puzzle.end; ++i) {
         solution.stop(i, walk.stops[i]);

@@ -37,11 +37,6 @@ bool Walk::nameShared(int item) const {
   return item >= 0 && item < std::ssize(items) && !items[item].empty() && std::ranges::count(items, items[item]) > 1;
 }
 
-// No level document names its rooms yet; the pages number them where it does not.
-std::string roomNameOf(const ViewSpec&) {
-  return {};
-}
-
 namespace {
 
 // Sliding a finger counts as holding it still when it ends this close to where it started.
@@ -241,7 +236,7 @@ class Walker {
     }
     if (clip) {
       noteSetting(*clip);
-      current().gestures.back().onWords = current().gestures.back().onWords || showsWords(*clip) || isKey(*clip);
+      current().gestures.back().onWords = current().gestures.back().onWords || showsWords(*clip) || onLock(*clip);
     }
     run(command, true);
   }
@@ -258,10 +253,10 @@ class Walker {
     }
   }
 
-  // A keypad's keys each bear their character, drawn.
-  bool isKey(Clip& touched) {
+  // A keypad's keys bear their characters, and a wheel its face: drawn, where the number must leave them in sight.
+  bool onLock(Clip& touched) {
     return std::ranges::any_of(locks_, [&](const Lock& lock) {
-      if (lock.code.kind != Code::Kind::Keys || lock.view != current().view) return false;
+      if (lock.view != current().view) return false;
       for (const Clip* at = touched.parent(); at; at = at->parent()) {
         if (at->name() == lock.name) return true;
       }
@@ -464,8 +459,7 @@ class Walker {
     const std::string view = driver_.view();
     if (walk_.stops.empty() || walk_.stops.back().view != view) begun_.clear();
     const int room = roomOf(view);
-    if (room && !walk_.roomNames.contains(room))
-      walk_.roomNames[room] = roomNameOf(driver_.level().document.views.at(view));
+    if (room && !walk_.roomNames.contains(room)) walk_.roomNames[room] = driver_.level().document.views.at(view).room;
     walk_.stops.push_back({view, room, shots(), {}, {}});
     lastCommand_.clear();
     openPuzzles();

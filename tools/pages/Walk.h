@@ -16,7 +16,6 @@
 #include "display/LvxFile.h"
 #include "platform/Bitmap.h"
 #include "platform/Geometry.h"
-#include "runtime/document/LevelDocument.h"
 
 namespace quorrel {
 
@@ -36,7 +35,7 @@ struct Gesture {
   bool fromShown = true;  // whether the picture shows the item in the strip where it is taken from
   std::int64_t held = 0;  // milliseconds, of a hold: some things, as a figure in a maze, go on while held
   std::vector<int> took;  // the items that came into the strip by it
-  bool onWords = false;   // of a tap: what it touches shows words or a character, as a button's label or a key
+  bool onWords = false;   // of a tap: what it touches shows words, a character or a face, as a label, a key or a wheel
   // Where a tap leads, as the player sees it: into a room (`into`, the room's number), closer, or back.
   enum class Leads { Nowhere, Room, Closer, Back };
   Leads leads = Leads::Nowhere;
@@ -97,9 +96,6 @@ struct Walk {
   // Whether another item has the same name, so that a page must tell them apart.
   bool nameShared(int item) const;
 };
-
-// The name of a room, as the level's file keeps the text; empty while the level gives it none.
-std::string roomNameOf(const ViewSpec& view);
 
 // Plays the script, taking pictures at `scale` pixels a stage unit. Each stop is given to `over` once its gestures
 // are all known, with its place in the walk, to make its pictures of; the pictures may then be let go. Throws
