@@ -55,7 +55,7 @@ class Pages : public SavedGame {
   static std::vector<std::string> viewsOn(const fs::path& page) {
     picturesOn(page);
     const std::string html = textOf(page);
-    const std::regex shown(R"re(<section data-view="([^"]+)">\s*<img)re");
+    const std::regex shown(R"re(<section id="picture-[0-9]+" data-view="([^"]+)">\s*(?:<div class="shot">\s*)?<img)re");
     std::vector<std::string> views;
     for (std::sregex_iterator at(html.begin(), html.end(), shown), end; at != end; ++at) views.push_back((*at)[1]);
     return views;
