@@ -1,5 +1,7 @@
 #include "runtime/Controls.h"
 
+#include <array>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -8,14 +10,26 @@ namespace {
 constexpr int kIdle = 1, kPaused = 2;
 constexpr int kNotYetTime = 800, kSayTime = 3600;
 constexpr double kNotYetRise = 34;
-// A line said after a touch on or near its own place stands high instead, just below the bar across the top and the
-// arrow up, so that it does not lie over what was touched or what lies beside it.
-constexpr double kSayHighFrom = 330, kSayHighAt = 128;
+// The heights at which a line may stand, in the order in which they are tried: low over the scene, clear of the arrow
+// down; high, just below the arrow up; and at the very top, under the bar across it.
+constexpr std::array kSayHeights = {392.0, 128.0, 66.0};
+// How far a line keeps from a control, and from the point that was touched.
+constexpr double kSayControlMargin = 6, kSayTouchMargin = 24;
+// What a line must never cover weighs more than all the props that it could lie over.
+constexpr double kSayOverControl = 1000;
+
+void touchTakers(const Clip& clip, std::vector<const Clip*>& found) {
+  if (!clip.visible() || !clip.present() || !clip.inputEnabled()) return;
+  if (clip.takesTouches()) {
+    found.push_back(&clip);
+    return;
+  }
+  for (const ClipPtr& child : clip.children()) touchTakers(*child, found);
+}
 
 }  // namespace
 
-Controls::Controls(LevelClip& level)
-    : level_(level), pauseMc_(level.interface["pauseMc"]), sayAt_(level.interface["sayNote"].position()) {
+Controls::Controls(LevelClip& level) : level_(level), pauseMc_(level.interface["pauseMc"]) {
   Clip& interface = level.interface;
   interface["pausebut"].onPress(level.event([this] { pauseGame(); }));
   pauseMc_["MC"].onClick(level.event([this] {
@@ -96,6 +110,12 @@ void Controls::showNotYet(Point at) {
   level_.stage.after(kNotYetTime, notYet_, [&mark] { mark.hide(); });
 }
 
+void Controls::nameRoom(const std::string& room) const {
+  Clip& name = level_.interface["roomName"];
+  name.setVisible(!room.empty());
+  if (!room.empty()) name["txt"].setLocalisedText(room);
+}
+
 void Controls::hideSay() {
   saying_.renew();
   level_.interface["sayNote"].hide();
@@ -105,13 +125,64 @@ void Controls::pressed() {
   if (saidAt_ != level_.stage.presses()) hideSay();
 }
 
+Point Controls::sayPlace(std::optional<Point> touched) const {
+  Clip& note = level_.interface["sayNote"];
+  const Point at = note.position();
+  const std::vector<Scene*> scenes = level_.views.scenes();
+  if (const int pinned = scenes.empty() ? 0 : scenes.front()->view.lineAt) {
+    return {at.x, kSayHeights.at(static_cast<std::size_t>(pinned - 1))};
+  }
+  const Rect box = note["pill"].bounds();
+  // Controls are the interface's and a room's arrows, its hint rolls and its skip buttons; the rest are props.
+  std::vector<const Clip*> controls, props;
+  touchTakers(level_.interface, controls);
+  std::vector<const ClipDefinition*> kinds;
+  for (const char* name :
+       {"Arrow_left", "Arrow_right", "Arrow_up", "Arrow_down", "HintRoll", "SkipButton", "VideoButton"}) {
+    kinds.push_back(level_.file->findClass(name));
+  }
+  for (const Scene* scene : scenes) {
+    for (const ClipPtr& child : scene->clip->children()) {
+      if (std::ranges::find(kinds, &child->definition()) != kinds.end()) {
+        touchTakers(*child, controls);
+      } else {
+        touchTakers(*child, props);
+      }
+    }
+  }
+  const auto cost = [&](double y) {
+    const Rect line = {box.x, box.y + y - at.y, box.w, box.h};
+    double total = touched && line.grown(kSayTouchMargin).contains(*touched) ? kSayOverControl : 0;
+    for (const Clip* control : controls) {
+      if (control != &note && !note.contains(*control) && line.grown(kSayControlMargin).overlaps(control->bounds())) {
+        total += kSayOverControl;
+      }
+    }
+    // What is many times the size of the bar is the ground of the scene, or a wall, rather than a prop on it.
+    for (const Clip* prop : props) {
+      const Rect drawn = prop->bounds(), covered = line.intersected(drawn);
+      const double area = drawn.w * drawn.h;
+      if (!covered.empty() && area < line.w * line.h * 4) total += covered.w * covered.h / area;
+    }
+    return total;
+  };
+  double best = kSayHeights.front(), least = cost(best);
+  for (const double y : kSayHeights) {
+    if (const double c = cost(y); c < least) {
+      best = y;
+      least = c;
+    }
+  }
+  return {at.x, best};
+}
+
 void Controls::say(const std::string& text) {
   Clip& note = level_.interface["sayNote"];
   hideResetNote();
   // One word at a time: the name of the item that was let go would draw the eye from the reason.
   level_.inventory.hideName();
   note["txt"].setLocalisedText(text);
-  note.setPosition({sayAt_.x, level_.stage.pointer().y >= kSayHighFrom ? kSayHighAt : sayAt_.y});
+  note.setPosition(sayPlace(level_.stage.pointer()));
   note.show();
   saidAt_ = level_.stage.presses();
   saying_.renew();

@@ -1,6 +1,8 @@
 // The buttons around the scene that are no part of the game itself: pause, sound, coins and the walkthrough.
 #pragma once
 
+#include <optional>
+
 #include "display/Clip.h"
 
 namespace quorrel {
@@ -24,8 +26,13 @@ class Controls {
   // A line for a few seconds, in the reset note's place or, after a touch on or near it, high above it, that tells why
   // a touch did nothing.
   void say(const std::string& text);
+  // Where a line said now stands: of its places, the one that covers no control, nor the point touched, and the least
+  // of the props that take touches.
+  Point sayPlace(std::optional<Point> touched) const;
   // A line tells of the view it was said in, and goes with it.
   void hideSay();
+  // Names the room on the top bar, where the level names its rooms; an empty name hides it.
+  void nameRoom(const std::string& room) const;
   // After every press on the level: a line said before it goes, since left standing it would make what that press
   // did look unseen.
   void pressed();
@@ -37,7 +44,6 @@ class Controls {
   LevelClip& level_;
   Clip& pauseMc_;
   Lifetime notYet_, saying_;
-  Point sayAt_;     // where a line stands unless the touch that called for it lies low
   int saidAt_ = 0;  // the press that the line standing was said during or after
 };
 

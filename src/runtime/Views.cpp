@@ -127,6 +127,8 @@ void Views::show(std::string name) {
 
   level_.interface["downbtn"].setVisible(!view.back.empty());
   level_.interface["closeBtn"].setVisible(view.item != 0);
+  // An inner view lies over the view that it was opened from, whose room the bar still names.
+  if (!view.item) level_.controls.nameRoom(level_.document.roomNames ? view.room : "");
   if (view.item) level_.inventory.hide(examined_);
   if (view.records) level_.state.recordView(view);
   if (view.reckons()) level_.meter.update();

@@ -1,5 +1,6 @@
 // What a player buys for a level opens the pages that the build makes from its walkthrough.
 #include <regex>
+#include <set>
 
 #include "display/Languages.h"
 #include "drive/Script.h"
@@ -11,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::Each;
 using testing::EndsWith;
 using testing::Eq;
@@ -53,7 +55,7 @@ class Pages : public SavedGame {
   static std::vector<std::string> viewsOn(const fs::path& page) {
     picturesOn(page);
     const std::string html = textOf(page);
-    const std::regex shown(R"re(<section data-view="([^"]+)">\s*<img)re");
+    const std::regex shown(R"re(<section id="picture-[0-9]+" data-view="([^"]+)">\s*(?:<div class="shot">\s*)?<img)re");
     std::vector<std::string> views;
     for (std::sregex_iterator at(html.begin(), html.end(), shown), end; at != end; ++at) views.push_back((*at)[1]);
     return views;
@@ -134,14 +136,55 @@ TEST(LevelPages, APageIsInItsLanguageAndInPartsByRoom) {
   EXPECT_THAT(english, HasSubstr("Take “Magnifier”: tap the place marked 1."));
   EXPECT_THAT(english, HasSubstr("<a href=\"#part-2\">Room 2</a>"));
   EXPECT_THAT(english, HasSubstr("<h2 id=\"part-2\">Room 2</h2>"));
-  // The tour's panels show words: each language has its own picture of them, and a scene without words is drawn once
-  // for every language.
+  // The tour's panels show words: each language has its own picture of them, which holds only the part where the words
+  // differ and lies over the English one, and a scene without words is drawn once for every language.
   const std::vector<std::string> inEnglish = Pages::picturesOn(folder / "walkthrough.en.html");
   const std::vector<std::string> inGerman = Pages::picturesOn(folder / "walkthrough.de.html");
-  ASSERT_EQ(inEnglish.size(), inGerman.size());
-  EXPECT_EQ(inEnglish.front(), "walk-01.en.webp");
-  EXPECT_EQ(inGerman.front(), "walk-01.de.webp");
+  ASSERT_GE(inGerman.size(), 2);
+  EXPECT_EQ(inEnglish.front(), "walk-01.webp");
+  EXPECT_EQ(std::vector(inGerman.begin(), inGerman.begin() + 2),
+            (std::vector<std::string>{"walk-01.webp", "walk-01.de.webp"}));
+  EXPECT_THAT(german, HasSubstr("<img src=\"walk-01.de.webp\" class=\"over\""));
   EXPECT_THAT(inGerman, Contains(MatchesRegex("walk-[0-9]+\\.webp")));
+  EXPECT_LT(fs::file_size(folder / "walk-01.de.webp"), fs::file_size(folder / "walk-01.webp") / 2);
+}
+
+// What a step asks for is said as the player sees it: what a lock is set to, and where its clue was; where a tap
+// leads; and which of the items that share a name is meant, by the picture where it came.
+TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
+  const fs::path folder = fs::path(QUORREL_CONTENT_DIR) / "pages";
+  const std::string first = Pages::textOf(folder / "1/walkthrough.en.html");
+  const std::string german = Pages::textOf(folder / "1/walkthrough.de.html");
+  const std::string third = Pages::textOf(folder / "3/walkthrough.en.html");
+  std::smatch found;
+  // The symbols of the book's hidden page, read with the magnifier in the book's own view.
+  ASSERT_TRUE(
+      std::regex_search(first, found,
+                        std::regex("Set the lock to leaf, sun, moon, heart\\. Its clue is on “Book”: see picture "
+                                   "<a href=\"#picture-([0-9]+)\">")));
+  EXPECT_THAT(first, HasSubstr("<section id=\"picture-" + found[1].str() + "\" data-view=\"iner3\">"));
+  EXPECT_THAT(german, HasSubstr("Stelle das Schloss auf Blatt, Sonne, Mond, Herz. Der Hinweis steht auf „Buch“"));
+  // The air conditioner's display, a clue of the document; the flowers that give the safe's digits are none.
+  EXPECT_THAT(first, ContainsRegex("Set the lock to 4, 2, 6, 3\\. Its clue appears at picture"));
+  EXPECT_THAT(first, HasSubstr("Set the lock to 5, 3, 7.</p>"));
+  // The switches of the fuse box are told by their touches alone.
+  EXPECT_THAT(first, Not(HasSubstr("Set the lock to 2, 1")));
+  EXPECT_THAT(third, HasSubstr("Enter 4 1 8 2 0 3."));
+
+  const std::regex key("This is the “Key” from picture <a href=\"#picture-([0-9]+)\">");
+  std::set<std::string> keys;
+  for (std::sregex_iterator at(first.begin(), first.end(), key), end; at != end; ++at) keys.insert((*at)[1]);
+  EXPECT_EQ(keys.size(), 3);
+  EXPECT_THAT(first, Not(HasSubstr("This is the “Magnifier”")));
+
+  // Rooms go by their names where the level gives them, and by their numbers elsewhere.
+  EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to go to Room 2."));
+  const std::string named = Pages::textOf(folder / "17/walkthrough.de.html");
+  EXPECT_THAT(named, HasSubstr("<li><a href=\"#part-2\">Salon</a></li>"));
+  EXPECT_THAT(named, HasSubstr("<h2 id=\"part-1\">Flur</h2>"));
+  EXPECT_THAT(named, HasSubstr("um den Raum zu wechseln: Salon."));
+  EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to look closer."));
+  EXPECT_THAT(first, HasSubstr("Tap the place marked 2 to go back."));
 }
 
 TEST_F(Pages, TheSettingsCanPointEveryPageElsewhere) {

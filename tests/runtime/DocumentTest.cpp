@@ -176,5 +176,30 @@ TEST_F(SpoiltLevel, NotesTheStatesWhoseStepsOnlyPlaySoundsAndThePosesThatLinesAs
   }
 }
 
+// A close-up looks into the room of its way back, and the top bar names that room where the level asks for it; an
+// inner view leaves the name of the view beneath it standing.
+TEST_F(SpoiltLevel, TheTopBarNamesTheRoomThatPlayIsInWhereTheLevelAsks) {
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named);
+    const std::string file = sampleWith(
+        {{"/level/views/main1/room", R"("The Little Parlour")"}, {"/level/room names", named ? "true" : "false"}});
+    const LevelDocument document(*LvxFile::load(file));
+    EXPECT_EQ(document.views.at("zoom2").room, "The Little Parlour");
+    EXPECT_EQ(document.views.at("iner1").room, "");
+    std::ofstream(folder / "Game25.lvx", std::ios::binary) << file;
+    continueAt(25, {"main1", "paper_taken1", {1}});
+    for (const std::string step : {"main1", "zoom2", "iner1"}) {
+      SCOPED_TRACE(step);
+      if (step == "zoom2") game->tap(step);
+      if (step == "iner1") game->examine(1);
+      EXPECT_EQ(game->view(), step);
+      EXPECT_EQ(game->visible("roomName"), named);
+      if (named) {
+        EXPECT_EQ(game->text("roomName.txt"), "The Little Parlour");
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -102,7 +102,13 @@ Json jsonOf(const Doc& doc) {
 LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
   for (const char* key : {"palette", "classes", "texts", "sounds", "file"}) doc.erase(key);
   if (Doc* views = doc.find("views")) {
-    for (Doc& view : views->children) stripView(view, art.worlds());
+    for (Doc& view : views->children) {
+      stripView(view, art.worlds());
+      if (Doc* room = view.find("room")) {
+        room->quoted = true;
+        texts.emplace(room->text, room->place);
+      }
+    }
   }
   if (Doc* items = doc.find("items")) {
     for (Doc& item : items->children) {

@@ -20,7 +20,7 @@ const std::set<std::string, std::less<>> kConditionKeys = {"if",   "when",  "don
 // Keys whose value is a flag that is set: by a rule, a touch, a puzzle, the end of a stage, or a bought skip.
 const std::set<std::string, std::less<>> kSettingKeys = {"sets", "flag", "solved", "solves", "mark", "played"};
 // What only hints, texts and the layout checks read.
-const std::set<std::string, std::less<>> kPassedOver = {"passed", "waive", "text", "svg", "label"};
+const std::set<std::string, std::less<>> kPassedOver = {"passed", "waive", "text", "svg", "label", "room"};
 
 std::optional<int> wholeNumber(std::string_view text) {
   int number = 0;

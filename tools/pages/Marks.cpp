@@ -12,6 +12,8 @@ namespace {
 
 // In stage units. The ring is as large as the smallest thing that may be touched, so that it goes round it.
 constexpr double kRing = 24, kRingWidth = 5, kBadgeHeight = 30, kTextSize = 22, kDot = 3, kDotSpacing = 12;
+// A badge beside words, and where on the ring it stands: at 45 degrees.
+constexpr double kSmallBadge = 0.65, kDiagonal = 0.7071;
 // Two gestures nearer than this are on one place.
 constexpr double kSamePlace = 6;
 constexpr int kPixelsPerUnit = 4;
@@ -92,13 +94,16 @@ double badgeWidth(const Mark& mark) {
 }
 
 // The number stands on the place itself, inside its ring: on the middle of what is touched, and where a dragged item
-// lands, so that it cannot be read as marking a neighbour. Kept on the stage.
+// lands, so that it cannot be read as marking a neighbour. On a label, a key or a lock's wheel it is smaller, on
+// the ring's upper left, where it leaves what they show in sight and stays off the buttons around. Kept on the stage.
 std::vector<Rect> badgesOf(const std::vector<Mark>& marks) {
   std::vector<Rect> badges;
   for (const Mark& mark : marks) {
-    const double width = badgeWidth(mark);
-    badges.push_back({std::clamp(mark.at.x - width / 2, 0.0, kStageWidth - width),
-                      std::clamp(mark.at.y - kBadgeHeight / 2, 0.0, kStageHeight - kBadgeHeight), width, kBadgeHeight});
+    const double scale = mark.onWords ? kSmallBadge : 1, width = badgeWidth(mark) * scale,
+                 height = kBadgeHeight * scale;
+    const Point centre = mark.onWords ? Point{mark.at.x - kRing * kDiagonal, mark.at.y - kRing * kDiagonal} : mark.at;
+    badges.push_back({std::clamp(centre.x - width / 2, 0.0, kStageWidth - width),
+                      std::clamp(centre.y - height / 2, 0.0, kStageHeight - height), width, height});
   }
   return badges;
 }
@@ -109,10 +114,11 @@ void drawRing(OffscreenCanvas& canvas, const Mark& mark) {
 }
 
 void drawBadge(OffscreenCanvas& canvas, const Mark& mark, const Rect& badge) {
-  const double half = (badge.w - kBadgeHeight) / 2, round = kBadgeHeight / 2;
+  const double half = (badge.w - badge.h) / 2, round = badge.h / 2;
   draw(canvas, {badge.x + badge.w / 2, badge.y + badge.h / 2}, badge.w, badge.h,
        [half, round](double x, double y) { return std::hypot(std::max(std::abs(x) - half, 0.0), y) - round; });
-  const TextDefinition style{.box = badge, .size = kTextSize, .colour = {30, 20, 10}, .bold = true};
+  const TextDefinition style{
+      .box = badge, .size = kTextSize * badge.h / kBadgeHeight, .colour = {30, 20, 10}, .bold = true};
   const auto text = std::make_shared<TextImage>(mark.label, style, kEnglish);
   canvas.draw(text, {text->rect(), {}});
 }
@@ -121,15 +127,16 @@ void drawBadge(OffscreenCanvas& canvas, const Mark& mark, const Rect& badge) {
 
 Places placesOf(const Stop& stop) {
   Places places;
-  const auto placeAt = [&](Point at, int line) {
+  const auto placeAt = [&](Point at, int line, bool onWords) {
     for (std::size_t i = 0; i < places.marks.size(); ++i) {
       Mark& mark = places.marks[i];
       if (samePlace(mark.at, at)) {
         mark.label += ", " + std::to_string(line);
+        mark.onWords = mark.onWords || onWords;
         return static_cast<int>(i);
       }
     }
-    places.marks.push_back({at, std::to_string(line)});
+    places.marks.push_back({at, std::to_string(line), onWords});
     return static_cast<int>(places.marks.size()) - 1;
   };
   int line = 0;
@@ -139,7 +146,7 @@ Places placesOf(const Stop& stop) {
                         (gesture.kind != Look || gesture.fromShown);
     ++line;
     const Point at = gesture.kind == Slide ? gesture.from : gesture.at;
-    places.ofTouch.push_back(placed ? placeAt(at, line) : -1);
+    places.ofTouch.push_back(placed ? placeAt(at, line, gesture.onWords) : -1);
     if (gesture.kind == Slide || (gesture.kind == Drop && gesture.fromShown)) {
       places.tracks.emplace_back(gesture.from, gesture.at);
     }

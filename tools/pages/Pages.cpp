@@ -1,12 +1,12 @@
 #include "pages/Pages.h"
 
+#include <webp/encode.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "display/Languages.h"
 #include "pack/Flatten.h"
-#include "pack/Webp.h"
 #include "pages/Marks.h"
 
 namespace quorrel {
@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 // Enough to read the scene by at the pictures' size; they ship with the game.
 constexpr float kQuality = 45;
+constexpr int kMethod = 6;
 
 constexpr const char* kWalkthroughTitle = "Level {0}: {1}";
 constexpr const char* kSolutionTitle = "Level {0}: a puzzle solved";
@@ -23,6 +24,18 @@ constexpr const char* kContents = "Contents";
 constexpr const char* kRoom = "Room {0}";
 constexpr const char* kStart = "Start a new game of this level.";
 constexpr const char* kTap = "Tap the place marked {0}.";
+constexpr const char* kTapInto = "Tap the place marked {0} to go to {1}.";
+constexpr const char* kTapCloser = "Tap the place marked {0} to look closer.";
+constexpr const char* kTapBack = "Tap the place marked {0} to go back.";
+constexpr const char* kSetFaces = "Set the lock to {0}.";
+constexpr const char* kEnter = "Enter {0}.";
+constexpr const char* kClueOn = "Its clue is on “{0}”: see picture {1}.";
+constexpr const char* kClueAt = "Its clue appears at picture {0}.";
+// A face that has no name of its own, as a rune, by its place among the lock's faces.
+constexpr const char* kFace = "face {0}";
+constexpr const char* kWhich = "This is the “{0}” from picture {1}.";
+// Where the words of the pages name one of the faces of a lock, the catalogues translate its name in this context.
+constexpr std::string_view kSymbol = "symbol|";
 constexpr const char* kTake = "Take “{0}”: tap the place marked {1}.";
 constexpr const char* kTaps = "Tap the place marked {0}, {1} times.";
 constexpr const char* kTapsInTurn = "Tap the places marked {0} to {1}, one after the other.";
@@ -43,21 +56,126 @@ constexpr const char* kBack = "Press the back key.";
 constexpr const char* kSolved = "The puzzle solved.";
 constexpr const char* kOut = "You are out.";
 
-class Words {
+// The number after the stem of a face's name, as "roman3" or "pips5".
+std::optional<int> numberAfter(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem) || name.size() == stem.size() || name.size() > stem.size() + 2) return std::nullopt;
+  const std::string_view rest = name.substr(stem.size());
+  if (!std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return std::stoi(std::string(rest));
+}
+
+// A figure or a letter as it is, a numeral as it is written, and a die's face by its number.
+std::optional<std::string> spelledOut(const std::string& name) {
+  static constexpr const char* kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+  if (name.size() == 1 || std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) {
+    return pack::escaped(name);
+  }
+  if (const auto roman = numberAfter(name, "roman"); roman && *roman >= 1 && *roman <= 10) return kRoman[*roman - 1];
+  if (const auto pips = numberAfter(name, "pips")) return std::to_string(*pips);
+  return std::nullopt;
+}
+
+// A rune has no name that a player would know: it is told by its place among the lock's faces.
+bool isRune(const std::string& name) {
+  return numberAfter(name, "rune").has_value();
+}
+
+class PageWords {
  public:
-  Words(const pack::Translations& catalogues, const Walk& walk, const Language& language)
+  PageWords(const pack::Translations& catalogues, const Walk& walk, const Language& language)
       : catalogues_(catalogues), walk_(walk), language_(language) {}
 
   // The phrase in this language, with {0}, {1} replaced by the arguments. Escaped for a page.
   std::string operator()(const char* phrase, const std::vector<std::string>& arguments = {}) const {
-    const auto translations = catalogues_.of(phrase, "");
-    const auto translated = translations.find(std::string(language_.label));
-    std::string text = translated == translations.end() ? phrase : translated->second;
+    std::vector<std::string> escaped;
+    for (const std::string& argument : arguments) escaped.push_back(pack::escaped(argument));
+    return markup(phrase, escaped);
+  }
+
+  // The same with arguments that are already a page's markup, as links.
+  std::string markup(const char* phrase, const std::vector<std::string>& arguments) const {
+    std::string text = pack::escaped(translated(phrase));
     for (std::size_t i = 0; i < arguments.size(); ++i) {
       const std::string field = "{" + std::to_string(i) + "}";
-      for (std::size_t at; (at = text.find(field)) != text.npos;) text.replace(at, field.size(), arguments[i]);
+      for (std::size_t at = 0; (at = text.find(field, at)) != text.npos; at += arguments[i].size()) {
+        text.replace(at, field.size(), arguments[i]);
+      }
     }
-    return pack::escaped(text);
+    return text;
+  }
+
+  std::string translated(std::string_view text) const {
+    const auto translations = catalogues_.of(std::string(text), "");
+    const auto found = translations.find(std::string(language_.label));
+    return found == translations.end() ? std::string(pack::keyOf(std::string(text)).english) : found->second;
+  }
+
+  // A room by its name, or by its number where it has none.
+  std::string room(int number) const {
+    const std::string name = walk_.roomName(number, language_.label);
+    return name.empty() ? (*this)(kRoom, {std::to_string(number)}) : pack::escaped(name);
+  }
+
+  // The stops that the page being written shows, from `first` to before `end`; the others are on the walkthrough's
+  // page, if the level has one.
+  void showing(std::size_t first, std::size_t end) {
+    first_ = first;
+    end_ = end;
+  }
+
+  // A link to the picture of a stop, by its number: on this page, or on the walkthrough's.
+  std::optional<std::string> pictureLink(std::size_t stop) const {
+    const std::string number = std::to_string(stop + 1);
+    const bool here = stop >= first_ && stop < end_;
+    if (!here && !walk_.offered) return std::nullopt;
+    const std::string page = here ? "" : "walkthrough." + std::string(language_.locale) + ".html";
+    return "<a href=\"" + page + "#picture-" + number + "\">" + number + "</a>";
+  }
+
+  // What a lock is set to, and where its clue was, where the walk showed it.
+  std::string code(const Code& code) const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < code.symbols.size(); ++i) {
+      names.push_back(symbol(code.symbols[i], code.faces.empty() ? 0 : code.faces[i]));
+    }
+    std::string text = markup(code.kind == Code::Kind::Keys ? kEnter : kSetFaces,
+                              {code.kind == Code::Kind::Keys ? keys(names) : list(names)});
+    const std::optional<std::string> clue = code.clue ? pictureLink(*code.clue) : std::nullopt;
+    if (clue && code.clueItem) {
+      text += " " + markup(kClueOn, {pack::escaped(item(code.clueItem)), *clue});
+    } else if (clue) {
+      text += " " + markup(kClueAt, {*clue});
+    }
+    return text;
+  }
+
+  // The face of a lock as the player sees it, escaped for a page.
+  std::string symbol(const std::string& name, int face) const {
+    if (const auto spelled = spelledOut(name)) return *spelled;
+    if (isRune(name) && face > 0) return markup(kFace, {std::to_string(face)});
+    return pack::escaped(translated(std::string(kSymbol) + name));
+  }
+
+  // Whether the catalogues name that face.
+  static bool named(const std::string& name, int face) { return !spelledOut(name) && !(isRune(name) && face > 0); }
+
+  // Names, one after the other, as the language lists them.
+  std::string list(const std::vector<std::string>& names) const {
+    const std::string_view locale = language_.locale;
+    const std::string comma = locale == "ja" || locale.starts_with("zh") ? "、" : locale == "ar" ? "، " : ", ";
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : comma) + name;
+    return text;
+  }
+
+  // Keys as typed: a word of letters as it is, figures one by one.
+  static std::string keys(const std::vector<std::string>& names) {
+    const bool word = std::ranges::any_of(names, [](const std::string& name) {
+      return std::ranges::any_of(name, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    });
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() || word ? "" : " ") + name;
+    return text;
   }
 
   std::string item(int number) const { return walk_.itemName(number, language_.label); }
@@ -71,15 +189,24 @@ class Words {
     switch (gesture.kind) {
       case Gesture::Kind::Tap:
         if (!gesture.took.empty()) return (*this)(kTake, {items(gesture.took), mark});
-        return gesture.times == 1 ? (*this)(kTap, {mark}) : (*this)(kTaps, {mark, std::to_string(gesture.times)});
+        if (gesture.times > 1) return (*this)(kTaps, {mark, std::to_string(gesture.times)});
+        switch (gesture.leads) {
+          case Gesture::Leads::Room: return markup(kTapInto, {mark, room(gesture.into)});
+          case Gesture::Leads::Closer: return (*this)(kTapCloser, {mark});
+          case Gesture::Leads::Back: return (*this)(kTapBack, {mark});
+          case Gesture::Leads::Nowhere: break;
+        }
+        return (*this)(kTap, {mark});
       case Gesture::Kind::Hold:
         return gesture.held < kMoment ? (*this)(kHold, {mark}) : (*this)(kHoldFor, {mark, seconds(gesture.held)});
       case Gesture::Kind::Slide: return (*this)(kSlide, {mark});
-      case Gesture::Kind::Drop: return (*this)(gesture.fromShown ? kDrop : kDropFromStrip, {item(gesture.item), mark});
+      case Gesture::Kind::Drop:
+        return (*this)(gesture.fromShown ? kDrop : kDropFromStrip, {item(gesture.item), mark}) + which(gesture.item);
       case Gesture::Kind::Look:
-        return gesture.fromShown ? (*this)(kLook, {item(gesture.item), mark})
-                                 : (*this)(kLookInStrip, {item(gesture.item)});
-      case Gesture::Kind::Scroll: return (*this)(kScroll, {item(gesture.item)});
+        return (gesture.fromShown ? (*this)(kLook, {item(gesture.item), mark})
+                                  : (*this)(kLookInStrip, {item(gesture.item)})) +
+               which(gesture.item);
+      case Gesture::Kind::Scroll: return (*this)(kScroll, {item(gesture.item)}) + which(gesture.item);
       case Gesture::Kind::Wait: return (*this)(kWait);
       case Gesture::Kind::Back: return (*this)(kBack);
     }
@@ -87,6 +214,14 @@ class Words {
   }
 
   const Language& language() const { return language_; }
+
+  // Of an item whose name another shares: the picture at which it came into the strip.
+  std::string which(int number) const {
+    const auto found = walk_.found.find(number);
+    if (!walk_.nameShared(number) || found == walk_.found.end()) return {};
+    const std::optional<std::string> link = pictureLink(found->second);
+    return link ? " " + markup(kWhich, {pack::escaped(item(number)), *link}) : "";
+  }
 
   // To a tenth, with the decimal sign of the language.
   std::string seconds(std::int64_t milliseconds) const {
@@ -101,14 +236,15 @@ class Words {
   const pack::Translations& catalogues_;
   const Walk& walk_;
   const Language& language_;
+  std::size_t first_ = 0, end_ = 0;
 };
 
-// A picture that every language sees alike is NAME.webp; one that differs is NAME.LOCALE.webp, after the first
-// language that sees it.
-std::string pictureName(const std::string& name, const Shots& shots, std::size_t language) {
-  const auto first = std::ranges::find(shots.of, shots.of[language]) - shots.of.begin();
-  const bool shared = std::ranges::all_of(shots.of, [&](int picture) { return picture == shots.of[0]; });
-  return name + (shared ? "" : "." + std::string(kLanguages[first].locale)) + ".webp";
+// The first language's picture is NAME.webp, and one that differs from it NAME.LOCALE.webp, after the first language
+// that sees it.
+std::string pictureName(const std::string& name, const Shots& shots, int picture) {
+  if (picture == 0) return name + ".webp";
+  const auto first = std::ranges::find(shots.of, picture) - shots.of.begin();
+  return name + "." + std::string(kLanguages[first].locale) + ".webp";
 }
 
 std::string stopName(std::size_t stop) {
@@ -122,25 +258,83 @@ void write(const fs::path& file, const std::string& bytes) {
   }
 }
 
+// A stop's picture is opaque, and is encoded once for the pages that ship with the game: so with the encoder's most
+// thorough search, which takes a third more time than a quick one for a thirteenth fewer bytes.
 void writePicture(const fs::path& file, const Bitmap& bitmap) {
-  write(file, pack::lossyWebp(bitmap.pixels, bitmap.width, bitmap.height, kQuality));
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw std::runtime_error("libwebp is of another version");
+  config.method = kMethod;
+  config.quality = kQuality;
+  picture.use_argb = 1;
+  picture.width = picture.argb_stride = bitmap.width;
+  picture.height = bitmap.height;
+  // Only read: the picture owns no memory while it is in ARGB.
+  picture.argb = const_cast<std::uint32_t*>(bitmap.pixels.data());
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded = WebPEncode(&config, &picture);
+  const std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
+  WebPMemoryWriterClear(&writer);
+  if (!encoded) throw std::runtime_error("cannot encode " + file.string());
+  write(file, bytes);
 }
 
-// Each picture once, under the name of the first language that sees it, with the marks if given.
+// Around what differs, so that the edge of a part shown over the first picture falls where both are alike.
+constexpr int kAreaMargin = 8;
+// A part larger than this share of the picture is not worth a file of its own.
+constexpr double kLargestArea = 0.5;
+
+// The box of the pixels in which `picture` differs from `first`, with a margin; empty where none does.
+Rect differing(const Bitmap& first, const Bitmap& picture) {
+  int left = picture.width, top = picture.height, right = -1, bottom = -1;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y) == first.at(x, y)) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  left = std::max(left - kAreaMargin, 0), top = std::max(top - kAreaMargin, 0);
+  right = std::min(right + kAreaMargin, picture.width - 1), bottom = std::min(bottom + kAreaMargin, picture.height - 1);
+  return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left + 1),
+          static_cast<double>(bottom - top + 1)};
+}
+
+Bitmap cropped(const Bitmap& picture, const Rect& area) {
+  Bitmap part(static_cast<int>(area.w), static_cast<int>(area.h));
+  for (int y = 0; y < part.height; ++y) {
+    for (int x = 0; x < part.width; ++x)
+      part.at(x, y) = picture.at(x + static_cast<int>(area.x), y + static_cast<int>(area.y));
+  }
+  part.opaque = picture.opaque;
+  return part;
+}
+
+// Each picture once, with the marks if given: the first one whole, and of each other only the part in which its words
+// differ from the first, unless that part is most of it.
 void writeShots(const fs::path& folder, const std::string& name, Shots& shots, const Places* places, double scale) {
-  for (std::size_t language = 0; language < kLanguages.size(); ++language) {
-    const int picture = shots.of[language];
-    if (std::ranges::find(shots.of, picture) - shots.of.begin() != static_cast<std::ptrdiff_t>(language)) continue;
-    const Bitmap& bitmap = shots.pictures.at(picture);
-    writePicture(folder / pictureName(name, shots, language), places ? marked(bitmap, *places, scale) : bitmap);
+  std::vector<Bitmap> drawn;
+  for (const Bitmap& picture : shots.pictures) drawn.push_back(places ? marked(picture, *places, scale) : picture);
+  shots.areas.assign(drawn.size(), {});
+  for (std::size_t picture = 0; picture < drawn.size(); ++picture) {
+    const Bitmap& bitmap = drawn[picture];
+    const Rect area = picture == 0 ? Rect() : differing(drawn[0], bitmap);
+    const bool part = !area.empty() && area.w * area.h < kLargestArea * bitmap.width * bitmap.height;
+    if (part) shots.areas[picture] = area;
+    writePicture(folder / pictureName(name, shots, static_cast<int>(picture)), part ? cropped(bitmap, area) : bitmap);
   }
   shots.pictures.clear();
 }
 
 class Page {
  public:
-  Page(const Words& words, const std::string& title, double scale)
+  Page(const PageWords& words, std::size_t place, const std::string& title, double scale)
       : words_(words),
+        language_(place),
         width_(static_cast<int>(std::lround(kStageWidth * scale))),
         height_(static_cast<int>(std::lround(kStageHeight * scale))) {
     const Language& language = words.language();
@@ -152,9 +346,13 @@ class Page {
              "font:17px/1.45 sans-serif}\n"
           << "h1{font-size:22px;color:#e6bd6a;border-bottom:2px solid #a57c38;padding-bottom:6px}\n"
           << "h2{font-size:19px;color:#e6bd6a;margin:26px 4px 0}\n"
-          << "nav ol{columns:2;margin:4px 0}nav a{color:#e6bd6a}\n"
+          << "nav ol{columns:2;margin:4px 0}a{color:#e6bd6a}\n"
           << "section{margin:18px 0;padding:8px;background:#2e251e;border:1px solid #a57c38;border-radius:8px}\n"
           << "img{display:block;width:100%;height:auto;aspect-ratio:5/3;border-radius:4px}\n"
+          << ".shot{position:relative}.shot .over{position:absolute;aspect-ratio:auto;border-radius:0}\n"
+          << ".number{position:absolute;bottom:6px;left:6px;padding:0 7px;border-radius:10px;background:#211a15cc;"
+             "color:#e6bd6a;font-size:14px}\n"
+          << ".code{font-weight:bold}\n"
           << "ol{margin:8px 0 2px;padding-inline-start:28px}p{margin:8px 4px}\n</style>\n</head>\n<body>\n"
           << "<h1>" << title << "</h1>\n";
   }
@@ -164,20 +362,22 @@ class Page {
   void contents(const std::vector<std::pair<std::size_t, int>>& parts) {
     html_ << "<nav>\n<h2>" << words_(kContents) << "</h2>\n<ol>\n";
     for (std::size_t i = 0; i < parts.size(); ++i) {
-      html_ << "<li><a href=\"#part-" << i + 1 << "\">" << words_(kRoom, {std::to_string(parts[i].second)})
-            << "</a></li>\n";
+      html_ << "<li><a href=\"#part-" << i + 1 << "\">" << words_.room(parts[i].second) << "</a></li>\n";
     }
     html_ << "</ol>\n</nav>\n";
   }
 
   void heading(std::size_t part, int room) {
-    html_ << "<h2 id=\"part-" << part + 1 << "\">" << words_(kRoom, {std::to_string(room)}) << "</h2>\n";
+    html_ << "<h2 id=\"part-" << part + 1 << "\">" << words_.room(room) << "</h2>\n";
   }
 
   void paragraph(const std::string& text) { html_ << "<p>" << text << "</p>\n"; }
 
-  void stop(const std::string& picture, const Stop& stop) {
-    html_ << "<section data-view=\"" << pack::escaped(stop.view) << "\">\n" << image(picture);
+  void stop(std::size_t index, const Stop& stop) {
+    const std::string number = std::to_string(index + 1);
+    html_ << "<section id=\"picture-" << number << "\" data-view=\"" << pack::escaped(stop.view) << "\">\n"
+          << image(stopName(index), stop.shots, "<span class=\"number\">" + number + "</span>\n");
+    for (const Code& code : stop.codes) html_ << "<p class=\"code\">" << words_.code(code) << "</p>\n";
     if (!stop.gestures.empty()) {
       html_ << "<ol>\n";
       const auto single = [&](std::size_t i) {
@@ -202,20 +402,35 @@ class Page {
     html_ << "</section>\n";
   }
 
-  void picture(const std::string& picture, const std::string& caption) {
-    html_ << "<section>\n" << image(picture) << "<p>" << caption << "</p>\n</section>\n";
+  void picture(const std::string& name, const Shots& shots, const std::string& caption) {
+    html_ << "<section>\n" << image(name, shots) << "<p>" << caption << "</p>\n</section>\n";
   }
 
-  // At its full size, which a phone's dense screen needs, and as wide as the page.
-  std::string image(const std::string& picture) const {
-    return "<img src=\"" + picture + "\" width=\"" + std::to_string(width_) + "\" height=\"" + std::to_string(height_) +
-           "\" alt=\"\">\n";
+  // At its full size, which a phone's dense screen needs, and as wide as the page; where only a part of it differs
+  // from the first language's picture, that part over the first one.
+  // `over` is markup that lies on the picture as well.
+  std::string image(const std::string& name, const Shots& shots, const std::string& over = {}) const {
+    const int picture = shots.of[language_];
+    const Rect area = shots.areas.empty() ? Rect() : shots.areas.at(picture);
+    const std::string whole = "<img src=\"" + pictureName(name, shots, area.empty() ? picture : 0) + "\" width=\"" +
+                              std::to_string(width_) + "\" height=\"" + std::to_string(height_) + "\" alt=\"\">\n";
+    if (area.empty()) return over.empty() ? whole : "<div class=\"shot\">\n" + whole + over + "</div>\n";
+    const auto share = [](double part, int of) {
+      std::ostringstream percent;
+      percent.precision(6);
+      percent << part * 100 / of << '%';
+      return percent.str();
+    };
+    return "<div class=\"shot\">\n" + whole + "<img src=\"" + pictureName(name, shots, picture) +
+           "\" class=\"over\" alt=\"\" style=\"left:" + share(area.x, width_) + ";top:" + share(area.y, height_) +
+           ";width:" + share(area.w, width_) + "\">\n" + over + "</div>\n";
   }
 
   std::string text() const { return html_.str() + "</body>\n</html>\n"; }
 
  private:
-  const Words& words_;
+  const PageWords& words_;
+  std::size_t language_;
   int width_, height_;
   std::ostringstream html_;
 };
@@ -223,9 +438,36 @@ class Page {
 }  // namespace
 
 std::vector<std::string> pagePhrases() {
-  return {kWalkthroughTitle, kSolutionTitle, kContents, kRoom,   kStart, kTap,           kTake, kTaps,
-          kTapsInTurn,       kHold,          kHoldFor,  kSlide,  kDrop,  kDropFromStrip, kLook, kLookInStrip,
-          kScroll,           kWait,          kBack,     kSolved, kOut};
+  return {kWalkthroughTitle,
+          kSolutionTitle,
+          kContents,
+          kRoom,
+          kStart,
+          kTap,
+          kTapInto,
+          kTapCloser,
+          kTapBack,
+          kSetFaces,
+          kEnter,
+          kClueOn,
+          kClueAt,
+          kFace,
+          kWhich,
+          kTake,
+          kTaps,
+          kTapsInTurn,
+          kHold,
+          kHoldFor,
+          kSlide,
+          kDrop,
+          kDropFromStrip,
+          kLook,
+          kLookInStrip,
+          kScroll,
+          kWait,
+          kBack,
+          kSolved,
+          kOut};
 }
 
 void requirePhrases(const pack::Translations& catalogues) {
@@ -243,13 +485,26 @@ void writeStopPictures(const fs::path& folder, std::size_t index, Stop& stop, do
 
 void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path& folder, double scale) {
   requirePhrases(catalogues);
+  // The names of the faces that a page tells a lock's setting by.
+  for (const Stop& stop : walk.stops) {
+    for (const Code& code : stop.codes) {
+      for (std::size_t i = 0; i < code.symbols.size(); ++i) {
+        const std::string name = std::string(kSymbol) + code.symbols[i];
+        if (!PageWords::named(code.symbols[i], code.faces.empty() ? 0 : code.faces[i])) continue;
+        if (const auto lacking = catalogues.lacking(name, ""); !lacking.empty()) {
+          throw std::runtime_error("po/" + lacking.front() + ".po lacks the face \"" + code.symbols[i] +
+                                   "\" (msgctxt \"symbol\")");
+        }
+      }
+    }
+  }
   // Only what a page shows.
   std::vector<bool> shown(walk.stops.size(), walk.offered);
   for (const Puzzle& puzzle : walk.puzzles) std::fill(shown.begin() + puzzle.first, shown.begin() + puzzle.end, true);
   for (std::size_t i = 0; i < walk.stops.size(); ++i) {
     if (shown[i]) continue;
-    for (std::size_t language = 0; language < kLanguages.size(); ++language) {
-      fs::remove(folder / pictureName(stopName(i), walk.stops[i].shots, language));
+    for (std::size_t picture = 0; picture < walk.stops[i].shots.areas.size(); ++picture) {
+      fs::remove(folder / pictureName(stopName(i), walk.stops[i].shots, static_cast<int>(picture)));
     }
   }
   if (walk.offered && !walk.end.pictures.empty()) writeShots(folder, "end", walk.end, nullptr, scale);
@@ -268,10 +523,11 @@ void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path
   const std::string level = std::to_string(walk.level);
   for (std::size_t l = 0; l < kLanguages.size(); ++l) {
     const Language& language = kLanguages[l];
-    const Words words(catalogues, walk, language);
+    PageWords words(catalogues, walk, language);
     const std::string suffix = "." + std::string(language.locale) + ".html";
     if (walk.offered) {
-      Page guide(words, words(kWalkthroughTitle, {level, walk.title(language.label)}), scale);
+      words.showing(0, walk.stops.size());
+      Page guide(words, l, words(kWalkthroughTitle, {level, walk.title(language.label)}), scale);
       guide.paragraph(words(kStart));
       if (parts.size() > 1) guide.contents(parts);
       for (std::size_t i = 0, part = 0; i < walk.stops.size(); ++i) {
@@ -279,19 +535,20 @@ void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path
           guide.heading(part, parts[part].second);
           ++part;
         }
-        guide.stop(pictureName(stopName(i), walk.stops[i].shots, l), walk.stops[i]);
+        guide.stop(i, walk.stops[i]);
       }
-      guide.picture(pictureName("end", walk.end, l), words(kOut));
+      guide.picture("end", walk.end, words(kOut));
       write(folder / ("walkthrough" + suffix), guide.text());
     }
 
     for (const Puzzle& puzzle : walk.puzzles) {
       const std::string video = std::to_string(puzzle.video);
-      Page solution(words, words(kSolutionTitle, {level}), scale);
+      words.showing(puzzle.first, puzzle.end);
+      Page solution(words, l, words(kSolutionTitle, {level}), scale);
       for (std::size_t i = puzzle.first; i < puzzle.end; ++i) {
-        solution.stop(pictureName(stopName(i), walk.stops[i].shots, l), walk.stops[i]);
+        solution.stop(i, walk.stops[i]);
       }
-      solution.picture(pictureName("solved-" + video, puzzle.solved, l), words(kSolved));
+      solution.picture("solved-" + video, puzzle.solved, words(kSolved));
       write(folder / ("solution-" + video + suffix), solution.text());
     }
   }

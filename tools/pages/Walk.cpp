@@ -28,6 +28,15 @@ std::string Walk::title(std::string_view language) const {
   return file->text(titleKey, language);
 }
 
+std::string Walk::roomName(int room, std::string_view language) const {
+  const auto named = roomNames.find(room);
+  return named == roomNames.end() || named->second.empty() ? "" : file->text(named->second, language);
+}
+
+bool Walk::nameShared(int item) const {
+  return item >= 0 && item < std::ssize(items) && !items[item].empty() && std::ranges::count(items, items[item]) > 1;
+}
+
 namespace {
 
 // Sliding a finger counts as holding it still when it ends this close to where it started.
@@ -67,6 +76,89 @@ std::string textsShown(const Clip& clip, const Language& language) {
   }
   for (const ClipPtr& child : clip.children()) texts += textsShown(*child, language);
   return texts;
+}
+
+// A lock whose setting a page says, as the level's document gives it.
+struct Lock {
+  std::string view, name, prefix, solved;
+  Code code;
+};
+
+// A figure as it is written, whether the document holds it as a whole number or not.
+std::string symbolOf(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number() && value.get<double>() == std::floor(value.get<double>())) {
+    return std::to_string(static_cast<long long>(value.get<double>()));
+  }
+  return value.dump();
+}
+
+// The locks whose answer can be told as the player sees it: code wheels and the like that name their faces, and
+// keypads. Another kind, or one that leaves its faces to its drawing, is told by its touches alone.
+std::vector<Lock> locksOf(const Json& level) {
+  std::vector<Lock> locks;
+  if (!level.is_object() || !level.contains("views")) return locks;
+  for (const auto& [view, spec] : level["views"].items()) {
+    if (!spec.is_object() || !spec.contains("objects")) continue;
+    for (const Json& object : spec["objects"]) {
+      if (!object.is_object()) continue;
+      const std::string kind = object.value("kind", "");
+      const Json& answer = object.contains("answer") ? object["answer"] : Json();
+      if (!object.contains("solved") || answer.is_null()) continue;
+      Lock lock{view,
+                object.value("name", ""),
+                object.value("prefix", kind == "KeypadLock" ? "k" : "N"),
+                object.value("solved", ""),
+                {}};
+      if (kind == "CodeLock" && object.contains("faces") && answer.is_array()) {
+        const Json& faces = object["faces"];
+        for (const Json& face : answer) {
+          const bool numbered = face.is_number();
+          const int at = numbered ? static_cast<int>(face.get<double>()) : 0;
+          if (numbered && (at != face.get<double>() || at < 1 || at > std::ssize(faces))) break;
+          lock.code.symbols.push_back(numbered ? symbolOf(faces[at - 1]) : symbolOf(face));
+          lock.code.faces.push_back(at);
+        }
+        if (lock.code.symbols.size() != answer.size()) continue;
+      } else if (kind == "KeypadLock") {
+        lock.code.kind = Code::Kind::Keys;
+        if (answer.is_string()) {
+          for (const char typed : answer.get<std::string>()) lock.code.symbols.emplace_back(1, typed);
+        } else {
+          for (const Json& key : answer) lock.code.symbols.push_back(symbolOf(key));
+        }
+      } else {
+        continue;
+      }
+      locks.push_back(std::move(lock));
+    }
+  }
+  return locks;
+}
+
+// Whether the clip, or one inside it, shows a text.
+bool showsWords(const Clip& clip) {
+  if (!clip.visible() || !clip.present()) return false;
+  if (clip.textField() && clip.text().find_first_not_of(" \n") != std::string::npos) return true;
+  return std::ranges::any_of(clip.children(), [](const ClipPtr& child) { return showsWords(*child); });
+}
+
+// The clip named so at or below `clip`.
+Clip* descendant(Clip& clip, std::string_view name) {
+  if (clip.name() == name) return &clip;
+  for (const ClipPtr& child : clip.children()) {
+    if (Clip* found = descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The views whose clues show, by the lock that each is the clue to.
+void cluesShown(const Clip& clip, std::vector<std::string>& into) {
+  if (!clip.visible() || !clip.present()) return;
+  if (const std::string& tag = clip.definition().tag; tag.starts_with(kClueTag)) {
+    into.push_back(tag.substr(kClueTag.size()));
+  }
+  for (const ClipPtr& child : clip.children()) cluesShown(*child, into);
 }
 
 class Walker {
@@ -115,6 +207,7 @@ class Walker {
     for (const auto& [name, view] : level.document.views) {
       if (view.skip && view.skip->video > 0) skips_.push_back(&view);
     }
+    locks_ = locksOf(walk_.file->level());
   }
 
   // A path names the object whose place it marks; "X Y" only a place.
@@ -141,7 +234,94 @@ class Walker {
     } else {
       current().gestures.push_back({.kind = Gesture::Kind::Tap, .at = point});
     }
+    if (clip) {
+      noteSetting(*clip);
+      current().gestures.back().onWords = current().gestures.back().onWords || showsWords(*clip) || onLock(*clip);
+    }
     run(command, true);
+  }
+
+  // The first touch on a lock in this visit to its view: where the page says what to set it to.
+  void noteSetting(Clip& touched) {
+    for (std::size_t i = 0; i < locks_.size(); ++i) {
+      const Lock& lock = locks_[i];
+      if (lock.view != current().view || begun_.contains(i)) continue;
+      for (Clip* at = &touched; at; at = at->parent()) {
+        if (at->name() == lock.name)
+          begun_[i] = {*stop_, lock.code.kind != Code::Kind::Faces || turnsThroughFaces(*at, lock)};
+      }
+    }
+  }
+
+  // A keypad's keys bear their characters, and a wheel its face: drawn, where the number must leave them in sight.
+  bool onLock(Clip& touched) {
+    return std::ranges::any_of(locks_, [&](const Lock& lock) {
+      if (lock.view != current().view) return false;
+      for (const Clip* at = touched.parent(); at; at = at->parent()) {
+        if (at->name() == lock.name) return true;
+      }
+      return false;
+    });
+  }
+
+  // Locks solved by the last command, said where their setting began.
+  void noteCodes(const std::vector<bool>& solvedBefore) {
+    const LevelClip& level = driver_.level();
+    for (std::size_t i = 0; i < locks_.size(); ++i) {
+      const auto begun = begun_.find(i);
+      if (solvedBefore[i] || !level.state.get(locks_[i].solved) || begun == begun_.end()) continue;
+      Code code = locks_[i].code;
+      if (!begun->second.second) continue;
+      if (const auto clue = clues_.find(locks_[i].view + "." + locks_[i].name); clue != clues_.end()) {
+        code.clue = clue->second;
+        code.clueItem = driver_.level().document.views.at(walk_.stops[clue->second].view).item;
+      }
+      walk_.stops[begun->second.first].codes.push_back(std::move(code));
+    }
+  }
+
+  // Wheels, dials and tiles show one face a state; buttons that are only up or down do not, and are told by their
+  // touches.
+  static bool turnsThroughFaces(Clip& lock, const Lock& spec) {
+    bool upOrDown = true;
+    for (std::size_t i = 0; i < spec.code.symbols.size(); ++i) {
+      const Clip* piece = descendant(lock, spec.prefix + std::to_string(i + 1));
+      if (!piece || piece->stateCount() < spec.code.faces[i]) return false;
+      upOrDown = upOrDown && piece->stateCount() == 2;
+    }
+    return !upOrDown;
+  }
+
+  std::vector<bool> locksSolved() {
+    std::vector<bool> solved;
+    const LevelClip* level = driver_.shell().level() ? &driver_.level() : nullptr;
+    for (const Lock& lock : locks_) solved.push_back(level && level->state.get(lock.solved));
+    return solved;
+  }
+
+  // Where a tap led, as the player sees it.
+  void noteLead(const std::string& from) {
+    const std::string to = driver_.view();
+    Gesture& gesture = current().gestures.back();
+    const auto& views = driver_.level().document.views;
+    const auto before = views.find(from), after = views.find(to);
+    if (to == from || before == views.end() || after == views.end() || gesture.kind != Gesture::Kind::Tap) return;
+    if (before->second.back == to || before->second.item) {
+      gesture.leads = Gesture::Leads::Back;
+    } else if (after->second.isRoom()) {
+      gesture.leads = Gesture::Leads::Room;
+      gesture.into = roomOf(to);
+    } else if (!after->second.back.empty()) {
+      gesture.leads = Gesture::Leads::Closer;
+    }
+  }
+
+  // The first stop at which each clue shows.
+  void noteClues() {
+    if (!stop_ || !driver_.shell().level()) return;
+    std::vector<std::string> shown;
+    cluesShown(driver_.stage().root(), shown);
+    for (const std::string& lock : shown) clues_.emplace(lock, *stop_);
   }
 
   void drop(std::string_view command, const std::vector<std::string>& words) {
@@ -201,14 +381,21 @@ class Walker {
   void run(std::string_view command, bool takes = false) {
     lastCommand_ = command;
     const std::optional<std::size_t> stop = stop_;
-    const Json before = takes ? driver_.state()["items"] : Json();
+    const bool playing = stop_ && driver_.shell().level();
+    const Json before = playing ? driver_.state()["items"] : Json();
+    const std::vector<bool> solved = locksSolved();
     driver_.run(command);
-    if (takes && stop_) {
+    if (playing && driver_.shell().level()) {
       const Json after = driver_.state()["items"];
       for (const Json& item : after) {
-        if (std::ranges::find(before, item) == before.end()) current().gestures.back().took.push_back(item.get<int>());
+        if (std::ranges::find(before, item) != before.end()) continue;
+        walk_.found.emplace(item.get<int>(), *stop_);
+        if (takes) current().gestures.back().took.push_back(item.get<int>());
       }
+      if (takes) noteLead(current().view);
+      noteCodes(solved);
     }
+    noteClues();
     if (stop_ && driver_.view() != current().view) closeStop();
     notePuzzles(stop);
   }
@@ -270,7 +457,10 @@ class Walker {
     for (Clip* clip : visibleObjects(driver_.stage())) seen_[clip] = {clip->path(), clip->bounds()};
     stop_ = walk_.stops.size();
     const std::string view = driver_.view();
-    walk_.stops.push_back({view, roomOf(view), shots(), {}});
+    if (walk_.stops.empty() || walk_.stops.back().view != view) begun_.clear();
+    const int room = roomOf(view);
+    if (room && !walk_.roomNames.contains(room)) walk_.roomNames[room] = driver_.level().document.views.at(view).room;
+    walk_.stops.push_back({view, room, shots(), {}, {}});
     lastCommand_.clear();
     openPuzzles();
   }
@@ -332,6 +522,10 @@ class Walker {
   Walk walk_;
   std::map<std::string, int> rooms_;
   std::vector<const ViewSpec*> skips_;
+  std::vector<Lock> locks_;
+  std::map<std::size_t, std::pair<std::size_t, bool>> begun_;  // by lock: the stop of its first touch, and whether
+                                                               // its answer can be told
+  std::map<std::string, std::size_t> clues_;                   // by "view.lock": the stop at which its clue showed
   std::map<const ViewSpec*, Puzzle> open_;
   std::optional<std::size_t> stop_;
   std::map<Clip*, Seen> seen_;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +35,30 @@ struct Gesture {
   bool fromShown = true;  // whether the picture shows the item in the strip where it is taken from
   std::int64_t held = 0;  // milliseconds, of a hold: some things, as a figure in a maze, go on while held
   std::vector<int> took;  // the items that came into the strip by it
+  bool onWords = false;   // of a tap: what it touches shows words, a character or a face, as a label, a key or a wheel
+  // Where a tap leads, as the player sees it: into a room (`into`, the room's number), closer, or back.
+  enum class Leads { Nowhere, Room, Closer, Back };
+  Leads leads = Leads::Nowhere;
+  int into = 0;
+};
+
+// A lock set in a stop: what it is set to, as the player sees its faces or keys, and where the walk showed its clue.
+struct Code {
+  enum class Kind { Faces, Keys, Dial };
+  Kind kind = Kind::Faces;
+  std::vector<std::string> symbols;  // the faces' names, or the characters typed
+  std::vector<int> faces;            // of wheels and the like: the number of each face, from 1
+  std::optional<std::size_t> clue;   // the stop in which its clue first showed, if the level shows one
+  int clueItem = 0;                  // the item whose inner view that is, if any
 };
 
 // One moment of the game in each language: the pictures that differ, and which of them each language sees.
 struct Shots {
   std::vector<Bitmap> pictures;
   std::array<int, kLanguages.size()> of{};  // by the language's place in kLanguages
+  // Once written, by picture: the part of it, in pixels, that differs from the first picture and is all that its file
+  // holds, to be shown over the first one; empty where its file holds the whole of it.
+  std::vector<Rect> areas;
 };
 
 struct Stop {
@@ -46,6 +66,7 @@ struct Stop {
   int room = 0;  // from 1, in the order in which the rooms are first met; 0 for a view over all the others
   Shots shots;   // as the stop begins; emptied once the stop is over and its pictures are made
   std::vector<Gesture> gestures;
+  std::vector<Code> codes;  // of the locks whose setting begins here
 };
 
 struct Puzzle {
@@ -59,8 +80,10 @@ struct Walk {
   int level = 0;
   bool offered = true;  // whether the level sells its walkthrough; the tutorials do not
   LvxFilePtr file;
-  std::string titleKey;            // the level's name, as its file keeps the text
-  std::vector<std::string> items;  // the name of each item number, in English
+  std::string titleKey;                  // the level's name, as its file keeps the text
+  std::vector<std::string> items;        // the name of each item number, in English
+  std::map<int, std::size_t> found;      // the stop in which each item first came into the strip
+  std::map<int, std::string> roomNames;  // by room number, as the file keeps the text, where the level names one
   std::vector<Stop> stops;
   std::vector<Puzzle> puzzles;
   Shots end;  // once out
@@ -68,6 +91,10 @@ struct Walk {
   // In the language of that label, as the strip names it.
   std::string itemName(int item, std::string_view language) const;
   std::string title(std::string_view language) const;
+  // Empty where the level gives the room no name.
+  std::string roomName(int room, std::string_view language) const;
+  // Whether another item has the same name, so that a page must tell them apart.
+  bool nameShared(int item) const;
 };
 
 // Plays the script, taking pictures at `scale` pixels a stage unit. Each stop is given to `over` once its gestures

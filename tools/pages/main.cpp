@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pixels a stage unit: 1200 x 720 pictures, which are sharp as wide as a phone's screen at its density (a 412 px
-// screen at 2.6 shows a page's picture with some 970 pixels), and which keep the pages' weight within bounds.
-constexpr double kScale = 1.5;
+// Pixels a stage unit: 1000 x 600 pictures, which are sharp as wide as a phone's screen at its density (a 412 px
+// screen at 2.6 shows a page's picture with some 960 pixels), and which keep the pages' weight within bounds.
+constexpr double kScale = 1.25;
 
 int levelOf(const std::string& script) {
   std::istringstream lines(script);

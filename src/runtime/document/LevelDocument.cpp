@@ -127,7 +127,10 @@ class Reader {
       for (const char* side : {"down", "right", "left", "up"}) {
         if (const Field arrow = field["arrows"][side]) view.arrows.push_back({side, names_.one(arrow, &Names::view)});
       }
+      if (const Field room = field["room"]) view.room = names_.text(room);
+      view.lineAt = readLineAt(field["line at"]);
     }
+    inheritRooms();
   }
 
   void declareItems() {
@@ -138,6 +141,26 @@ class Reader {
       item.view = names_.one(field["view"], &Names::view);
       document_.views.at(item.view).item = number;
       document_.views.at(item.view).records = false;
+    }
+  }
+
+  static int readLineAt(const Field& field) {
+    if (!field) return 0;
+    static const std::string kPlaces[] = {"low", "high", "top"};
+    const auto place = std::ranges::find(kPlaces, field.text());
+    if (place == std::end(kPlaces)) field.fail("a line stands low, high or top");
+    return static_cast<int>(place - std::begin(kPlaces)) + 1;
+  }
+
+  // A close-up looks into the room of its way back, however many close-ups lie between; a loop of ways back names none.
+  void inheritRooms() {
+    for (auto& [name, view] : document_.views) {
+      const ViewSpec* from = &view;
+      for (std::size_t steps = 0; from->room.empty() && !from->back.empty() && steps < document_.views.size();
+           ++steps) {
+        from = &document_.views.at(from->back);
+      }
+      if (view.room.empty()) view.room = from->room;
     }
   }
 
@@ -171,6 +194,11 @@ class Reader {
     document_.instructions = root_["instructions"].boolOr(true);
     document_.hintWaitsForCoin = root_["hint waits for coin"].boolOr(false);
     document_.hintCoin = root_["hint coin"].boolOr(true);
+    document_.roomNames = root_["room names"].boolOr(false);
+    document_.lineAt = readLineAt(root_["line at"]);
+    for (auto& [name, view] : document_.views) {
+      if (!view.lineAt) view.lineAt = document_.lineAt;
+    }
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];
     document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),

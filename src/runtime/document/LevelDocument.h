@@ -92,7 +92,11 @@ struct Arrow {
 
 struct ViewSpec {
   std::string name, label, back;
-  std::string source;                         // "file:line" of its place in the level's document
+  // What a player calls the room that it is or looks into: its own `room`, or else that of the view that `back` leads
+  // to. Empty where neither names one, as in an inner view.
+  std::string room;
+  int lineAt = 0;      // the one place (1 to 3: low, high, top) where its lines stand, if it pins them to one
+  std::string source;  // "file:line" of its place in the level's document
   std::map<std::string, std::string> waived;  // layout findings that the document accepts here, with the reasons
   std::string framedProp;                     // a close-up's camera is on it, and puts its box here on the stage
   Rect framed;
@@ -159,7 +163,9 @@ struct LevelDocument {
   std::optional<int> fixedScore;
   bool instructions = true;
   bool hintWaitsForCoin = false;
-  bool hintCoin = true;  // whether a paid hint's coin flies, with input off
+  bool hintCoin = true;    // whether a paid hint's coin flies, with input off
+  bool roomNames = false;  // whether the top bar names the room that play is in
+  int lineAt = 0;          // the views' place for lines, where they name none of their own
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
   std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it
