@@ -12,7 +12,7 @@ constexpr int kNotYetTime = 800, kSayTime = 3600;
 constexpr double kNotYetRise = 34;
 // The heights at which a line may stand, in the order in which they are tried: low over the scene, clear of the arrow
 // down; high, just below the arrow up; and at the very top, under the bar across it.
-constexpr std::array kSayHeights = {392.0, 128.0, 66.0};
+constexpr std::array kSayHeights = {392.0, 128.0, 72.0};
 // How far a line keeps from a control, and from the point that was touched.
 constexpr double kSayControlMargin = 6, kSayTouchMargin = 24;
 // What a line must never cover weighs more than all the props that it could lie over.
