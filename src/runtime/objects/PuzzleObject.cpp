@@ -75,6 +75,7 @@ void PuzzleObject::press(int control) {
                      }));
   level_.run(spec_->pressed);
   if (puzzle_->refused()) level_.run(spec_->refused);
+  if (puzzle_->advanced()) level_.run(spec_->met);
   if (moved) {
     pausedUntil_ = level_.stage.now() + spec_->pause;
     level_.run(spec_->moved);
