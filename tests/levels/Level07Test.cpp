@@ -38,6 +38,8 @@ TEST_F(FamilyKitchen, HintsFollowTheRowsAndChargeTheirOwnIds) {
              "item 1",
              "7149"},
             {{"zoom35", "puzzlesolved1 puzanim puzanim3", {}}, "0", "pointer pt1", "", "main1"},
+            // What an open door holds comes before a shut one.
+            {{"zoom8", "Fhit1"}, "0", "pointer pt1", ""},
         });
 }
 
@@ -110,6 +112,10 @@ TEST_F(FamilyKitchen, ASkippedBoardLeadsToTheSuitcaseAndHidesItsWayInUntilTheBoa
   EXPECT_EQ(game->view(), "zoom35");
   game->tap("downbtn");
   game->expect("zoom35 shown");
+  // Seen once, the solved board stands still when the fruit board leads to it again.
+  game->tap("zoom31");
+  game->settle();
+  EXPECT_EQ(game->view(), "puzz");
 }
 
 // In a row of drawers, each close-up shows its neighbours, and a touch on one opens it in its own close-up, until it

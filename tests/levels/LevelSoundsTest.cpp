@@ -35,6 +35,9 @@ TEST_F(LevelSounds, EachMomentPlaysItsOwnSoundsAndNoOthers) {
       {7, {"zoom6", "spoon_Seen num3_Corrected"}, {}, "tap cab.pt1", {"dooropen", "itemcollect"}},
       {7, {"zoom34", "envelope_taken D20_Move"}, {}, "tap box2", {}},
       {7, {"zoom34", "envelope_taken D20_Move password_Typed D1_Move"}, {}, "tap box2.mc", {"steeldoor"}},
+      // A drawer sounds as it is touched, and not when it is found open; one that slides out slides out again.
+      {7, {"main1", "D14_Move"}, {}, "tap zoom27", {"arrowsnd"}},
+      {7, {"zoom14", "D5_Move"}, {}, "tap drawer14", {"drawer"}},
       // The clock's dial ticks at each turn, and clicks as it meets its next hour.
       {10, {"zoom18", "wood_taken1 clue8_saw", {14}}, {"tap clock", "tap clock"}, "tap clock", {"clock", "numbtn"}},
       {10, {"zoom18", "wood_taken1 clue8_saw", {14}}, {}, "tap clock", {"clock"}},
