@@ -110,13 +110,13 @@ TEST_F(Playroom, TheFinishedToyPlaysAgainWhenTouched) {
   game->expect("toy at a2 and clue5_saw");
 }
 
-// Once the lever is pulled, a finished toy room still points at the lever's close-up, which sends the player back.
-TEST_F(Playroom, AFinishedToyRoomStillPointsAtTheLeversDoor) {
+// Once the lever is pulled, its close-up only sends the player back, so a finished toy room points at the open passage.
+TEST_F(Playroom, AFinishedToyRoomPointsAtTheOpenPassage) {
   continueAt(kPlayroom, {"main2",
                          "puzzlesolved2 key_taken1 paper_taken1 puzzlesolved4 puzzlesolved5 liver_taken1 "
                          "nitil_taken1 liver_hit1 open4 open5"});
   game->tap("hint_btn");
-  EXPECT_EQ(hintShowing(), "scene zoom16");
+  EXPECT_EQ(hintShowing(), "pointer main3");
 }
 
 // The dresser's close-ups each show both drawers, and a touch on either opens that one, in its own close-up.
