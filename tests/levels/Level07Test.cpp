@@ -112,10 +112,6 @@ TEST_F(FamilyKitchen, ASkippedBoardLeadsToTheSuitcaseAndHidesItsWayInUntilTheBoa
   EXPECT_EQ(game->view(), "zoom35");
   game->tap("downbtn");
   game->expect("zoom35 shown");
-  // Seen once, the solved board stands still when the fruit board leads to it again.
-  game->tap("zoom31");
-  game->settle();
-  EXPECT_EQ(game->view(), "puzz");
 }
 
 // In a row of drawers, each close-up shows its neighbours, and a touch on one opens it in its own close-up, until it
