@@ -74,12 +74,25 @@ TEST_F(CandyLand, TheStruckLeverLeadsOnToItsBiscuitUntilItIsTaken) {
   game->expect("not zoom11 shown");
 }
 
-TEST_F(CandyLand, TheStickAndTheConeServeUntilTheirLastUse) {
-  continueAt(kCandyLand, {"zoom12", "cone_taken1 cone_hit1 cone_hit2", {6}});
+TEST_F(CandyLand, TheStickAndTheConeServeUntilTheirLastUseHasPlayed) {
+  const Position threeFilled{"zoom12", "cone_taken1 cone_hit1 cone_hit2", {6}};
+  continueAt(kCandyLand, threeFilled);
   game->use(6, "biscute3");
   EXPECT_EQ(game->level().items(), std::vector{6});
-  game->use(6, "biscute4");
+  dragByHand("mcContainer.i1", "biscute4");
+  EXPECT_EQ(game->level().items(), std::vector{6}) << "held, faint and out of reach, while the holder takes it";
+  EXPECT_FALSE(game->level().inventory.slotOf(6)->inputEnabled());
+  game->settle();
   EXPECT_TRUE(game->level().items().empty());
+
+  // A game left while the last holder takes it continues with the cone still in the strip.
+  continueAt(kCandyLand, {threeFilled.view, threeFilled.flags + " cone_hit3", {6}});
+  dragByHand("mcContainer.i1", "biscute4");
+  game->background();
+  game->restart();
+  game->open(kCandyLand, Driver::Opening::Continue);
+  game->settle();
+  EXPECT_EQ(game->level().items(), std::vector{6});
 
   continueAt(kCandyLand, {"zoom23", "stick_taken1", {11}});
   game->use(11, "coin");

@@ -38,6 +38,8 @@ TEST_F(FamilyKitchen, HintsFollowTheRowsAndChargeTheirOwnIds) {
              "item 1",
              "7149"},
             {{"zoom35", "puzzlesolved1 puzanim puzanim3", {}}, "0", "pointer pt1", "", "main1"},
+            // What an open door holds comes before a shut one.
+            {{"zoom8", "Fhit1"}, "0", "pointer pt1", ""},
         });
 }
 
@@ -136,6 +138,32 @@ TEST_F(FamilyKitchen, ATouchOnTheEmptyBoardOpensNoCelebration) {
   game->tap(game->find("A")->bounds().centre());
   EXPECT_EQ(game->view(), "zoom31");
   game->expect("not puzanim");
+}
+
+// The pizza's door keeps shut, with a line, until its code is typed; then it opens and shuts as the envelope's does.
+TEST_F(FamilyKitchen, ThePizzaDoorOpensOnceItsCodeIsTypedAndShutsAgain) {
+  continueAt(kKitchen, {"zoom34", "envelope_taken D20_Move"});
+  game->tap("box2");
+  game->expect("not D1_Move and box2 at a1 and sayNote shown");
+
+  continueAt(kKitchen, {"zoom34", "envelope_taken D20_Move password_Typed suit_taken", {34}});
+  game->tap("box2");
+  game->expect("D1_Move and box2.pt1 shown");
+  EXPECT_TRUE(game->level().items().empty()) << "the typed suitcase is put away";
+  game->tap("box2.mc");
+  game->expect("not D1_Move and box2 at a1 and not box2.pt1 shown");
+  EXPECT_EQ(game->state()["record"]["D1_Move"], false);
+  game->tap("box2");
+  game->tap("box2.pt1");
+  EXPECT_EQ(game->level().items(), std::vector{1});
+}
+
+// The cupboard that the board opened stays a way in once its suitcase is taken, and charges nothing when entered.
+TEST_F(FamilyKitchen, TheBoardsCupboardStaysAWayInAndListsNoHint) {
+  continueAt(kKitchen, {"main1", "puzzlesolved1 puzanim puzanim1 puzanim3 suit_taken", {34}});
+  game->tap("zoom35");
+  EXPECT_EQ(game->view(), "zoom35");
+  EXPECT_EQ(game->state()["progress"].value("SarrShownHint", Json::array()), Json::array());
 }
 
 }  // namespace quorrel

@@ -59,6 +59,45 @@ TEST_F(Parlour, ACoinLetGoOverTheScaleSeenBesideTheDrawersIsLaidOnIt) {
   EXPECT_TRUE(game->level().items().empty());
 }
 
+// Each coin is weighed 1500 ms after it went in: the last one may be weighed with an earlier one, sooner than that.
+TEST_F(Parlour, TheScaleWeighsTheLastCoinWithAnEarlierOnesTimer) {
+  const Position twoOn{"zoom6", kSetsDone + " coin_taken1..4 coin_hit1 coin_hit2", {4, 5}};
+  continueAt(kParlour, twoOn);
+  dragByHand("mcContainer.i1", "waight");
+  game->wait(1000);
+  dragByHand("mcContainer.i1", "waight");
+  game->wait(400);
+  EXPECT_FALSE(game->level().holds("Clue2_Saw"));
+  game->wait(200);
+  EXPECT_TRUE(game->level().holds("Clue2_Saw")) << "the third coin's weighing finds all four";
+
+  continueAt(kParlour, {"zoom6", kSetsDone + " coin_taken1..4 coin_hit1 coin_hit2 coin_hit3", {5}});
+  dragByHand("mcContainer.i1", "waight");
+  game->wait(1400);
+  EXPECT_FALSE(game->level().holds("Clue2_Saw")) << "alone, the fourth waits for its own";
+  game->wait(200);
+  EXPECT_TRUE(game->level().holds("Clue2_Saw"));
+
+  // Left before the weighing, the scale shows its reading on the next visit.
+  continueAt(kParlour, {"zoom6", kSetsDone + " coin_taken1..4 coin_hit1 coin_hit2 coin_hit3", {5}});
+  dragByHand("mcContainer.i1", "waight");
+  game->wait(700);
+  game->tap("downbtn");
+  game->wait(2000);
+  EXPECT_FALSE(game->level().holds("Clue2_Saw"));
+  game->tap("zoom6");
+  game->expect("waight at a2 and Clue2_Saw");
+}
+
+// An item's name shows while it is held, and goes as it is let go.
+TEST_F(Parlour, AnItemsNameGoesAsItIsLetGo) {
+  continueAt(kParlour, {"zoom6", kSetsDone + " coin_taken3", {4}});
+  game->run("press mcContainer.i1");
+  EXPECT_EQ(game->text("txtObject"), "Coin");
+  game->run("release mcContainer.i1");
+  EXPECT_FALSE(game->visible("itemName"));
+}
+
 TEST_F(Parlour, OneSecondOfPlayInTheFirstRoomIsAGameToContinue) {
   start();
   game->open(kParlour, Driver::Opening::New);

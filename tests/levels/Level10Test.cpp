@@ -99,6 +99,26 @@ TEST_F(Playroom, ThePulledLeverLeadsBackToTheOpenDoor) {
   EXPECT_EQ(game->view(), "main3");
 }
 
+TEST_F(Playroom, TheFinishedToyPlaysAgainWhenTouched) {
+  continueAt(kPlayroom, {"zoom10", "button_taken1 button_hit1 clue5_saw"});
+  game->expect("toy at a2");
+  game->run("press toy");
+  game->run("release toy");
+  game->wait(100);
+  EXPECT_FALSE(game->level().holds("toy at a2")) << "the lid springs open once more";
+  game->settle();
+  game->expect("toy at a2 and clue5_saw");
+}
+
+// Once the lever is pulled, its close-up only sends the player back, so a finished toy room points at the open passage.
+TEST_F(Playroom, AFinishedToyRoomPointsAtTheOpenPassage) {
+  continueAt(kPlayroom, {"main2",
+                         "puzzlesolved2 key_taken1 paper_taken1 puzzlesolved4 puzzlesolved5 liver_taken1 "
+                         "nitil_taken1 liver_hit1 open4 open5"});
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "pointer main3");
+}
+
 // The dresser's close-ups each show both drawers, and a touch on either opens that one, in its own close-up.
 TEST_F(Playroom, EachDrawerOfTheDresserOpensWhereverItIsTouched) {
   continueAt(kPlayroom, {"zoom13", ""});

@@ -30,6 +30,17 @@ TEST_F(LevelSounds, EachMomentPlaysItsOwnSoundsAndNoOthers) {
        "tap btnclose",
        {}},
       {12, {"zoom2", "saveCheck fish_Seen"}, {"tap hint_btn"}, "tap btnclose", {}},
+      // The kitchen's pot cupboard sounds again as the pot is lifted out; the pizza door sounds at each touch once
+      // its code is typed, and not at all before.
+      {7, {"zoom6", "spoon_Seen num3_Corrected"}, {}, "tap cab.pt1", {"dooropen", "itemcollect"}},
+      {7, {"zoom34", "envelope_taken D20_Move"}, {}, "tap box2", {}},
+      {7, {"zoom34", "envelope_taken D20_Move password_Typed D1_Move"}, {}, "tap box2.mc", {"steeldoor"}},
+      // A drawer sounds as it is touched, and not when it is found open; one that slides out slides out again.
+      {7, {"main1", "D14_Move"}, {}, "tap zoom27", {"arrowsnd"}},
+      {7, {"zoom14", "D5_Move"}, {}, "tap drawer14", {"drawer"}},
+      // The clock's dial ticks at each turn, and clicks as it meets its next hour.
+      {10, {"zoom18", "wood_taken1 clue8_saw", {14}}, {"tap clock", "tap clock"}, "tap clock", {"clock", "numbtn"}},
+      {10, {"zoom18", "wood_taken1 clue8_saw", {14}}, {}, "tap clock", {"clock"}},
       // The playroom's hint button clicks; the hint chimes once it is shown, after the coin.
       {10, {"main1", ""}, {}, "tap hint_btn", {"arrowsnd", "glSound"}},
       // The treasure box and the suitcase turn in silence; the other locks of the ship click.

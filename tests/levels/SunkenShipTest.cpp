@@ -150,14 +150,29 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
 }
 
 TEST_F(SunkenShip, AMovedPropPlaysItsMoveAgainWhenTouched) {
-  continueAt(kShip, {"zoom5", "saveCheck rock_Move"});
-  game->expect("stones at a2 and pt1 shown");
-  game->run("press stones.mc");
-  game->run("release stones.mc");
-  game->run("wait 100");
-  EXPECT_FALSE(game->level().holds("stones at a2"));
-  game->settle();
-  game->expect("stones at a2 and pt1 shown");
+  struct Case {
+    Position at;
+    const char* examined;  // the item whose inner view holds it, if any
+    std::string prop;
+    std::string after;  // what holds besides, once it has moved again
+  };
+  const std::vector<Case> cases{
+      {{"zoom5", "saveCheck rock_Move"}, nullptr, "stones", "pt1 shown"},
+      // The sealed scroll unrolls once more.
+      {{"zoom2", "saveCheck scroll_taken5 S1_Move", {31}}, "examine 31", "imc5", "S1_Move"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.prop);
+    continueAt(kShip, one.at);
+    if (one.examined) game->run(one.examined);
+    game->expect(one.prop + " at a2");
+    game->run("press " + one.prop + ".mc");
+    game->run("release " + one.prop + ".mc");
+    game->run("wait 80");
+    EXPECT_FALSE(game->level().holds(one.prop + " at a2"));
+    game->settle();
+    game->expect(one.prop + " at a2 and " + one.after);
+  }
 }
 
 }  // namespace

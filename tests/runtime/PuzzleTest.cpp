@@ -170,12 +170,17 @@ TEST(SlidePuzzle, ACarriedTokenGoesOnlyIntoAnEmptyNeighbourAndStaysPicked) {
 
 TEST(DialLock, MeetsItsTargetsInTurnAndLosesNothingPassingOthers) {
   DialLock dial({3, 2, 3}, 4);
-  press(dial, {0, 0});
+  dial.press(0);
+  EXPECT_FALSE(dial.advanced());
+  dial.press(0);
   EXPECT_EQ(dial.pieces(), Faces({3, Puzzle::kLit, 1, 1}));
+  EXPECT_TRUE(dial.advanced()) << "the press that meets a target";
   press(dial, {0, 0});
   EXPECT_EQ(dial.pieces(), Faces({1, Puzzle::kLit, 1, 1})) << "passing the next target by loses nothing";
+  EXPECT_FALSE(dial.advanced());
   dial.press(0);
   EXPECT_EQ(dial.pieces(), Faces({2, Puzzle::kLit, Puzzle::kLit, 1}));
+  EXPECT_TRUE(dial.advanced());
   EXPECT_EQ(dial.solution().size(), 1u);
   dial.press(0);
   EXPECT_TRUE(dial.solved());

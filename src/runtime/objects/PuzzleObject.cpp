@@ -73,6 +73,7 @@ void PuzzleObject::press(int control) {
   const bool moved = puzzle_->press(control);
   level_.run(spec_->pressed);
   if (puzzle_->refused()) level_.run(spec_->refused);
+  if (puzzle_->advanced()) level_.run(spec_->met);
   if (!moved || spec_->delay == 0) return settle(moved);
   // The selection goes at once; the faces stay where they were until the move is shown.
   for (Clip* piece : pieces_) {

@@ -25,6 +25,7 @@ struct PuzzleSpec {
   PuzzleTerms terms;
   PuzzleLayout layout;
   Steps pressed, moved, refused;  // refused: a press that the rules turn down
+  Steps met;                      // a press that comes one step nearer the answer
   std::string display;            // the text that shows what has been typed
   int glide;                      // how long a face takes to its new cell
   int pause;                      // how long presses are ignored after a move

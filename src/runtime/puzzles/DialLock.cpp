@@ -3,9 +3,11 @@
 namespace quorrel {
 
 bool DialLock::press(int /*control*/) {
+  advanced_ = false;
   if (solved()) return false;
   face_ = face_ % faces_ + 1;
-  if (face_ == targets_[met_]) ++met_;
+  advanced_ = face_ == targets_[met_];
+  if (advanced_) ++met_;
   return true;
 }
 

@@ -17,11 +17,13 @@ class DialLock : public Puzzle {
   void solve() override;
   std::vector<int> solution() const override;
   std::vector<int> pieces() const override;
+  bool advanced() const override { return advanced_; }
 
  private:
   std::vector<int> targets_;
   int faces_, face_;
   std::size_t met_ = 0;
+  bool advanced_ = false;
 };
 
 }  // namespace quorrel

@@ -41,6 +41,8 @@ class Puzzle {
   // Whether the rules turned the last press down: a wrong button, which loses the progress made, or a second tile
   // that is no neighbour of the first.
   virtual bool refused() const { return false; }
+  // Whether the last press came one step nearer the answer where the rules count steps, as a dial's target met.
+  virtual bool advanced() const { return false; }
 };
 
 // A puzzle in its start position, with the names of the clips that work it and show it.
