@@ -171,6 +171,7 @@ class Reader {
     document_.instructions = root_["instructions"].boolOr(true);
     document_.hintWaitsForCoin = root_["hint waits for coin"].boolOr(false);
     document_.hintCoin = root_["hint coin"].boolOr(true);
+    document_.examineAnywhere = root_["examine anywhere"].boolOr(false);
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];
     document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),

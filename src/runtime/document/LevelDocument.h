@@ -159,6 +159,8 @@ struct LevelDocument {
   bool instructions = true;
   bool hintWaitsForCoin = false;
   bool hintCoin = true;  // whether a paid hint's coin flies, with input off
+  // Whether an item touched in the strip while another item's inner view shows opens its own in that one's place.
+  bool examineAnywhere = false;
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
   std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it

@@ -12,8 +12,10 @@ std::string flagOf(const RollSpec& spec) {
   return "roll" + std::to_string(spec.number);
 }
 
-bool owned(LevelClip& level, const RollSpec& spec) {
-  return level.state.get(flagOf(spec)) || level.host().hintsUnlimited();
+// Whether a press asks for coins: the badge shows the price only then, so that a free roll never looks bought.
+bool charges(LevelClip& level, const RollSpec& spec) {
+  return spec.paid && !level.state.get(flagOf(spec)) && !level.host().hintsUnlimited() &&
+         level.document.guards.charge(level);
 }
 
 void toggle(LevelClip& level, const RollSpec& spec, Clip& roll) {
@@ -23,7 +25,7 @@ void toggle(LevelClip& level, const RollSpec& spec, Clip& roll) {
 }
 
 void pressed(LevelClip& level, const RollSpec& spec, Clip& roll) {
-  if (!spec.paid || owned(level, spec)) return toggle(level, spec, roll);
+  if (!charges(level, spec)) return toggle(level, spec, roll);
   const LevelHost::Paid open = level.whenPaid([&level, &spec, roll = roll.shared_from_this()] {
     level.state.set(flagOf(spec), 1);
     toggle(level, spec, *roll);
@@ -36,7 +38,7 @@ void pressed(LevelClip& level, const RollSpec& spec, Clip& roll) {
 ClipPtr makeHintRoll(LevelClip& level, const RollSpec& spec, const Lifetime& lifetime) {
   const ClipPtr roll = level.make("HintRoll", "hint" + std::to_string(spec.number));
   (*roll)["reduced.txt"].setText(std::to_string(level.host().prices().hint));
-  (*roll)["reduced"].setVisible(!owned(level, spec));
+  (*roll)["reduced"].setVisible(charges(level, spec));
   const auto click = lifetime.guard(level.event([&level, &spec, &roll = *roll] { pressed(level, spec, roll); }));
   (*roll)["icon"].onClick(click);
   (*roll)["sheet"].onClick(click);
