@@ -118,8 +118,13 @@ void ItemUse::drop() {
   const bool onScene = dropped.centre().x < level_.interface["mcContent.window"].bounds().x;
   cancel();
   const ItemSpec& spec = level_.document.items.at(item);
-  // Let go over the strip, an item with an inner view was only touched, and opens it.
-  if (!onScene && !spec.view.empty()) return level_.views.examine(item);
+  // Let go over the strip, an item with an inner view was only touched, and opens it; but not over another item's inner
+  // view, which the player is looking at and leaves only by closing it.
+  if (!onScene && !spec.view.empty()) {
+    const bool overAnother = level_.views.examined() && !level_.views.is(spec.view);
+    if (!overAnother || level_.document.examineAnywhere) level_.views.examine(item);
+    return;
+  }
   if (!onScene && joinIn(item, dropped.centre())) return level_.run(Hook::Drop);
   bool used = false;
   for (const ItemUseRule& rule : level_.document.uses) {

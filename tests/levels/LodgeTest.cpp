@@ -89,12 +89,18 @@ TEST_F(Lodge, TheBinocularStandWritesItsOwnTextInTheItemNameFieldUntilTheGrounds
   EXPECT_FALSE(game->visible("txtObject"));
 }
 
-TEST_F(Lodge, AnItemLookedAtInsideAnotherTakesItsPlaceAndClosingLeadsBackToTheRoom) {
+// What the trophy held opens its own close look only once the trophy's is closed.
+TEST_F(Lodge, AnItemFoundInsideAnotherIsLookedAtOnceThatOneIsClosed) {
   continueAt(kLodge, {"main3", kInTheHall + " tropy", {6}});
   game->examine(6);
+  const std::string trophy = game->view();
+  game->examine(22);
+  EXPECT_EQ(game->view(), trophy);
+  game->tap("closeBtn");
+  EXPECT_EQ(game->view(), "main3");
+  EXPECT_EQ(game->level().items(), std::vector{22}) << "the emptied trophy has gone";
   game->examine(22);
   EXPECT_EQ(game->view(), "iner4");
-  EXPECT_EQ(game->level().items(), std::vector{22}) << "the emptied trophy has gone";
   game->tap("closeBtn");
   EXPECT_EQ(game->view(), "main3");
 }

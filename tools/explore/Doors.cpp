@@ -155,9 +155,11 @@ class Doors {
     const std::string answer = inCopy([&] {
       LevelClip& copy = player_.level();
       const std::optional<Hint> hint = firstAnswer(copy.views.current()->hints, copy);
-      // Only a hint that costs coins can charge for nowhere: a free glow on the way out is the rows' last word.
+      // A hint that costs coins must lead somewhere; a free glow that sends the player on may end the rows' say, but
+      // must not be sent straight back, or a player who follows the glows goes round in a circle.
       const bool paid = hint && (hint->kind == HintKind::Scene || hint->kind == HintKind::GoTo);
-      if (!paid || copy.views.current()->name != from) return std::string();
+      const bool free = hint && (hint->kind == HintKind::Pointer || hint->kind == HintKind::WayOut);
+      if ((!paid && !free) || copy.views.current()->name != from) return std::string();
       const std::string to = destination(copy, *hint);
       const ViewSpec* target = to.empty() || to == from ? nullptr : viewNamed(copy, to);
       if (!target) return std::string();
@@ -169,7 +171,7 @@ class Doors {
       const ViewSpec* now = copy.views.current();
       if (!now || now->name != target->name || copy.state.revision() != before) return std::string("-");
       const std::optional<Hint> next = firstAnswer(now->hints, copy);
-      if (!next || next->kind == HintKind::None) return asked + "nothing";
+      if (!next || next->kind == HintKind::None) return paid ? asked + "nothing" : std::string("-");
       if (destination(copy, *next) == from) return asked + "the way back (" + describe(*next) + ")";
       return std::string("-");
     });

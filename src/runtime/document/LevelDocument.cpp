@@ -199,6 +199,7 @@ class Reader {
     for (auto& [name, view] : document_.views) {
       if (!view.lineAt) view.lineAt = document_.lineAt;
     }
+    document_.examineAnywhere = root_["examine anywhere"].boolOr(false);
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];
     document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),

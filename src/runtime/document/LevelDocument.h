@@ -166,6 +166,8 @@ struct LevelDocument {
   bool hintCoin = true;    // whether a paid hint's coin flies, with input off
   bool roomNames = false;  // whether the top bar names the room that play is in
   int lineAt = 0;          // the views' place for lines, where they name none of their own
+  // Whether an item touched in the strip while another item's inner view shows opens its own in that one's place.
+  bool examineAnywhere = false;
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
   std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it

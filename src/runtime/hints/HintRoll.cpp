@@ -16,14 +16,21 @@ bool owned(LevelClip& level, const RollSpec& spec) {
   return level.state.get(flagOf(spec)) || level.host().hintsUnlimited();
 }
 
+// Whether a press asks for coins.
+bool charges(LevelClip& level, const RollSpec& spec) {
+  return spec.paid && !owned(level, spec) && level.document.guards.charge(level);
+}
+
+// A roll not yet bought bears its price, a free one too, until it has been read and rolled up again; a bought one
+// loses it as soon as it is paid for.
 void toggle(LevelClip& level, const RollSpec& spec, Clip& roll) {
   roll.goTo(roll.state() == kClosed ? kOpen : kClosed);
-  roll["reduced"].hide();
+  if (roll.state() == kClosed || owned(level, spec)) roll["reduced"].hide();
   if (roll.state() == kOpen) showNote(level, roll["card"], spec.note);
 }
 
 void pressed(LevelClip& level, const RollSpec& spec, Clip& roll) {
-  if (!spec.paid || owned(level, spec)) return toggle(level, spec, roll);
+  if (!charges(level, spec)) return toggle(level, spec, roll);
   const LevelHost::Paid open = level.whenPaid([&level, &spec, roll = roll.shared_from_this()] {
     level.state.set(flagOf(spec), 1);
     toggle(level, spec, *roll);
