@@ -65,7 +65,7 @@ void Inventory::startPlay() {
   busy_ = false;
   scrollTo(0, false);
   layOut();
-  removeSpent();
+  if (level_.document.spentAtStart) removeSpent();
 }
 
 bool Inventory::holds(int item) const {

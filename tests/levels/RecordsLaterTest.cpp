@@ -143,6 +143,20 @@ TEST_F(LaterLevels, AnOpeningNotYetShownPlaysOnContinue) {
   }
 }
 
+// The music button stops the music; level 16's leaves the sounds that are playing to their end, where the others stop
+// them as well.
+TEST_F(LaterLevels, TheMusicButtonLeavesTheSoundsPlayingOnlyInLevel16) {
+  for (const auto& [level, silenced] : {std::pair{16, 0}, {15, 1}}) {
+    SCOPED_TRACE(level);
+    continueFrom(level, recordOf({"main1", ""}), {{"effectsoundoff", true}, {"Bgsoundoff", true}});
+    ASSERT_FALSE(game->recording().music.empty());
+    const int before = game->recording().silenced;
+    game->tap("btnMute1");
+    EXPECT_TRUE(game->recording().music.empty());
+    EXPECT_EQ(game->recording().silenced - before, silenced);
+  }
+}
+
 // Level 24 shows a paid hint as soon as it is paid for, with no coin and input left on; level 23 raises the coin, with
 // input off, and shows the hint at once as well.
 TEST_F(LaterLevels, APaidHintRaisesTheCoinOnlyWhereTheLevelSaysSo) {

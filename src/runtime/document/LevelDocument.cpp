@@ -171,6 +171,8 @@ class Reader {
     document_.instructions = root_["instructions"].boolOr(true);
     document_.hintWaitsForCoin = root_["hint waits for coin"].boolOr(false);
     document_.hintCoin = root_["hint coin"].boolOr(true);
+    document_.musicStopsSounds = root_["music stops sounds"].boolOr(true);
+    document_.spentAtStart = root_["spent at start"].boolOr(true);
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];
     document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),

@@ -159,6 +159,9 @@ struct LevelDocument {
   bool instructions = true;
   bool hintWaitsForCoin = false;
   bool hintCoin = true;  // whether a paid hint's coin flies, with input off
+  bool musicStopsSounds = true;
+  bool spentAtStart = true;  // whether spent items leave the strip as play starts, or only as their view closes  //
+                             // whether turning the music off stops the sounds playing too
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
   std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it
