@@ -140,6 +140,19 @@ TEST_F(ColourLockFlat, ThePaperWeightsGoInAnyOrderAndTheStandOpensAfterTheThird)
   game->expect("key_taken");
 }
 
+// The key turned in a game continued at the door opens it before the flat is left.
+TEST_F(ColourLockFlat, TheDoorOpensForTheKeyAfterAContinue) {
+  continueAt(kFlat, {"zoom29", kToTheFridge + " key_taken", {20}}, {{"effectsoundoff", true}});
+  game->state();
+  game->run("use 20 A");
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  const Json sounds = game->state()["sounds"];
+  ASSERT_GE(sounds.size(), 2U);
+  EXPECT_EQ(sounds[0], "keyopen");
+  EXPECT_EQ(sounds[1], "dooropen_16");
+}
+
 TEST_F(ColourLockFlat, AGameLeftAsTheDoorOpensEndsOnContinue) {
   continueAt(kFlat, {"main1", kToTheFridge + " key_taken i20_Hit"});
   game->settle();
