@@ -118,7 +118,7 @@ TEST_F(OldShip, TheStickKeepsItsSlotWhileItWorks) {
   dragByHand("i1", "light");
   game->wait(200);
   game->expect("fire_hit2 and held 1 and busy");
-  EXPECT_LT(game->find("i1")->pose().alpha, 1) << "its slot stands faint";
+  EXPECT_FALSE(game->visible("i1")) << "its slot stands empty";
   EXPECT_EQ(record()["inven1"][2], 1);
   game->settle();
   EXPECT_EQ(game->level().items(), std::vector<int>{});
