@@ -48,7 +48,7 @@ Controls::Controls(LevelClip& level) : level_(level), pauseMc_(level.interface["
   interface["btnMute1"].onClick(level.event([this] {
     LevelHost& host = level_.host();
     level_.hints.clear();
-    if (host.musicOn()) host.soundoff();
+    if (host.musicOn() && level_.document.musicStopsSounds) host.soundoff();
     host.mutefun1();
     host.levelsound1();
     showSoundButtons();

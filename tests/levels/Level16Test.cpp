@@ -105,22 +105,29 @@ TEST_F(ColourLockFlat, ThePhoneTakesItsCodeOnlyOnOkAndTheMobileGoesWithTheSecond
   EXPECT_EQ(game->level().items(), std::vector{3}) << "both drawers are open, and the phone has done its work";
 }
 
-// The tiles stay where the last pattern left them, and each lamp's phase waits for its own print.
-TEST_F(ColourLockFlat, TheColourTilesKeepTheLastPatternAndWaitForTheNextPrint) {
-  continueAt(kFlat, {"zoom22", "Bhit1 Bhit2 Chit6 puzzlesolved13"});
-  EXPECT_TRUE(game->visible("yellow"));
-  EXPECT_EQ(game->find("yellow.t1")->state(), 2) << "the orange pattern stands on the tiles";
-  EXPECT_EQ(game->find("yellow.t5")->state(), 3);
-  // From orange's pattern to yellow's, the way the tiles turn.
-  const int turns[] = {2, 2, 2, 2, 2, 2, 2, 2, 2};
-  for (int tile = 1; tile <= 9; ++tile) {
-    for (int i = 0; i < turns[tile - 1]; ++i) game->tap("yellow.t" + std::to_string(tile));
-  }
-  game->settle();
-  game->expect("puzzlesolved14 and lit14 shown and blue shown");
-  EXPECT_EQ(game->find("blue.t2")->state(), 3) << "yellow's pattern stays for blue to start from";
-  game->tap("blue.t1");
-  EXPECT_EQ(game->find("blue.t1")->state(), 1) << "blue's print has not been seen";
+// Any lamp's pattern lights it, whichever lamp is ringed; the ring then passes on to the next lamp still dark, whose
+// print the tiles wait for. A new visit rings the first lamp still dark, and the tiles start from their first shape.
+TEST_F(ColourLockFlat, AnyLampsPatternLightsItAndTheRingPassesOn) {
+  const auto turn = [this](const std::vector<int>& turns) {
+    for (int tile = 1; tile <= 9; ++tile) {
+      for (int i = 0; i < turns[tile - 1]; ++i) game->tap("tiles.t" + std::to_string(tile));
+    }
+    game->settle();
+  };
+  continueAt(kFlat, {"zoom22", "Bhit1 Bhit2 Chit6"});
+  game->expect("ring13 shown and not ring14 shown");
+  turn({0, 2, 0, 2, 1, 2, 0, 2, 0});  // yellow's pattern, while orange is ringed
+  game->expect("puzzlesolved14 and not puzzlesolved13 and lit14 shown and ring15 shown and not ring13 shown");
+  EXPECT_EQ(game->find("tiles.t2")->state(), 3) << "the tiles stay as they are";
+  game->tap("tiles.t1");
+  EXPECT_EQ(game->find("tiles.t1")->state(), 1) << "blue's print has not been seen";
+  game->tap("downbtn");
+  game->tap("zoom22");
+  game->expect("ring13 shown");
+  EXPECT_EQ(game->find("tiles.t2")->state(), 1);
+  turn({1, 0, 1, 0, 2, 0, 1, 0, 1});  // orange's
+  // The ring passes over yellow, lit already.
+  game->expect("puzzlesolved13 and ring15 shown");
 }
 
 TEST_F(ColourLockFlat, ThePaperWeightsGoInAnyOrderAndTheStandOpensAfterTheThird) {
@@ -131,6 +138,19 @@ TEST_F(ColourLockFlat, ThePaperWeightsGoInAnyOrderAndTheStandOpensAfterTheThird)
   game->expect("p1 at a2 and drawer28 at a2");
   game->tap("pt1");
   game->expect("key_taken");
+}
+
+// The key turned in a game continued at the door opens it before the flat is left.
+TEST_F(ColourLockFlat, TheDoorOpensForTheKeyAfterAContinue) {
+  continueAt(kFlat, {"zoom29", kToTheFridge + " key_taken", {20}}, {{"effectsoundoff", true}});
+  game->state();
+  game->run("use 20 A");
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+  const Json sounds = game->state()["sounds"];
+  ASSERT_GE(sounds.size(), 2U);
+  EXPECT_EQ(sounds[0], "keyopen");
+  EXPECT_EQ(sounds[1], "dooropen_16");
 }
 
 TEST_F(ColourLockFlat, AGameLeftAsTheDoorOpensEndsOnContinue) {

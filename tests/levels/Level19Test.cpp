@@ -123,6 +123,24 @@ TEST_F(Woods, TheGlassPutsItsHintOffUntilItIsClosed) {
 }
 
 // The back door no longer empties the record before the end: a game left on its way out escapes again.
+// A roll stays in sight while its puzzle is done before the player's eyes, and is gone from the next entry on; a spent
+// Stick stays in the strip when a game continues, and leaves it only as its inner view closes.
+TEST_F(Woods, ARollGoesAtTheNextEntryAndASpentStickAsItsViewCloses) {
+  const std::string toTheTray = kBridge + " plant_taken1..4 plant_hit1..4 plantsolved corn_taken1";
+  continueAt(kWoods, {"zoom5", toTheTray, {9}});
+  game->run("use 9 teer");
+  game->expect("corn_hit1");
+  EXPECT_TRUE(game->visible("hint1"));
+  continueAt(kWoods, {"zoom5", toTheTray + " corn_hit1"});
+  EXPECT_FALSE(game->visible("hint1"));
+
+  continueAt(kWoods, {"main1", kRod, {16}});
+  EXPECT_EQ(game->level().items(), std::vector{16});
+  game->run("examine 16");
+  game->tap("closeBtn");
+  EXPECT_TRUE(game->level().items().empty());
+}
+
 TEST_F(Woods, TheRecordIsKeptUntilTheWoodsAreEscaped) {
   continueAt(kWoods, {"zoom41", kCode, {27}});
   // The key is dragged by hand, so that time passes only as the test lets it.

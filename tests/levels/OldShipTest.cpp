@@ -112,6 +112,18 @@ TEST_F(OldShip, TheFireStickServesTheLampAndTheWebInEitherOrder) {
   EXPECT_EQ(game->level().items(), std::vector<int>{}) << "the stick leaves after its second use";
 }
 
+// While the stick lights the lamp its slot stays, empty, and the record still holds it; it leaves at the lamp's end.
+TEST_F(OldShip, TheStickKeepsItsSlotWhileItWorks) {
+  continueAt(kShip, {"zoom12", "fire_taken1 anchor_taken1 rope_taken1 anchor_hit1 fire_hit1 foot_taken1", {1}});
+  dragByHand("i1", "light");
+  game->wait(200);
+  game->expect("fire_hit2 and held 1 and busy");
+  EXPECT_FALSE(game->visible("i1")) << "its slot stands empty";
+  EXPECT_EQ(record()["inven1"][2], 1);
+  game->settle();
+  EXPECT_EQ(game->level().items(), std::vector<int>{});
+}
+
 TEST_F(OldShip, TheStoneFliesOnlyFromTheSlingshot) {
   continueAt(kShip, {"zoom9", "stone_taken1 stick_taken1 stick_taken2 foot_taken1 rope_taken2 foot_hit1", {9, 22}});
   game->use(9, "rope");

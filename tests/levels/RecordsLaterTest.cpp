@@ -112,7 +112,7 @@ TEST_F(LaterLevels, SoundWhereTheirRulesSayAndNowhereElse) {
       {21, {"main1", ""}, "tap hint_btn", {}},
       {24, {"main1", ""}, "tap hint_btn", {"glSound"}},
       // Level 16's colour tiles click at each touch.
-      {16, {"zoom22", "Bhit1 Chit6"}, "tap orange.t1", {"numbtn"}},
+      {16, {"zoom22", "Bhit1 Chit6"}, "tap tiles.t1", {"numbtn"}},
       // Level 19's exit door, entered again, sounds its freed wheels, and once they are set a key's turn.
       {19, {"main4", "saveCheck key_hit2"}, "tap zoom41", {"arrowsnd", "end"}},
       {19, {"main4", "saveCheck key_hit2 num6_Corrected"}, "tap zoom41", {"arrowsnd", "key"}},
@@ -123,6 +123,37 @@ TEST_F(LaterLevels, SoundWhereTheirRulesSayAndNowhereElse) {
     game->state();
     game->runScript(heard.script);
     EXPECT_EQ(game->state()["sounds"], Json(heard.sounds));
+  }
+}
+
+// A board solved and celebrated whose opening was not yet shown opens before the player's eyes when the game
+// continues, and marks it shown.
+TEST_F(LaterLevels, AnOpeningNotYetShownPlaysOnContinue) {
+  const Json counters = {{"puz1", 0}, {"puz2", 0}};
+  const std::tuple<int, Position, const char*, const char*> cases[] = {
+      {22, {"zoom21", "puzzlesolved6 puzanim puzanim1"}, "opened", "puzanim2"},
+      {23, {"zoom11", "clue6_seen puzzlesolved1 puzanim puzanim1"}, "door11", "puzanim2"},
+      {23, {"zoom20", "clue12_seen puzzlesolved17 puzanim3 puzanim4"}, "door20", "puzanim5"},
+  };
+  for (const auto& [level, position, opening, mark] : cases) {
+    SCOPED_TRACE(std::to_string(level) + " " + opening);
+    continueAt({level, position, level == 23 ? counters : Json::object()});
+    // The mark is set only at the end of an opening that played.
+    game->expect(std::string(mark) + " and " + opening + " at a2");
+  }
+}
+
+// The music button stops the music; level 16's leaves the sounds that are playing to their end, where the others stop
+// them as well.
+TEST_F(LaterLevels, TheMusicButtonLeavesTheSoundsPlayingOnlyInLevel16) {
+  for (const auto& [level, silenced] : {std::pair{16, 0}, {15, 1}}) {
+    SCOPED_TRACE(level);
+    continueFrom(level, recordOf({"main1", ""}), {{"effectsoundoff", true}, {"Bgsoundoff", true}});
+    ASSERT_FALSE(game->recording().music.empty());
+    const int before = game->recording().silenced;
+    game->tap("btnMute1");
+    EXPECT_TRUE(game->recording().music.empty());
+    EXPECT_EQ(game->recording().silenced - before, silenced);
   }
 }
 

@@ -112,6 +112,27 @@ TEST_F(SpoiltLevel, ASkipRunsItsStepsOnceItHasSolvedThePuzzle) {
   game->expect("puzzlesolved1 and skipee");
 }
 
+// Each answer is taken once, the first still to be found that the wheels show, as its own time comes; the wheels stay
+// as they are for the next, and the lock's own steps wait for the last.
+TEST_F(SpoiltLevel, ALockOfSeveralAnswersTakesEachInItsTimeAndOpensOnceAllAreFound) {
+  std::ofstream(folder / "Game25.lvx", std::ios::binary) << sampleWith(
+      {{"/level/flags", R"(["open1", "clue1_saw", "puzzlesolved1", "lamp", "bell"])"},
+       {"/level/views/zoom2/objects/1",
+        R"({"kind": "CodeLock", "name": "lock", "faces": ["star", "moon", "leaf"], "drawn": ["faces"], "wraps": true,
+            "needs": "clue1_saw", "then": "clear open1",
+            "answers": [{"answer": [3, 3, 1], "solved": "lamp"}, {"answer": [1, 2, 1], "solved": "bell", "needs": "lamp"},
+                        {"answer": [2, 1, 3], "solved": "puzzlesolved1", "then": "remove 1"}]})"}});
+  continueAt(25, {"zoom2", "open1 paper_taken1 clue1_saw", {1}});
+  game->tap("lock.N2");
+  game->expect("not bell and lock.N2 at 2");
+  tap({"lock.N1", "lock.N1", "lock.N2"});
+  game->expect("lamp and not puzzlesolved1 and open1 and lock.N1 at 3 and lock.N2 at 3 and A at a1");
+  tap({"lock.N1", "lock.N2", "lock.N2"});
+  game->expect("bell and lock.N1 at 1 and lock.N2 at 2 and open1");
+  tap({"lock.N1", "lock.N2", "lock.N2", "lock.N3", "lock.N3"});
+  game->expect("puzzlesolved1 and not open1 and not held 1");
+}
+
 TEST_F(SpoiltLevel, ACounterKeptAsTextIsReadAndWrittenAsItsDigits) {
   std::ofstream(folder / "Game25.lvx", std::ios::binary)
       << sampleWith({{"/level/text counters", R"(["visits"])"}, {"/level/views/zoom1/steps", R"("add visits")"}});

@@ -106,6 +106,10 @@ void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, cons
     std::string when = waits.size() == 1 ? waits[0] : waits[0] + " or " + waits[1];
     // Some a puzzle's own solve turns dead, and that is no waiting.
     if (object["solved"]) when = "not " + object["solved"].text + " and (" + when + ")";
+    // One of several answers is solved once they all are.
+    std::string all;
+    for (const Doc& answer : object["answers"].children) all += (all.empty() ? "" : " and ") + answer["solved"].text;
+    if (!all.empty()) when = "not (" + all + ") and (" + when + ")";
     added.behaviour.when = when;
   }
 }

@@ -28,7 +28,10 @@ class SilentAudio : public Audio {
     if (recording_ && channel == loopChannel_) recording_->music.clear();
   }
 
-  void stopAll() override { stop(loopChannel_); }
+  void stopAll() override {
+    if (recording_) ++recording_->silenced;
+    stop(loopChannel_);
+  }
 
  private:
   Recording* recording_;

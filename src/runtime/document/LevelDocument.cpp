@@ -200,6 +200,7 @@ class Reader {
       if (!view.lineAt) view.lineAt = document_.lineAt;
     }
     document_.examineAnywhere = root_["examine anywhere"].boolOr(false);
+    document_.musicStopsSounds = root_["music stops sounds"].boolOr(true);
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];
     document_.guards = {readCondition(guards["back"], names_, true), readCondition(guards["close"], names_, true),

@@ -168,6 +168,7 @@ struct LevelDocument {
   int lineAt = 0;          // the views' place for lines, where they name none of their own
   // Whether an item touched in the strip while another item's inner view shows opens its own in that one's place.
   bool examineAnywhere = false;
+  bool musicStopsSounds = true;  // whether turning the music off stops the sounds playing too
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
   std::optional<int> meterMost;       // the highest value that the meter reads, when the milestones would pass it

@@ -355,7 +355,16 @@ struct Reachability::Rules {
     for (const Json* roll : listOf(at(view, "roll"))) {
       if (!at(*roll, "number").is_null()) rule.rolls.push_back("roll" + textOf(at(*roll, "number")));
     }
-    for (const Json* object : listOf(at(view, "objects"))) rule.objects.push_back(objectRule(*object));
+    for (const Json* object : listOf(at(view, "objects"))) {
+      // A lock of several answers is as many locks, each of one of them.
+      for (const Json* answer : listOf(at(*object, "answers"))) {
+        Json one = *object;
+        one.erase("answers");
+        for (const auto& [key, value] : answer->items()) one[key] = value;
+        rule.objects.push_back(objectRule(one));
+      }
+      if (at(*object, "answers").is_null()) rule.objects.push_back(objectRule(*object));
+    }
     return rule;
   }
 };

@@ -50,25 +50,43 @@ CellLists readCellLists(const Field& field, std::size_t count) {
   return lists;
 }
 
-PuzzleTerms readTerms(const ObjectSource& source) {
+// A puzzle of several answers names a flag for each of them, and none of its own.
+PuzzleTerms readTerms(const ObjectSource& source, bool several = false) {
   const Field& field = source.field;
-  return {source.names.one(field["solved"], &Names::flag), readCondition(field["live"], source.names, true),
-          readCondition(field["needs"], source.names, true), readSteps(field["then"], source.names),
-          readSteps(field["waiting"], source.names)};
+  if (several && field["solved"]) field["solved"].fail("each of the answers names its own flag");
+  const std::string solved = several ? "" : source.names.one(field["solved"], &Names::flag);
+  return {solved, readCondition(field["live"], source.names, true), readCondition(field["needs"], source.names, true),
+          readSteps(field["then"], source.names), readSteps(field["waiting"], source.names)};
 }
 
-MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::string display = {}) {
+std::vector<PuzzleAnswer> readAnswers(const ObjectSource& source) {
+  std::vector<PuzzleAnswer> answers;
+  for (const Field& answer : source.field["answers"].list()) {
+    answers.push_back({source.names.one(answer["solved"], &Names::flag),
+                       readCondition(answer["needs"], source.names, true), readSteps(answer["then"], source.names)});
+  }
+  return answers;
+}
+
+MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::string display = {},
+                      std::vector<PuzzleAnswer> answers = {}) {
   const Field& field = source.field;
-  if (layout.make()->solved()) field.fail("the answer is the start position");
+  const std::unique_ptr<Puzzle> start = layout.make();
+  for (int answer = 0; answer < std::max<int>(1, std::ssize(answers)); ++answer) {
+    start->aim(answer);
+    if (start->solved())
+      field.fail(answers.empty() ? "the answer is the start position" : "one of the answers is the start position");
+  }
   for (const std::string& name : layout.controls) source.child(name);
   for (const std::string& name : layout.pieces) source.child(name);
   Words click("sound numbtn", field);
   const Steps pressed = field["pressed"] || field["moved"] ? readSteps(field["pressed"], source.names)
                                                            : Steps{readStep(click, source.names)};
-  const auto spec = std::make_shared<const PuzzleSpec>(PuzzleSpec{
-      readTerms(source), std::move(layout), pressed, readSteps(field["moved"], source.names),
-      readSteps(field["refused"], source.names), readSteps(field["met"], source.names), std::move(display),
-      field["glide"].numberOr(160, 1, 2000), field["pause"].numberOr(0, 0, 2000), field["delay"].numberOr(0, 0, 2000)});
+  const auto spec = std::make_shared<const PuzzleSpec>(
+      PuzzleSpec{readTerms(source, !answers.empty()), std::move(answers), std::move(layout), pressed,
+                 readSteps(field["moved"], source.names), readSteps(field["refused"], source.names),
+                 readSteps(field["met"], source.names), std::move(display), field["glide"].numberOr(160, 1, 2000),
+                 field["pause"].numberOr(0, 0, 2000), field["delay"].numberOr(0, 0, 2000)});
   return [spec](const Placing& placing) { return std::make_unique<PuzzleObject>(placing, spec); };
 }
 
@@ -106,9 +124,18 @@ Point readPoint(const Field& field) {
 
 }  // namespace
 
+// With `answers` in place of `answer`, each of them opens it.
 MakeObject readCodeLock(const ObjectSource& source) {
   const Field& field = source.field;
-  const Faces answer = readList(field["answer"], 1, kMostFaces);
+  if (field["answers"] && field["answer"]) field["answer"].fail("the answers give it");
+  std::vector<Faces> answers;
+  for (const Field& each : field["answers"].list()) answers.push_back(readList(each["answer"], 1, kMostFaces));
+  if (field["answers"] && answers.size() < 2) field["answers"].fail("more than one answer is expected here");
+  if (answers.empty()) answers.push_back(readList(field["answer"], 1, kMostFaces));
+  const Faces answer = answers.front();
+  for (const Faces& other : answers) {
+    if (other.size() != answer.size()) field["answers"].fail("the answers differ in length");
+  }
   const Faces start = field["start"] ? readList(field["start"], 1, kMostFaces) : Faces(answer.size(), 1);
   if (start.size() != answer.size()) field.fail("the start and the answer differ in length");
   const NameList names = numberedNames(field["prefix"].textOr("N"), answer.size());
@@ -117,7 +144,9 @@ MakeObject readCodeLock(const ObjectSource& source) {
   CellLists turns;
   for (int i = 0; i < std::ssize(names); ++i) {
     wheels.push_back({start[i], source.child(names[i]).states, answer[i]});
-    if (std::max(start[i], answer[i]) > wheels.back().faceCount) field.fail(names[i] + " has too few faces");
+    for (const Faces& each : answers) {
+      if (std::max(start[i], each[i]) > wheels.back().faceCount) field.fail(names[i] + " has too few faces");
+    }
     turns.push_back({i});
   }
   if (field["untested"]) {
@@ -139,10 +168,11 @@ MakeObject readCodeLock(const ObjectSource& source) {
     addControls(buttons == "step" ? field["buttonPrefix"].textOr("b") : field["prefix"].textOr("N"), 1);
   }
 
-  PuzzleLayout layout(CodeLock(wheels, controls, field["wraps"].boolOr(false)));
+  answers.erase(answers.begin());
+  PuzzleLayout layout(CodeLock(wheels, controls, field["wraps"].boolOr(false), answers));
   layout.controls = controlNames;
   layout.pieces = names;
-  return makePuzzle(source, std::move(layout));
+  return makePuzzle(source, std::move(layout), {}, readAnswers(source));
 }
 
 MakeObject readSequenceLock(const ObjectSource& source) {

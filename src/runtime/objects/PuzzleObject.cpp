@@ -1,5 +1,7 @@
 #include "runtime/objects/PuzzleObject.h"
 
+#include <algorithm>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -18,7 +20,25 @@ PuzzleObject::PuzzleObject(const Placing& placing, std::shared_ptr<const PuzzleS
 }
 
 bool PuzzleObject::solved() const {
-  return role_ == Role::Solved || level_.state.get(spec_->terms.solved);
+  if (role_ == Role::Solved) return true;
+  if (spec_->answers.empty()) return level_.state.get(spec_->terms.solved);
+  return std::ranges::all_of(spec_->answers,
+                             [this](const PuzzleAnswer& answer) { return level_.state.get(answer.solved); });
+}
+
+const std::string& PuzzleObject::flagOf(int answer) const {
+  return spec_->answers.empty() ? spec_->terms.solved : spec_->answers[answer].solved;
+}
+
+// Of several answers, those already found are no longer looked for: the rules stay aimed at one still to be found.
+std::optional<int> PuzzleObject::found() {
+  if (spec_->answers.empty()) return puzzle_->solved() ? std::optional(0) : std::nullopt;
+  for (int answer = 0; answer < std::ssize(spec_->answers); ++answer) {
+    if (level_.state.get(flagOf(answer))) continue;
+    puzzle_->aim(answer);
+    if (puzzle_->solved()) return answer;
+  }
+  return std::nullopt;
 }
 
 void PuzzleObject::enter() {
@@ -28,8 +48,11 @@ void PuzzleObject::enter() {
 
 void PuzzleObject::refresh() {
   if (solved() && !puzzle_->solved()) {
+    // Where there are several answers, it shows the last.
+    const int last = std::max(0, static_cast<int>(std::ssize(spec_->answers)) - 1);
     puzzle_ = spec_->layout.make();
-    if (!puzzle_->resume(level_.state.solvedPieces(spec_->terms.solved))) puzzle_->solve();
+    puzzle_->aim(last);
+    if (!puzzle_->resume(level_.state.solvedPieces(flagOf(last)))) puzzle_->solve();
     show(false);
   }
   const bool dormant = !solved() && !spec_->terms.ready(level_);
@@ -50,11 +73,13 @@ void PuzzleObject::waited() {
   SceneObject::waited(spec_->terms.waiting);
 }
 
-void PuzzleObject::finish() {
-  level_.state.recordSolvedPieces(spec_->terms.solved, puzzle_->pieces());
-  level_.state.set(spec_->terms.solved, 1);
+void PuzzleObject::finish(int answer) {
+  level_.state.recordSolvedPieces(flagOf(answer), puzzle_->pieces());
+  level_.state.set(flagOf(answer), 1);
   show(false);
-  level_.run(spec_->terms.then);
+  Steps then = spec_->answers.empty() ? Steps() : spec_->answers[answer].then;
+  if (solved()) then.insert(then.end(), spec_->terms.then.begin(), spec_->terms.then.end());
+  level_.run(then);
 }
 
 void PuzzleObject::reset() {
@@ -93,10 +118,12 @@ void PuzzleObject::settle(bool moved) {
     pausedUntil_ = level_.stage.now() + spec_->pause;
     level_.run(spec_->moved);
   }
-  if (!puzzle_->solved()) return;
+  const std::optional<int> answer = found();
+  if (!answer) return;
   // The right answer before its time is turned down, and says so.
-  if (!spec_->terms.needs(level_)) return waited();
-  finish();
+  if (!spec_->terms.needs(level_) || (!spec_->answers.empty() && !spec_->answers[*answer].needs(level_)))
+    return waited();
+  finish(*answer);
 }
 
 void PuzzleObject::show(bool animated) {
@@ -140,6 +167,12 @@ void PuzzleObject::glide(const Clip& from, Clip& to) const {
 
 std::vector<Move> PuzzleObject::solution() const {
   if (!working_ || !spec_->terms.needs(level_)) return {};
+  // Of several answers, the first still to be found whose time has come.
+  const auto due = std::ranges::find_if(spec_->answers, [this](const PuzzleAnswer& answer) {
+    return !level_.state.get(answer.solved) && answer.needs(level_);
+  });
+  if (due == spec_->answers.end() && !spec_->answers.empty()) return {};
+  if (due != spec_->answers.end()) puzzle_->aim(static_cast<int>(due - spec_->answers.begin()));
   std::vector<Move> moves;
   for (const int control : puzzle_->solution()) {
     moves.push_back({controls_[control]});

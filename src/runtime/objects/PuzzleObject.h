@@ -21,8 +21,17 @@ struct PuzzleTerms {
   bool ready(LevelClip& level) const { return live(level) && needs(level); }
 };
 
+// One of several answers that a puzzle takes, with the flag that it sets and what follows it. Such a puzzle has no
+// flag of its own: it is solved once each of its answers has been found, and its `then` runs then.
+struct PuzzleAnswer {
+  std::string solved;
+  Condition needs;
+  Steps then;
+};
+
 struct PuzzleSpec {
   PuzzleTerms terms;
+  std::vector<PuzzleAnswer> answers;  // none where it takes one
   PuzzleLayout layout;
   Steps pressed, moved, refused;  // refused: a press that the rules turn down
   Steps met;                      // a press that comes one step nearer the answer
@@ -44,10 +53,13 @@ class PuzzleObject : public SceneObject {
 
  private:
   bool solved() const;
+  const std::string& flagOf(int answer) const;
+  // The first answer still to be found that the pieces show, if any, aiming the rules at it.
+  std::optional<int> found();
   void press(int control);
   void settle(bool moved);
   void waited();
-  void finish();
+  void finish(int answer);
   void show(bool animated);
   void showPiece(Clip& piece, int face, bool animated);
   void glide(const Clip& from, Clip& to) const;

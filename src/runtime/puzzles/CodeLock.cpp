@@ -4,6 +4,14 @@
 
 namespace quorrel {
 
+CodeLock::CodeLock(std::vector<Wheel> wheels, std::vector<Control> controls, bool wraps,
+                   std::vector<std::vector<int>> others)
+    : wheels_(std::move(wheels)), controls_(std::move(controls)), wraps_(wraps) {
+  answers_.emplace_back();
+  for (const Wheel& wheel : wheels_) answers_.front().push_back(wheel.answer);
+  for (std::vector<int>& other : others) answers_.push_back(std::move(other));
+}
+
 bool CodeLock::press(int control) {
   const std::vector<int> before = pieces();
   for (const int index : controls_[control].wheels) {
@@ -20,6 +28,10 @@ bool CodeLock::solved() const {
 
 void CodeLock::solve() {
   for (Wheel& wheel : wheels_) wheel.face = wheel.answer;
+}
+
+void CodeLock::aim(int answer) {
+  for (std::size_t i = 0; i < wheels_.size(); ++i) wheels_[i].answer = answers_.at(answer).at(i);
 }
 
 std::vector<int> CodeLock::solution() const {

@@ -23,6 +23,9 @@ class Puzzle {
   virtual bool solved() const = 0;
   // Goes straight to the solved position.
   virtual void solve() = 0;
+  // Where several answers open it, which of them `solved`, `solve` and `solution` mean from now on (0, the first, by
+  // default).
+  virtual void aim(int /*answer*/) {}
   // Lets go of a pose that lasts only a moment, such as a wrong button held down; whether anything changed.
   virtual bool relax() { return false; }
   // Takes up a solved position that was reached before, where several are; false if these pieces show none.
