@@ -80,5 +80,38 @@ TEST_F(RuntimeRule, AnItemTouchedOverAnotherItemsInnerViewOpensNothingUnlessTheL
   }
 }
 
+// A line stands low, high or at the top: the first place clear of the touch that called for it, over the least of the
+// props that take touches, unless its view pins it. Here a touch on a plaque on the wall shows it.
+TEST_F(RuntimeRule, ALineStandsClearOfItsTouchAndOfPropsUnlessItsViewPinsIt) {
+  // The high place lies over the top of the room's door, so what pushes a line up here sends it to the top.
+  constexpr double kLow = 392, kTop = 72;
+  const std::string plaque =
+      "    hints: [scan]\n    objects:\n      plaque: {at: [420, %], area: [-10, -10, 20, 20], "
+      "click: say unread}\n";
+  const auto at = [&](int y) {
+    std::string text = plaque;
+    return text.replace(text.find('%'), 1, std::to_string(y));
+  };
+  const std::string mat = "      mat: {at: [420, 396], area: [-120, -18, 240, 36], click: say unread}\n";
+  const struct {
+    const char* what;
+    int plaqueY;
+    std::string more, pin;
+    double stands;
+  } cases[] = {
+      {"over nothing", 200, "", "", kLow},
+      {"called from the low place", 392, "", "", kTop},
+      {"over a prop", 200, mat, "", kTop},
+      {"pinned over the touch", 392, "", "    line at: low\n", kLow},
+      {"pinned over a prop", 200, mat, "    line at: low\n", kLow},
+  };
+  for (const auto& each : cases) {
+    Driver& game = play({{"    hints: [scan]\n", at(each.plaqueY) + each.more + each.pin}});
+    game.tap(Point{420, static_cast<double>(each.plaqueY)});
+    ASSERT_EQ(game.text("sayNote.txt"), "Read the paper first.") << each.what;
+    EXPECT_EQ(game.find("sayNote")->position().y, each.stands) << each.what;
+  }
+}
+
 }  // namespace
 }  // namespace quorrel
