@@ -144,10 +144,14 @@ void LevelClip::pause() {
   itemUse.cancel();
 }
 
+// What waited for play to go on, as an item that an inner view hands over once a stage ends in the background,
+// happens now.
 void LevelClip::resume() {
   if (!std::exchange(inBackground_, false) || !started()) return;
-  controls.soundreset();
-  if (playing()) clock.run();
+  handle([this] {
+    controls.soundreset();
+    if (playing()) clock.run();
+  });
 }
 
 void LevelClip::clearRecord() {

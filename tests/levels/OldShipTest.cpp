@@ -97,6 +97,23 @@ TEST_F(OldShip, TheFirstBucketAsksForWhicheverFullBucketComesFirstInTheStrip) {
   EXPECT_EQ(game->level().items(), (std::vector{4, 3, 24})) << "the emptied buckets are gone, the paper is held";
 }
 
+// The water that rises while the app is in the background still hands the paper over once the game is continued,
+// rather than leaving it drawn large above the bucket.
+TEST_F(OldShip, ThePaperGoesToTheStripWhenTheGameIsContinuedAfterTheBucketFilledInTheBackground) {
+  continueAt(kShip, {"main1", "bucket_taken1..3 bucket_hit1 bucket_hit2", {5, 7}});
+  game->examine(5);
+  game->settle();
+  dragByHand("mcContainer.i2", "bucket");
+  game->wait(200);
+  game->background();
+  game->wait(500);
+  game->foreground();
+  game->settle();
+  game->tap("continu");
+  EXPECT_EQ(game->level().items(), (std::vector{5, 24}));
+  EXPECT_EQ(game->find("bucket.pt1"), nullptr);
+}
+
 TEST_F(OldShip, TheFireStickServesTheLampAndTheWebInEitherOrder) {
   continueAt(kShip, {"zoom12", "fire_taken1 anchor_taken1 rope_taken1 anchor_hit1", {1}});
   game->use(1, "light");
