@@ -134,8 +134,9 @@ TEST(LevelPages, APageIsInItsLanguageAndInPartsByRoom) {
   EXPECT_THAT(english, HasSubstr("<h1>Level 1: The Modern Flat</h1>"));
   EXPECT_THAT(german, HasSubstr("<h1>Level 1: Die moderne Wohnung</h1>"));
   EXPECT_THAT(english, HasSubstr("Take “Magnifier”: tap the place marked 1."));
-  EXPECT_THAT(english, HasSubstr("<a href=\"#part-2\">Room 2</a>"));
-  EXPECT_THAT(english, HasSubstr("<h2 id=\"part-2\">Room 2</h2>"));
+  EXPECT_THAT(english, HasSubstr("<a href=\"#part-2\">Dining room</a>"));
+  EXPECT_THAT(english, HasSubstr("<h2 id=\"part-2\">Dining room</h2>"));
+  EXPECT_THAT(german, HasSubstr("<h2 id=\"part-2\">Esszimmer</h2>"));
   // The tour's panels show words: each language has its own picture of them, which holds only the part where the words
   // differ and lies over the English one, and a scene without words is drawn once for every language.
   const std::vector<std::string> inEnglish = Pages::picturesOn(folder / "walkthrough.en.html");
@@ -177,8 +178,8 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_EQ(keys.size(), 3);
   EXPECT_THAT(first, Not(HasSubstr("This is the “Magnifier”")));
 
-  // Rooms go by their names where the level gives them, and by their numbers elsewhere.
-  EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to go to Room 2."));
+  // Rooms go by their names, in the page's language.
+  EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to go to Dining room."));
   const std::string named = Pages::textOf(folder / "17/walkthrough.de.html");
   EXPECT_THAT(named, HasSubstr("<li><a href=\"#part-2\">Salon</a></li>"));
   EXPECT_THAT(named, HasSubstr("<h2 id=\"part-1\">Flur</h2>"));
