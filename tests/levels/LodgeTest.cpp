@@ -129,6 +129,33 @@ TEST_F(Lodge, AViewLeftOnItsWayGoesOnWhenItIsEnteredAgain) {
   game->expect("puzzlesolved4 and bag shown");
 }
 
+// Over the grounds the magpie calls as each pass begins, one call right after another, and twice more on its way;
+// once the arrow has brought it down the sky is empty and quiet.
+TEST_F(Lodge, TheMagpieCallsAtEachPassUntilTheArrowBringsItDown) {
+  const std::string bowReady = kInTheHall + " bow bow_hit arrow1";
+  const auto calls = [](int count) { return Json(std::vector<std::string>(count, "bird")); };
+  constexpr int kPass = 6667;  // 200 states
+
+  const Json soundOn = {{"effectsoundoff", true}};
+  continueAt(kLodge, {"main4", bowReady}, soundOn);
+  const Json entered = game->state()["sounds"];
+  ASSERT_FALSE(entered.empty());
+  EXPECT_EQ(entered.back(), "bird") << "as the grounds are entered";
+  EXPECT_TRUE(game->visible("bird"));
+  game->wait(3000);
+  EXPECT_EQ(game->state()["sounds"], calls(2)) << "the second call of the pass and the first on its way";
+  for (int pass = 1; pass <= 2; ++pass) {
+    game->wait(kPass);
+    EXPECT_EQ(game->state()["sounds"], calls(5)) << "pass " << pass;
+  }
+
+  continueAt(kLodge, {"main4", bowReady + " arrow_hit puzzlesolved4"}, soundOn);
+  game->state();
+  game->wait(2 * kPass);
+  EXPECT_EQ(game->state()["sounds"], Json::array());
+  EXPECT_FALSE(game->visible("bird"));
+}
+
 TEST_F(Lodge, TheCrownFillsTheMeterAndTheChainRunsOnToTheEnd) {
   const std::string diamondsSet = kInTheHall + " " + kAllDiamonds + " diamond_hit1..8 crown";
   continueAt(kLodge, {"zoom44", diamondsSet, {15}});
