@@ -113,5 +113,49 @@ TEST_F(RuntimeRule, ALineStandsClearOfItsTouchAndOfPropsUnlessItsViewPinsIt) {
   }
 }
 
+// A board whose moves wait keeps, with `marks`, both tiles of a move marked until it is shown, marks a tile pressed
+// meanwhile until a later move takes it, and lets go of the selected tile only when a move would be shown. Without
+// `marks` every selection goes at once.
+TEST_F(RuntimeRule, ABoardThatKeepsMarksMarksWhatIsPressedWhileAMoveWaits) {
+  const std::string codeLock =
+      "{kind: CodeLock, part: locks/wheels, on: dresser.lock, faces: [star, moon, leaf], "
+      "answer: [2, 1, 3],";
+  const std::string board =
+      "{kind: TileSwapPuzzle, part: locks/picture-tiles, picture: clues/seascape, columns: 3, "
+      "size: 30, on: dresser.lock, start: [2, 1, 4, 3, 5, 6], answer: [1, 2, 3, 4, 5, 6], "
+      "pressed: [], delay: 500,";
+  const struct {
+    std::vector<int> touches;
+    int wait;
+    std::vector<int> marked, markedWithout;  // with `marks` and without
+  } steps[] = {
+      {{1, 2}, 100, {1, 2}, {}},                             // a move waits
+      {{4}, 100, {1, 2, 4}, {}},                             // a tile pressed meanwhile
+      {{}, 400, {4}, {}},                                    // the move is shown
+      {{5, 5}, 100, {4, 5}, {}},                             // letting go of the selected tile
+      {{}, 500, {4}, {}},        {{4, 3}, 100, {3, 4}, {}},  // a later move takes the marked tile, and solves the board
+      {{}, 500, {}, {}},
+  };
+  for (const bool marks : {true, false}) {
+    Driver& game = play({{codeLock, board + (marks ? " marks: true," : "")}});
+    game.runScript("tap zoom1\ntap box\ntap box.pt1\nexamine 1\ntap closeBtn\ntap downbtn\ntap zoom2");
+    for (const auto& step : steps) {
+      for (const int tile : step.touches) {
+        const Point at = game.find("lock.t" + std::to_string(tile))->bounds().centre();
+        game.press(at);
+        game.release(at);
+      }
+      game.wait(step.wait);
+      std::vector<int> marked;
+      for (int tile = 1; tile <= 6; ++tile) {
+        if (game.find("lock.t" + std::to_string(tile))->glow()) marked.push_back(tile);
+      }
+      EXPECT_EQ(marked, marks ? step.marked : step.markedWithout) << marks << " after touching " << step.touches.size();
+    }
+    EXPECT_EQ(game.find("lock.t1")->state(), 1) << marks;
+    EXPECT_TRUE(game.level().state.get("puzzlesolved1")) << marks;
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

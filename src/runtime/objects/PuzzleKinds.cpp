@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 #include "runtime/objects/MazeObject.h"
 #include "runtime/puzzles/AdjacentSwapPuzzle.h"
@@ -79,6 +80,10 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
   }
   for (const std::string& name : layout.controls) source.child(name);
   for (const std::string& name : layout.pieces) source.child(name);
+  // A mark goes on the piece that was pressed, so only a puzzle whose controls are its pieces keeps them.
+  const bool marks = field["marks"].boolOr(false);
+  if (marks && !std::ranges::equal(layout.controls, layout.pieces | std::views::take(layout.controls.size())))
+    field["marks"].fail("only a puzzle whose controls are its pieces keeps marks");
   Words click("sound numbtn", field);
   const Steps pressed = field["pressed"] || field["moved"] ? readSteps(field["pressed"], source.names)
                                                            : Steps{readStep(click, source.names)};
@@ -86,7 +91,7 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
       PuzzleSpec{readTerms(source, !answers.empty()), std::move(answers), std::move(layout), pressed,
                  readSteps(field["moved"], source.names), readSteps(field["refused"], source.names),
                  readSteps(field["met"], source.names), std::move(display), field["glide"].numberOr(160, 1, 2000),
-                 field["pause"].numberOr(0, 0, 2000), field["delay"].numberOr(0, 0, 2000)});
+                 field["pause"].numberOr(0, 0, 2000), field["delay"].numberOr(0, 0, 2000), marks});
   return [spec](const Placing& placing) { return std::make_unique<PuzzleObject>(placing, spec); };
 }
 

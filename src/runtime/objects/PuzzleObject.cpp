@@ -17,6 +17,7 @@ PuzzleObject::PuzzleObject(const Placing& placing, std::shared_ptr<const PuzzleS
     : SceneObject(placing), spec_(std::move(spec)), puzzle_(spec_->layout.make()) {
   for (const std::string& name : spec_->layout.controls) controls_.push_back(child(name));
   for (const std::string& name : spec_->layout.pieces) pieces_.push_back(child(name));
+  marked_.assign(pieces_.size(), false);
 }
 
 bool PuzzleObject::solved() const {
@@ -76,6 +77,7 @@ void PuzzleObject::waited() {
 void PuzzleObject::finish(int answer) {
   level_.state.recordSolvedPieces(flagOf(answer), puzzle_->pieces());
   level_.state.set(flagOf(answer), 1);
+  marked_.assign(marked_.size(), false);
   show(false);
   Steps then = spec_->answers.empty() ? Steps() : spec_->answers[answer].then;
   if (solved()) then.insert(then.end(), spec_->terms.then.begin(), spec_->terms.then.end());
@@ -85,27 +87,42 @@ void PuzzleObject::finish(int answer) {
 void PuzzleObject::reset() {
   if (solved() || level_.stage.now() < std::max(pausedUntil_, delayedUntil_)) return;
   puzzle_ = spec_->layout.make();
+  marked_.assign(marked_.size(), false);
   show(false);
 }
 
 void PuzzleObject::press(int control) {
   const std::int64_t now = level_.stage.now();
-  // A move that waits to be shown takes the presses made meanwhile as a sound alone.
-  if (now < delayedUntil_) return level_.run(spec_->pressed);
+  // A move that waits to be shown takes the presses made meanwhile as a sound alone, or a mark where it keeps them.
+  if (now < delayedUntil_) {
+    if (spec_->marks) marked_[control] = true;
+    showMarks();
+    return level_.run(spec_->pressed);
+  }
   if (now < pausedUntil_) return;
   // The note answers the press that met the end; any other press puts it away.
   puzzle_->jammed(control) ? level_.controls.showResetNote() : level_.controls.hideResetNote();
+  const std::optional<int> held = puzzle_->selected();
   const bool moved = puzzle_->press(control);
   level_.run(spec_->pressed);
   if (puzzle_->refused()) level_.run(spec_->refused);
   if (puzzle_->advanced()) level_.run(spec_->met);
-  if (!moved || spec_->delay == 0) return settle(moved);
-  // The selection goes at once; the faces stay where they were until the move is shown.
-  for (Clip* piece : pieces_) {
-    if (piece) piece->setGlow(std::nullopt);
+  // Where marks are kept, letting go of the selected piece is a move of it alone, and waits as one.
+  const bool letGo = spec_->marks && held == control && !puzzle_->selected();
+  if ((!moved && !letGo) || spec_->delay == 0) return settle(moved);
+  // The faces stay where they were until the move is shown. The selection goes at once, unless marks are kept: then
+  // the pieces of the move stay marked until it is shown.
+  std::vector<int> moving(held ? 1 : 0, held.value_or(0));
+  for (const auto& [from, to] : puzzle_->carried()) moving.insert(moving.end(), {from, to});
+  if (spec_->marks) {
+    for (const int piece : moving) marked_[piece] = true;
   }
+  showMarks();
   delayedUntil_ = now + spec_->delay;
-  level_.stage.after(spec_->delay, delaying_, event([this] { settle(true); }));
+  level_.stage.after(spec_->delay, delaying_, event([this, moving, moved] {
+                       for (const int piece : moving) marked_[piece] = false;
+                       settle(moved);
+                     }));
 }
 
 void PuzzleObject::settle(bool moved) {
@@ -126,6 +143,12 @@ void PuzzleObject::settle(bool moved) {
   finish(*answer);
 }
 
+void PuzzleObject::showMarks() {
+  for (int i = 0; i < std::ssize(pieces_); ++i) {
+    if (pieces_[i]) pieces_[i]->setGlow(marked_[i] ? std::optional(kSelection) : std::nullopt);
+  }
+}
+
 void PuzzleObject::show(bool animated) {
   const std::vector<int> faces = puzzle_->pieces();
   faces_.resize(faces.size());
@@ -133,7 +156,7 @@ void PuzzleObject::show(bool animated) {
     if (!pieces_[i]) continue;
     if (faces[i] != faces_[i]) showPiece(*pieces_[i], faces[i], animated);
     const bool selected = puzzle_->selected() == i;
-    pieces_[i]->setGlow(selected ? std::optional(kSelection) : std::nullopt);
+    pieces_[i]->setGlow(selected || marked_[i] ? std::optional(kSelection) : std::nullopt);
     // Above its neighbours, which would otherwise cover the edges of the glow.
     if (selected) pieces_[i]->bringToFront();
     // A solved lock has done with the pegs that show where its wheels stop, which would read as stray marks.

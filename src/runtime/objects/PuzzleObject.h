@@ -39,6 +39,8 @@ struct PuzzleSpec {
   int glide;                      // how long a face takes to its new cell
   int pause;                      // how long presses are ignored after a move
   int delay;                      // how long a move waits before it is shown; presses meanwhile only sound
+  // During that wait the selection stays, and a piece pressed meanwhile is marked until it is part of a later move.
+  bool marks;
 };
 
 class PuzzleObject : public SceneObject {
@@ -58,6 +60,7 @@ class PuzzleObject : public SceneObject {
   std::optional<int> found();
   void press(int control);
   void settle(bool moved);
+  void showMarks();
   void waited();
   void finish(int answer);
   void show(bool animated);
@@ -67,7 +70,8 @@ class PuzzleObject : public SceneObject {
   const std::shared_ptr<const PuzzleSpec> spec_;
   std::unique_ptr<Puzzle> puzzle_;
   std::vector<Clip*> controls_, pieces_;
-  std::vector<int> faces_;  // as shown
+  std::vector<int> faces_;    // as shown
+  std::vector<bool> marked_;  // by pieces: pressed while a move waited, or taking part in the move that waits
   bool working_ = false;
   bool dormant_ = false;
   int lighting_ = 0;
