@@ -66,10 +66,10 @@ std::vector<std::string> Views::copiesAt(Point at) const {
   if (!scene_) return copies;
   const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
     const std::string& tag = clip.definition().tag;
-    if (clip.name().starts_with('~') && level_.document.objectTagged(tag) && clip.shown() &&
-        clip.bounds().contains(at)) {
-      copies.push_back(tag);
-    }
+    const ObjectSpec* object = level_.document.objectTagged(tag);
+    // A twin acts here, but it is still a copy of what its own view works.
+    const bool copy = clip.name().starts_with('~') || (object && object->twins.contains(scene_->view.name));
+    if (copy && object && clip.shown() && clip.bounds().contains(at)) copies.push_back(tag);
     for (const ClipPtr& child : clip.children()) gather(*child);
   };
   for (const ClipPtr& child : scene_->clip->children()) gather(*child);

@@ -41,6 +41,29 @@ TEST_F(RuntimeRule, AWayInShowsOnlyWhileItsOwnConditionHoldsToo) {
   EXPECT_EQ(game.view(), "zoom3");
 }
 
+// A close-up's object that names a room as its twin acts there as in its own view, by the same flag: the box opens and
+// shuts by its lid in the room and gives up the paper there, the close-up shows it as the room left it, and what the
+// twin takes a touch on never also leads in.
+TEST_F(RuntimeRule, ATwinActsInTheViewThatItNamesAsItDoesInItsOwn) {
+  Driver& game =
+      play({{"box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1}",
+             "box: {kind: ToggleProp, prop: box, flag: open1, touch: mc, states: 20, offers: 1, twin: main1}"}});
+  game.tap("box.mc");
+  EXPECT_EQ(game.view(), "main1");
+  game.expect("open1 and box at a2");
+  game.tap("box.mc");
+  game.expect("not open1 and box at a1");
+  game.tap("zoom1");
+  EXPECT_EQ(game.view(), "zoom1");
+  game.tap("box");
+  game.expect("open1");
+  game.tap("downbtn");
+  game.expect("box at a2 and box.pt1 shown");
+  game.tap("box.pt1");
+  EXPECT_EQ(game.view(), "main1");
+  game.expect("paper_taken1");
+}
+
 // A free roll bears the price like any roll not yet bought, opens for nothing, and loses the price once it has been
 // rolled up again; the price comes back with the view, since nothing was bought.
 TEST_F(RuntimeRule, AFreeRollBearsItsPriceUntilItIsRolledUp) {

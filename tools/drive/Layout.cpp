@@ -216,6 +216,7 @@ class Inspector {
     const Clip* object = objectClipOf(clip);
     if (inPassedOver(above)) above = nullptr;
     if (above && !pickUp && object && within(above, *object)) above = nullptr;
+    if (above && !pickUp && twinInto(clip.name(), *above)) above = nullptr;
     if (above && !within(above, clip) && !above->contains(clip)) {
       note("covered", owner, clip.path() + " is covered at its centre by " + describe(*above));
     }
@@ -442,6 +443,15 @@ class Inspector {
     const Owner owner = ownerOf(clip);
     const bool ofTheView = owner.name == scene_->view.name;
     return ofTheView ? "the view's own picture (" + clip.path() + ")" : owner.name + " (" + clip.path() + ")";
+  }
+
+  // Whether the clip belongs to a twin of an object of the close-up `view`: it acts here as it does there, and leaves
+  // to the way into that close-up only what it takes no touch on.
+  bool twinInto(const std::string& view, const Clip& clip) const {
+    const Clip* object = objectClipOf(clip);
+    const std::string tag = object ? object->definition().tag : "";
+    const ObjectSpec* spec = object ? level_.document.objectTagged(tag) : nullptr;
+    return spec && tag.substr(0, tag.find('/')) == view && spec->twins.contains(scene_->view.name);
   }
 
   // The clip of the object that it belongs to.

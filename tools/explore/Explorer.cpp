@@ -412,8 +412,12 @@ class Explorer {
       Clip* thing = least(things, tries);
       ++tries(thing);
       const std::vector<int> before = objectStates();
+      const std::size_t ways = moves_.ways().size();
       player_.touch(thing);
       if (!follow() || objectStates() == before) ++vain;
+      // A touch that opened a way on, as a cupboard that now shows a way into its close-up, is followed before the
+      // next touch shuts it again.
+      if (stillIn(view) && moves_.ways().size() > ways) return;
     }
   }
 

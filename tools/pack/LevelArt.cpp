@@ -26,11 +26,16 @@ class Casting {
  public:
   Casting(const Doc& views, std::string view) : views_(views), view_(std::move(view)) {}
 
-  void cast(Node& node, bool live = true, std::string path = {}) const {
-    if (!node.owner.empty()) live = node.owner == view_ && !inSolved(path);
+  // `acting` is the view whose object a twin here stands for: what that view owns inside it takes touches here too.
+  void cast(Node& node, bool live = true, std::string path = {}, std::string acting = {}) const {
+    if (!node.owner.empty()) live = (node.owner == view_ || node.owner == acting) && !inSolved(path);
     std::vector<std::string> groups;
     if (!node.bindings.empty()) {
-      const auto own = std::ranges::find(node.bindings, view_, &Binding::view);
+      auto own = std::ranges::find(node.bindings, view_, &Binding::view);
+      if (own == node.bindings.end() && !inSolved(path)) {
+        own = std::ranges::find_if(node.bindings, [&](const Binding& binding) { return twinsHere(binding); });
+        if (own != node.bindings.end()) acting = own->view;
+      }
       live = own != node.bindings.end();
       groups = bind(node, live ? *own : copied(node), path);
     }
@@ -43,7 +48,7 @@ class Casting {
     if (live && behaviour.name == "pt1") behaviour.fingerSized = true;
     if (!live) behaviour.solid = false;
     if (!live && !behaviour.name.empty()) behaviour.name.insert(0, "~");
-    for (Node& child : node.children) cast(child, live, path);
+    for (Node& child : node.children) cast(child, live, path, acting);
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
       node.wrap();
       node.behaviour.name = (live ? "" : "~") + *group;
@@ -66,6 +71,12 @@ class Casting {
   }
 
   static bool inSolved(const std::string& path) { return path.find('#') != path.npos; }
+
+  // An object that names this view as its `twin` acts here as it does in its own.
+  bool twinsHere(const Binding& binding) const {
+    const Doc& twin = views_[binding.view]["objects"][binding.key]["twin"];
+    return std::ranges::any_of(twin.oneOrMany(), [&](const Doc* each) { return each->text == view_; });
+  }
 
   // Returns the names of the groups that a dotted key needs around the node.
   std::vector<std::string> bind(Node& node, const Binding& binding, const std::string& path) const {

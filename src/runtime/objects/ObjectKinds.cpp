@@ -90,6 +90,10 @@ void readObject(ObjectSpec& object, const Field& field, const Names& names, cons
     object.states[state] = readSteps(steps, names, &soundsOnly);
     if (soundsOnly) object.sounding.insert(state);
   }
+  for (const Field& twin : field["twin"].list()) {
+    if (twin.text() == view) twin.fail("a twin stands in another view");
+    object.twins.insert(names.one(twin, &Names::view));
+  }
   readHandlers(object, Touch::Click, field["click"], source);
   readHandlers(object, Touch::Press, field["press"], source);
   object.make = kindOf(field).read(source);

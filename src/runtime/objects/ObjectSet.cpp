@@ -20,7 +20,7 @@ void ObjectSet::bind(Clip& clip, std::string_view view) {
   if (const auto when = level_.document.whens.find(tag); when != level_.document.whens.end()) {
     conditionals_.push_back({clip.shared_from_this(), when->second, true});
   } else if (const ObjectSpec* spec = level_.document.objectTagged(tag)) {
-    const bool own = std::string_view(tag).substr(0, tag.find('/')) == view;
+    const bool own = std::string_view(tag).substr(0, tag.find('/')) == view || spec->twins.contains(std::string(view));
     const Role role = tag.ends_with("#solved") ? Role::Solved : own ? Role::Live : Role::Copy;
     objects_.push_back(spec->make({level_, *spec, clip, role}));
   }

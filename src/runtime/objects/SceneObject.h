@@ -43,7 +43,8 @@ struct ObjectSpec {
   std::map<std::string, std::string> waived;  // layout findings that the document accepts here, with the reasons
   std::map<std::string, int> labels;
   std::map<int, Steps> states;
-  std::set<int> sounding;  // the states whose steps only play sounds
+  std::set<int> sounding;       // the states whose steps only play sounds
+  std::set<std::string> twins;  // the other views in which its copy acts as it does in its own
   std::vector<Handler> handlers;
   std::function<std::unique_ptr<SceneObject>(const Placing&)> make;
 };
