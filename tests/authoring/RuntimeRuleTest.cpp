@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "authoring/SampleCopy.h"
 #include "drive/Driver.h"
 #include "runtime/LevelClip.h"
@@ -82,11 +84,13 @@ TEST_F(RuntimeRule, AFreeRollBearsItsPriceUntilItIsRolledUp) {
 }
 
 // An item that has an inner view of its own, touched in the strip while another's is shown, opens nothing there: the
-// player leaves that view by closing it. A level may let it take that one's place.
+// player leaves that view by closing it, and a hint that points at the item to look at it shows that way out first. A
+// level may let it take that one's place.
 TEST_F(RuntimeRule, AnItemTouchedOverAnotherItemsInnerViewOpensNothingUnlessTheLevelSays) {
   const Edits secondPaper = {
       {"  2: {name: key", "  3: {name: note, flag: note_taken1, part: items/paper, view: iner2}\n  2: {name: key"},
-      {"    steps: set clue1_saw\n", "    steps: [set clue1_saw, give 3]\n"},
+      {"    steps: set clue1_saw\n    hints: [goto zoom2 id 3]\n",
+       "    steps: [set clue1_saw, give 3]\n    hints: [item 3 id 3]\n"},
       {"  # After the shell",
        "  iner2:\n    scene: [{part: stages/examine, with: {item: {part: items/paper}}}]\n\n  # After"}};
   for (const bool anywhere : {false, true}) {
@@ -95,6 +99,13 @@ TEST_F(RuntimeRule, AnItemTouchedOverAnotherItemsInnerViewOpensNothingUnlessTheL
     Driver& game = play(edits);
     game.runScript("tap zoom1\ntap box\ntap box.pt1\nexamine 1");
     ASSERT_EQ(game.view(), "iner1");
+    game.tap("hint_btn");
+    game.settle();
+    const Json hint = game.state()["hint"];
+    ASSERT_FALSE(hint.is_null()) << anywhere;
+    const std::string kind = hint["kind"], target = hint["target"];
+    EXPECT_EQ(kind, "item");
+    EXPECT_TRUE(anywhere ? target.find("mcContainer.i") != std::string::npos : target.ends_with("closeBtn")) << target;
     game.examine(3);
     EXPECT_EQ(game.view(), anywhere ? "iner2" : "iner1") << anywhere;
     game.tap("closeBtn");

@@ -238,7 +238,9 @@ class Explorer {
         if (marked && level().views.current()->isRoom()) return leaveRoom(*marked);
         break;
       case HintKind::Item:
-        if (marked && marked != level().slotOf(hint->item) && !isStripArrow(*marked)) {
+        // Over another item's inner view, an item to be looked at shows the way out of that one first.
+        if (marked && marked != level().slotOf(hint->item) && !isStripArrow(*marked) &&
+            marked != level().views.wayOut()) {
           return drag(hint->item, requirePointOn(*marked));
         }
         break;

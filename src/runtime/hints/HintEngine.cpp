@@ -125,7 +125,13 @@ void HintEngine::showItem(const Hint& hint) {
   const Clip* target = level_.itemUse.targetFor(hint.item);
   marked_ = hint;
   marked_.path = (target ? target : slot)->path();
-  if (!target) return marks_->glowSlot(*slot);
+  if (!target) {
+    // An item that is only to be looked at opens nothing over another item's inner view: the way out comes first.
+    const std::string& view = level_.document.items.at(hint.item).view;
+    if (!view.empty() && level_.views.examined() && !level_.views.is(view) && !level_.document.examineAnywhere)
+      return mark(hint, level_.views.wayOut(), &HintMarks::glow);
+    return marks_->glowSlot(*slot);
+  }
   handMoving_ = true;
   marks_->drag(*slot, *target, level_.event([this] {
     handMoving_ = false;
