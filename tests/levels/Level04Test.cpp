@@ -91,20 +91,20 @@ TEST_F(Kitchen, TheSafeTakesAllFourChocolatesAndTheCoffeeMachineTakesItsItemsInT
   EXPECT_EQ(game->view(), "main1");
 }
 
-// The chocolates share the box's view: one let go over the box that another opened lies there already, and takes
-// that one's place rather than being refused; a chocolate turned in the box leaves the strip at once, so that the
-// box is never shown twice.
-TEST_F(Kitchen, AChocolateLetGoOverItsBoxIsNotRefusedAndTheStripShowsTheBoxOnce) {
+// A chocolate taken goes into the box with those held: the strip keeps one of them, drawn as the box, and the
+// box's view shows each of them in its hollow.
+TEST_F(Kitchen, AChocolateTakenGoesIntoTheBoxThatTheStripShowsOnce) {
+  continueAt(kKitchen, {"zoom15", kLight + " num3_Corrected cup_opnd3 cho_taken1", {22}});
+  const int alone = game->level().inventory.slotOf(22)->state();
+  game->tap("pt1");
+  EXPECT_EQ(game->level().items(), std::vector{22}) << "the blue one has gone into the box";
+  EXPECT_NE(game->level().inventory.slotOf(22)->state(), alone) << "the red one is drawn as the box now";
+  game->examine(22);
+  EXPECT_TRUE(game->visible("c1") && game->visible("c4"));
+  EXPECT_FALSE(game->visible("c2") || game->visible("c3"));
+
   continueAt(kKitchen, {"main3", "cho_taken1 cho_taken2", {22, 23}});
-  game->examine(23);
-  game->tap("c2");
-  game->use(22, "c1");
-  EXPECT_FALSE(game->visible("sayNote"));
-  EXPECT_EQ(game->view(), "iner5");
-  EXPECT_FALSE(game->level().inventory.slotOf(22)->inputEnabled()) << "the red one is now the one shown";
-  EXPECT_TRUE(game->level().inventory.slotOf(23)->inputEnabled());
-  game->tap("c1");
-  EXPECT_EQ(game->level().items(), std::vector{22});
+  EXPECT_EQ(game->level().items(), std::vector{22}) << "a game kept with two apart puts them together";
 }
 
 TEST_F(Kitchen, AnExaminedCoconutSendsThePlayerForTheHammerAndGivesItsSlotBack) {
