@@ -25,6 +25,72 @@ void noteSource(Doc& value) {
   value.set(std::move(source));
 }
 
+// A scene's node that the reference names by its `id` or `name` (before any dot, which names a slot of it), in the
+// view or on its way back, or else anywhere; null if none does.
+const Doc& nodeIn(const Doc& within, const std::string& name) {
+  const bool named = within["id"].text == name || within["name"].text == name;
+  if (named && (within["part"] || within["children"] || within["svg"])) return within;
+  for (const Doc& child : within.children) {
+    if (const Doc& found = nodeIn(child, name)) return found;
+  }
+  return within[""];
+}
+
+const Doc& sceneNode(const Doc& views, std::string view, const std::string& reference) {
+  const std::string name = reference.substr(0, reference.find('.'));
+  for (std::size_t steps = views.children.size(); steps > 0 && views[view]; --steps) {
+    if (const Doc& found = nodeIn(views[view]["scene"], name)) return found;
+    view = views[view][views[view]["of"] ? "of" : "back"].text;
+  }
+  for (const Doc& each : views.children) {
+    if (const Doc& found = nodeIn(each["scene"], name)) return found;
+  }
+  return views[""];
+}
+
+// What a player calls a drawn thing: its own `noun`, or else the kit's for its part; empty where neither names it.
+std::string nounOf(const Doc& node, const Doc& nouns) {
+  if (node["noun"]) return node["noun"].text;
+  return node["part"] && nouns[node["part"].text] ? nouns[node["part"].text].text : "";
+}
+
+// Of an object: its own, or that of the prop that it binds, of its own part, or of the scene's node of its name.
+std::string objectNoun(const Doc& views, const std::string& view, const Doc& object, const Doc& nouns) {
+  if (object["noun"]) return object["noun"].text;
+  if (object["prop"]) return nounOf(sceneNode(views, view, object["prop"].text), nouns);
+  if (object["part"] || object["svg"] || object["children"]) return nounOf(object, nouns);
+  return nounOf(sceneNode(views, view, object.key), nouns);
+}
+
+Doc quotedScalar(const std::string& key, const std::string& text, Place place) {
+  Doc value = Doc::scalar(key, text, place);
+  value.quoted = true;
+  return value;
+}
+
+// What the walkthrough's pages call the props that a view's objects bind, and what a close-up looks at: its own
+// `noun`, or that of the prop that its camera is on.
+void noteNouns(Doc& view, const Doc& views, const Doc& nouns, std::map<std::string, Place>& texts) {
+  Doc named{.kind = Doc::Kind::Map, .key = "nouns", .place = view.place};
+  for (const Doc& object : view["objects"].members()) {
+    const std::string noun = objectNoun(views, view.key, object, nouns);
+    if (noun.empty()) continue;
+    named.set(quotedScalar(object.key, noun, object.place));
+    texts.emplace(noun, object.place);
+  }
+  if (!named.children.empty()) view.set(std::move(named));
+  const Doc& camera = view["camera"];
+  std::string noun = view["noun"].text;
+  if (noun.empty() && camera && !view["of"] && (camera.isScalar() || camera["on"].isScalar())) {
+    noun = nounOf(sceneNode(views, view.key, (camera.isMap() ? camera["on"] : camera).text), nouns);
+  }
+  const Place place = view["noun"] ? view["noun"].place : camera.place;
+  view.erase("noun");
+  if (noun.empty()) return;
+  view.set(quotedScalar("noun", noun, place));
+  texts.emplace(noun, place);
+}
+
 // Where a close-up's camera puts the prop that it is named after, for the tools to see whether it is cut off.
 void noteFraming(Doc& view, const Worlds& worlds) {
   const Doc& camera = view["camera"];
@@ -44,8 +110,10 @@ void noteFraming(Doc& view, const Worlds& worlds) {
   view.set(std::move(framed));
 }
 
-void stripView(Doc& view, const Worlds& worlds) {
+void stripView(Doc& view, const Worlds& worlds, const Doc& views, const Doc& nouns,
+               std::map<std::string, Place>& texts) {
   noteFraming(view, worlds);
+  noteNouns(view, views, nouns, texts);
   for (const char* key : {"scene", "camera", "hotspot", "overlay", "palette", "of", "vignette", "wide", "scenery"}) {
     view.erase(key);
   }
@@ -103,7 +171,7 @@ LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
   for (const char* key : {"palette", "classes", "texts", "sounds", "file"}) doc.erase(key);
   if (Doc* views = doc.find("views")) {
     for (Doc& view : views->children) {
-      stripView(view, art.worlds());
+      stripView(view, art.worlds(), level["views"], art.nouns(), texts);
       if (Doc* room = view.find("room")) {
         room->quoted = true;
         texts.emplace(room->text, room->place);
