@@ -176,7 +176,7 @@ TEST_F(World, AClueOfWhatHasNoAnswerIsAMistake) {
 }
 
 // The pages name a prop by the kit's noun for its part, or by the one that the scene or the object gives it; a
-// close-up by what its camera looks at. A lock's wheel or a part without a noun names nothing.
+// close-up by what its camera looks at, a prop or the named part under its box. A part without a noun names nothing.
 TEST_F(World, PropsAreNamedByTheirPartsNounsUnlessTheLevelGivesAnother) {
   write("art/nouns.yaml", "chest: Chest\nblock: Block");
   Document document(project, write("levels/one/level.yaml", R"(
@@ -197,6 +197,7 @@ views:
   zoom2: {back: main1, camera: crate, objects: {bare: {prop: stone, states: 2}}}
   zoom3: {back: main1, camera: stone, noun: Gravestone}
   zoom4: {back: main1, camera: [100, 100, 200, 120]}
+  zoom5: {back: main1, camera: [250, 240, 100, 80]}
 )"));
   LevelArt art(document);
   const Json views = LevelRules(document.doc, art).json()["views"];
@@ -205,7 +206,8 @@ views:
   EXPECT_EQ(views["zoom2"]["noun"], "Crate");
   EXPECT_FALSE(views["zoom2"].contains("nouns")) << "a drawing of the level's own has no noun";
   EXPECT_EQ(views["zoom3"]["noun"], "Gravestone");
-  EXPECT_FALSE(views["zoom4"].contains("noun"));
+  EXPECT_FALSE(views["zoom4"].contains("noun")) << "its box lies on no named part";
+  EXPECT_EQ(views["zoom5"]["noun"], "Chest") << "its box lies on the trunk";
   EXPECT_FALSE(views["main1"].contains("noun"));
 }
 

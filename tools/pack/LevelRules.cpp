@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -68,9 +69,39 @@ Doc quotedScalar(const std::string& key, const std::string& text, Place place) {
   return value;
 }
 
+// A close-up whose camera is a box looks at the smallest of the named parts that holds the box's centre and fills a
+// fifth of it or more: the table under the coin, the safe around its dial.
+constexpr double kLeastShare = 0.2;
+
+void nounAround(const Node& node, const Transform& outer, const Rect& box, const Doc& nouns, std::string& noun,
+                double& least) {
+  const Transform at = outer * node.transform;
+  if (node.isPart && nouns[node.part]) {
+    const Rect frame = at.apply(node.frame());
+    const double area = frame.w * frame.h;
+    if (frame.contains(box.centre()) && area >= kLeastShare * box.w * box.h && area < least) {
+      noun = nouns[node.part].text;
+      least = area;
+    }
+  }
+  for (const Node& child : node.children) nounAround(child, at, box, nouns, noun, least);
+}
+
+std::string nounOfBox(const Doc& camera, const Node& world, const Doc& nouns) {
+  const Doc& box = camera.isMap() ? camera["on"] : camera;
+  if (!box.isList() || box.children.size() != 4) return {};
+  std::vector<double> numbers;
+  for (const Doc& number : box.children) numbers.push_back(Value::plain(number.text).number());
+  std::string noun;
+  double least = std::numeric_limits<double>::infinity();
+  nounAround(world, {}, {numbers[0], numbers[1], numbers[2], numbers[3]}, nouns, noun, least);
+  return noun;
+}
+
 // What the walkthrough's pages call the props that a view's objects bind, and what a close-up looks at: its own
-// `noun`, or that of the prop that its camera is on.
-void noteNouns(Doc& view, const Doc& views, const Doc& nouns, std::map<std::string, Place>& texts) {
+// `noun`, or that of the prop or the part that its camera is on.
+void noteNouns(Doc& view, const Doc& views, const Worlds& worlds, const Doc& nouns,
+               std::map<std::string, Place>& texts) {
   Doc named{.kind = Doc::Kind::Map, .key = "nouns", .place = view.place};
   for (const Doc& object : view["objects"].members()) {
     const std::string noun = objectNoun(views, view.key, object, nouns);
@@ -83,6 +114,8 @@ void noteNouns(Doc& view, const Doc& views, const Doc& nouns, std::map<std::stri
   std::string noun = view["noun"].text;
   if (noun.empty() && camera && !view["of"] && (camera.isScalar() || camera["on"].isScalar())) {
     noun = nounOf(sceneNode(views, view.key, (camera.isMap() ? camera["on"] : camera).text), nouns);
+  } else if (noun.empty() && camera && !view["of"]) {
+    noun = nounOfBox(camera, worlds.world(view), nouns);
   }
   const Place place = view["noun"] ? view["noun"].place : camera.place;
   view.erase("noun");
@@ -113,7 +146,7 @@ void noteFraming(Doc& view, const Worlds& worlds) {
 void stripView(Doc& view, const Worlds& worlds, const Doc& views, const Doc& nouns,
                std::map<std::string, Place>& texts) {
   noteFraming(view, worlds);
-  noteNouns(view, views, nouns, texts);
+  noteNouns(view, views, worlds, nouns, texts);
   for (const char* key : {"scene", "camera", "hotspot", "overlay", "palette", "of", "vignette", "wide", "scenery"}) {
     view.erase(key);
   }
