@@ -100,14 +100,13 @@ std::string nounOfBox(const Doc& camera, const Node& world, const Doc& nouns) {
 
 // What the walkthrough's pages call the props that a view's objects bind, and what a close-up looks at: its own
 // `noun`, or that of the prop or the part that its camera is on.
-void noteNouns(Doc& view, const Doc& views, const Worlds& worlds, const Doc& nouns,
-               std::map<std::string, Place>& texts) {
+// They are in English: the pages translate them from po/, and the game has no use for them.
+void noteNouns(Doc& view, const Doc& views, const Worlds& worlds, const Doc& nouns) {
   Doc named{.kind = Doc::Kind::Map, .key = "nouns", .place = view.place};
   for (const Doc& object : view["objects"].members()) {
     const std::string noun = objectNoun(views, view.key, object, nouns);
     if (noun.empty()) continue;
     named.set(quotedScalar(object.key, noun, object.place));
-    texts.emplace(noun, object.place);
   }
   if (!named.children.empty()) view.set(std::move(named));
   const Doc& camera = view["camera"];
@@ -121,7 +120,6 @@ void noteNouns(Doc& view, const Doc& views, const Worlds& worlds, const Doc& nou
   view.erase("noun");
   if (noun.empty()) return;
   view.set(quotedScalar("noun", noun, place));
-  texts.emplace(noun, place);
 }
 
 // Where a close-up's camera puts the prop that it is named after, for the tools to see whether it is cut off.
@@ -143,10 +141,9 @@ void noteFraming(Doc& view, const Worlds& worlds) {
   view.set(std::move(framed));
 }
 
-void stripView(Doc& view, const Worlds& worlds, const Doc& views, const Doc& nouns,
-               std::map<std::string, Place>& texts) {
+void stripView(Doc& view, const Worlds& worlds, const Doc& views, const Doc& nouns) {
   noteFraming(view, worlds);
-  noteNouns(view, views, worlds, nouns, texts);
+  noteNouns(view, views, worlds, nouns);
   for (const char* key : {"scene", "camera", "hotspot", "overlay", "palette", "of", "vignette", "wide", "scenery"}) {
     view.erase(key);
   }
@@ -204,7 +201,7 @@ LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
   for (const char* key : {"palette", "classes", "texts", "sounds", "file"}) doc.erase(key);
   if (Doc* views = doc.find("views")) {
     for (Doc& view : views->children) {
-      stripView(view, art.worlds(), level["views"], art.nouns(), texts);
+      stripView(view, art.worlds(), level["views"], art.nouns());
       if (Doc* room = view.find("room")) {
         room->quoted = true;
         texts.emplace(room->text, room->place);

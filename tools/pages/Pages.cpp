@@ -183,7 +183,7 @@ class PageWords {
   }
 
   std::string item(int number) const { return walk_.itemName(number, language_.label); }
-  std::string noun(const Gesture& gesture) const { return walk_.text(gesture.noun, language_.label); }
+  std::string noun(const Gesture& gesture) const { return translated(gesture.noun); }
   std::string items(const std::vector<int>& numbers) const {
     std::string names;
     for (const int number : numbers) names += (names.empty() ? "" : "”, “") + item(number);
@@ -496,6 +496,15 @@ void writeStopPictures(const fs::path& folder, std::size_t index, Stop& stop, do
 
 void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path& folder, double scale) {
   requirePhrases(catalogues);
+  // The nouns of the things tapped, which the level's file keeps in English alone.
+  for (const Stop& stop : walk.stops) {
+    for (const Gesture& gesture : stop.gestures) {
+      if (gesture.noun.empty()) continue;
+      if (const auto lacking = catalogues.lacking(gesture.noun, ""); !lacking.empty()) {
+        throw std::runtime_error("po/" + lacking.front() + ".po lacks the noun \"" + gesture.noun + "\"");
+      }
+    }
+  }
   // The names of the faces that a page tells a lock's setting by.
   for (const Stop& stop : walk.stops) {
     for (const Code& code : stop.codes) {

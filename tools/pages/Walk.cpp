@@ -24,10 +24,6 @@ std::string Walk::itemName(int item, std::string_view language) const {
   return name;
 }
 
-std::string Walk::text(const std::string& key, std::string_view language) const {
-  return file->text(key, language);
-}
-
 std::string Walk::title(std::string_view language) const {
   return file->text(titleKey, language);
 }

@@ -41,8 +41,8 @@ struct Gesture {
   enum class Leads { Nowhere, Room, Closer, Back };
   Leads leads = Leads::Nowhere;
   int into = 0;
-  // Of a tap: what the player calls the thing touched, or the one that the close-up it leads into looks at, as the
-  // level's file keeps the text; empty where the level names neither.
+  // Of a tap: what the player calls the thing touched, or the one that the close-up it leads into looks at, in
+  // English; empty where the level names neither.
   std::string noun;
 };
 
@@ -92,8 +92,6 @@ struct Walk {
   std::vector<Puzzle> puzzles;
   Shots end;  // once out
 
-  // A text of the level's, in the language of that label.
-  std::string text(const std::string& key, std::string_view language) const;
   // In the language of that label, as the strip names it.
   std::string itemName(int item, std::string_view language) const;
   std::string title(std::string_view language) const;
