@@ -186,6 +186,14 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_THAT(named, HasSubstr("um den Raum zu wechseln: Salon."));
   EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to look closer."));
   EXPECT_THAT(first, HasSubstr("Tap the place marked 2 to go back."));
+
+  // What is tapped goes by its noun: what a close-up looks at, and the innermost thing touched, so that the wheels of
+  // the safe's lock are not the safe.
+  EXPECT_THAT(first, HasSubstr("Tap “Table” at the place marked 2 to look closer."));
+  EXPECT_THAT(german, HasSubstr("Tippe auf „Tisch“ an der Stelle mit der 2, um näher hinzusehen."));
+  EXPECT_THAT(first, HasSubstr("Tap “Air conditioner” at the place marked 1 to look closer."));
+  EXPECT_THAT(first, HasSubstr("Tap “Code wheel” at the place marked 1, 4 times."));
+  EXPECT_THAT(first, Not(HasSubstr("Tap “Safe” at the place marked 1, 4 times.")));
 }
 
 TEST_F(Pages, TheSettingsCanPointEveryPageElsewhere) {

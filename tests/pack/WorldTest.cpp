@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "pack/Camera.h"
+#include "pack/LevelRules.h"
 #include "pack/ScratchProject.h"
 
 namespace quorrel::pack {
@@ -170,6 +173,42 @@ TEST_F(World, AClueOfWhatHasNoAnswerIsAMistake) {
     scene: [{part: clues/paper, clue: zoom2.A}]
 )",
                 "level.yaml:4: .*'zoom2.A' has no answer");
+}
+
+// The pages name a prop by the kit's noun for its part, or by the one that the scene or the object gives it; a
+// close-up by what its camera looks at, a prop or the named part under its box. A part without a noun names nothing.
+TEST_F(World, PropsAreNamedByTheirPartsNounsUnlessTheLevelGivesAnother) {
+  write("art/nouns.yaml", "chest: Chest\nblock: Block");
+  Document document(project, write("levels/one/level.yaml", R"(
+views:
+  main1:
+    scene:
+      - {part: chest, id: trunk, at: [300, 300]}
+      - {part: chest, id: crate, noun: Crate, at: [550, 300]}
+      - {part: block, name: lamp, at: [650, 100]}
+      - {svg: '<rect width="20" height="20"/>', id: stone, at: [100, 100]}
+  zoom1:
+    back: main1
+    camera: {on: trunk.inside, zoom: 1}
+    objects:
+      lid: {prop: trunk, states: 20}
+      seal: {part: block, at: [100, 100], noun: Seal}
+      lamp: {states: 2}
+  zoom2: {back: main1, camera: crate, objects: {bare: {prop: stone, states: 2}}}
+  zoom3: {back: main1, camera: stone, noun: Gravestone}
+  zoom4: {back: main1, camera: [100, 100, 200, 120]}
+  zoom5: {back: main1, camera: [250, 240, 100, 80]}
+)"));
+  LevelArt art(document);
+  const Json views = LevelRules(document.doc, art).json()["views"];
+  EXPECT_EQ(views["zoom1"]["noun"], "Chest");
+  EXPECT_EQ(views["zoom1"]["nouns"], (Json{{"lid", "Chest"}, {"seal", "Seal"}, {"lamp", "Block"}}));
+  EXPECT_EQ(views["zoom2"]["noun"], "Crate");
+  EXPECT_FALSE(views["zoom2"].contains("nouns")) << "a drawing of the level's own has no noun";
+  EXPECT_EQ(views["zoom3"]["noun"], "Gravestone");
+  EXPECT_FALSE(views["zoom4"].contains("noun")) << "its box lies on no named part";
+  EXPECT_EQ(views["zoom5"]["noun"], "Chest") << "its box lies on the trunk";
+  EXPECT_FALSE(views["main1"].contains("noun"));
 }
 
 }  // namespace quorrel::pack

@@ -14,7 +14,7 @@ constexpr int kMaxClassDepth = 16;
 // `x-offers` and `x-tag` are set by a level's rewriter.
 const Names kSceneKeys = {"part",  "class", "svg",      "at",       "scale", "rotate", "flip",
                           "alpha", "fit",   "children", "repeat",   "var",   "index",  "with",
-                          "id",    "in",    "palette",  "x-offers", "x-tag"};
+                          "id",    "in",    "palette",  "x-offers", "x-tag", "noun"};
 const Names kLabelKeys = {"text", "literal", "box", "size", "colour", "align", "bold", "language"};
 
 Values valuesOf(const Doc& node, const Scope& scope, const std::function<bool(const std::string&)>& wanted) {

@@ -38,6 +38,7 @@ Node Kit::place(const std::string& name, Arguments arguments, const Values& pale
   }
   Node node = part.draw(*this, scope, ++placings_);
   node.isPart = true;
+  node.part = name;
   return node;
 }
 

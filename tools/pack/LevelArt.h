@@ -21,6 +21,7 @@ class LevelArt {
   ClassDrawing thumbnail() const;
 
   const Worlds& worlds() const { return worlds_; }
+  const Doc& nouns() const { return document_.nouns; }
 
  private:
   Document& document_;

@@ -59,7 +59,8 @@ struct Node {
   std::optional<Rect> box;
   std::optional<Slot> slot;
   bool isPart = false;
-  int placing = 0;  // shared by a placed part and its own slots
+  std::string part;  // of a placed part: its name in the kit
+  int placing = 0;   // shared by a placed part and its own slots
 
   std::string id;
   std::string owner;  // the view in which it and its contents take touches; empty if as its parent

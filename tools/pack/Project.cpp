@@ -1,5 +1,7 @@
 #include "pack/Project.h"
 
+#include <filesystem>
+
 namespace quorrel::pack {
 
 namespace {
@@ -14,6 +16,8 @@ std::vector<Path> artFolders(const Project& project, const Path& file) {
 Document::Document(const Project& project, const Path& file)
     : doc(file.empty() ? Doc() : Doc::load(file, sources)),
       palette(withColours(withColours({}, Doc::load(project.art() / "palette.yaml", sources)), doc["palette"])),
+      nouns(std::filesystem::exists(project.art() / "nouns.yaml") ? Doc::load(project.art() / "nouns.yaml", sources)
+                                                                  : Doc()),
       kit(artFolders(project, file), sources),
       composer(kit, doc["classes"]) {}
 

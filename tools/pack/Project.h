@@ -21,6 +21,8 @@ class Document {
   Sources sources;
   const Doc doc;
   const Values palette;
+  // What a player calls a thing drawn from each of the kit's parts, as "Safe": art/nouns.yaml.
+  const Doc nouns;
   Kit kit;
   Composer composer;
 };

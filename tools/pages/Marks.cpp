@@ -14,6 +14,9 @@ namespace {
 constexpr double kRing = 24, kRingWidth = 5, kBadgeHeight = 30, kTextSize = 22, kDot = 3, kDotSpacing = 12;
 // A badge beside words, and where on the ring it stands: at 45 degrees.
 constexpr double kSmallBadge = 0.65, kDiagonal = 0.7071;
+// A button that bears words is framed whole where a ring would cross them, unless it is too large to be a button:
+// the frame stands this far outside it.
+constexpr double kFrameMargin = 3, kLargestButton = 420, kTallestButton = 3 * kRing;
 // Two gestures nearer than this are on one place.
 constexpr double kSamePlace = 6;
 constexpr int kPixelsPerUnit = 4;
@@ -96,12 +99,16 @@ double badgeWidth(const Mark& mark) {
 // The number stands on the place itself, inside its ring: on the middle of what is touched, and where a dragged item
 // lands, so that it cannot be read as marking a neighbour. On a label, a key or a lock's wheel it is smaller, on
 // the ring's upper left, where it leaves what they show in sight and stays off the buttons around. Kept on the stage.
+// A button's words: the frame goes round it, and the badge stands on the frame's upper left corner, off the words.
 std::vector<Rect> badgesOf(const std::vector<Mark>& marks) {
   std::vector<Rect> badges;
   for (const Mark& mark : marks) {
     const double scale = mark.onWords ? kSmallBadge : 1, width = badgeWidth(mark) * scale,
                  height = kBadgeHeight * scale;
-    const Point centre = mark.onWords ? Point{mark.at.x - kRing * kDiagonal, mark.at.y - kRing * kDiagonal} : mark.at;
+    const Rect frame = mark.button.grown(kFrameMargin);
+    const Point centre = !mark.button.empty() ? Point{frame.x, frame.y}
+                         : mark.onWords       ? Point{mark.at.x - kRing * kDiagonal, mark.at.y - kRing * kDiagonal}
+                                              : mark.at;
     badges.push_back({std::clamp(centre.x - width / 2, 0.0, kStageWidth - width),
                       std::clamp(centre.y - height / 2, 0.0, kStageHeight - height), width, height});
   }
@@ -109,6 +116,17 @@ std::vector<Rect> badgesOf(const std::vector<Mark>& marks) {
 }
 
 void drawRing(OffscreenCanvas& canvas, const Mark& mark) {
+  if (!mark.button.empty()) {
+    // A rounded box just outside the button, its line as wide as the ring's.
+    const Rect frame = mark.button.grown(kFrameMargin + kRingWidth);
+    const double halfW = frame.w / 2 - kRingWidth, halfH = frame.h / 2 - kRingWidth, round = kRingWidth;
+    draw(canvas, frame.centre(), frame.w, frame.h, [=](double x, double y) {
+      const double qx = std::abs(x) - halfW + round, qy = std::abs(y) - halfH + round;
+      const double box = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - round;
+      return std::abs(box - kRingWidth / 2) - kRingWidth / 2;
+    });
+    return;
+  }
   draw(canvas, mark.at, 2 * kRing, 2 * kRing,
        [](double x, double y) { return std::abs(std::hypot(x, y) - kRing + kRingWidth / 2) - kRingWidth / 2; });
 }
@@ -127,7 +145,9 @@ void drawBadge(OffscreenCanvas& canvas, const Mark& mark, const Rect& badge) {
 
 Places placesOf(const Stop& stop) {
   Places places;
-  const auto placeAt = [&](Point at, int line, bool onWords) {
+  const auto placeAt = [&](Point at, int line, bool onWords, Rect button) {
+    // Only a button whose words a ring would cross is framed.
+    const bool framed = button.w > 2 * kRing && button.w <= kLargestButton && button.h <= kTallestButton;
     for (std::size_t i = 0; i < places.marks.size(); ++i) {
       Mark& mark = places.marks[i];
       if (samePlace(mark.at, at)) {
@@ -136,7 +156,7 @@ Places placesOf(const Stop& stop) {
         return static_cast<int>(i);
       }
     }
-    places.marks.push_back({at, std::to_string(line), onWords});
+    places.marks.push_back({at, std::to_string(line), onWords, framed ? button : Rect()});
     return static_cast<int>(places.marks.size()) - 1;
   };
   int line = 0;
@@ -146,7 +166,7 @@ Places placesOf(const Stop& stop) {
                         (gesture.kind != Look || gesture.fromShown);
     ++line;
     const Point at = gesture.kind == Slide ? gesture.from : gesture.at;
-    places.ofTouch.push_back(placed ? placeAt(at, line, gesture.onWords) : -1);
+    places.ofTouch.push_back(placed ? placeAt(at, line, gesture.onWords, gesture.button) : -1);
     if (gesture.kind == Slide || (gesture.kind == Drop && gesture.fromShown)) {
       places.tracks.emplace_back(gesture.from, gesture.at);
     }

@@ -13,6 +13,7 @@ struct Mark {
   Point at;
   std::string label;     // the numbers of the lines, "1" or "2, 5"
   bool onWords = false;  // what is touched there shows words, a character or a lock's face, to be left in sight
+  Rect button;           // a button whose words a ring would cross: the mark goes round the whole of it instead
 };
 
 // The places that the stop's gestures are made at, in order, and for each touch the index of its place, or -1.

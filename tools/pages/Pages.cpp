@@ -26,6 +26,10 @@ constexpr const char* kStart = "Start a new game of this level.";
 constexpr const char* kTap = "Tap the place marked {0}.";
 constexpr const char* kTapInto = "Tap the place marked {0} to go to {1}.";
 constexpr const char* kTapCloser = "Tap the place marked {0} to look closer.";
+// Of a thing that the level names, as "Safe".
+constexpr const char* kTapNamed = "Tap “{1}” at the place marked {0}.";
+constexpr const char* kTapNamedCloser = "Tap “{1}” at the place marked {0} to look closer.";
+constexpr const char* kTapsNamed = "Tap “{1}” at the place marked {0}, {2} times.";
 constexpr const char* kTapBack = "Tap the place marked {0} to go back.";
 constexpr const char* kSetFaces = "Set the lock to {0}.";
 constexpr const char* kEnter = "Enter {0}.";
@@ -179,6 +183,7 @@ class PageWords {
   }
 
   std::string item(int number) const { return walk_.itemName(number, language_.label); }
+  std::string noun(const Gesture& gesture) const { return translated(gesture.noun); }
   std::string items(const std::vector<int>& numbers) const {
     std::string names;
     for (const int number : numbers) names += (names.empty() ? "" : "”, “") + item(number);
@@ -189,14 +194,17 @@ class PageWords {
     switch (gesture.kind) {
       case Gesture::Kind::Tap:
         if (!gesture.took.empty()) return (*this)(kTake, {items(gesture.took), mark});
+        if (gesture.times > 1 && !gesture.noun.empty())
+          return (*this)(kTapsNamed, {mark, noun(gesture), std::to_string(gesture.times)});
         if (gesture.times > 1) return (*this)(kTaps, {mark, std::to_string(gesture.times)});
         switch (gesture.leads) {
           case Gesture::Leads::Room: return markup(kTapInto, {mark, room(gesture.into)});
-          case Gesture::Leads::Closer: return (*this)(kTapCloser, {mark});
+          case Gesture::Leads::Closer:
+            return gesture.noun.empty() ? (*this)(kTapCloser, {mark}) : (*this)(kTapNamedCloser, {mark, noun(gesture)});
           case Gesture::Leads::Back: return (*this)(kTapBack, {mark});
           case Gesture::Leads::Nowhere: break;
         }
-        return (*this)(kTap, {mark});
+        return gesture.noun.empty() ? (*this)(kTap, {mark}) : (*this)(kTapNamed, {mark, noun(gesture)});
       case Gesture::Kind::Hold:
         return gesture.held < kMoment ? (*this)(kHold, {mark}) : (*this)(kHoldFor, {mark, seconds(gesture.held)});
       case Gesture::Kind::Slide: return (*this)(kSlide, {mark});
@@ -446,6 +454,9 @@ std::vector<std::string> pagePhrases() {
           kTap,
           kTapInto,
           kTapCloser,
+          kTapNamed,
+          kTapNamedCloser,
+          kTapsNamed,
           kTapBack,
           kSetFaces,
           kEnter,
@@ -485,6 +496,15 @@ void writeStopPictures(const fs::path& folder, std::size_t index, Stop& stop, do
 
 void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path& folder, double scale) {
   requirePhrases(catalogues);
+  // The nouns of the things tapped, which the level's file keeps in English alone.
+  for (const Stop& stop : walk.stops) {
+    for (const Gesture& gesture : stop.gestures) {
+      if (gesture.noun.empty()) continue;
+      if (const auto lacking = catalogues.lacking(gesture.noun, ""); !lacking.empty()) {
+        throw std::runtime_error("po/" + lacking.front() + ".po lacks the noun \"" + gesture.noun + "\"");
+      }
+    }
+  }
   // The names of the faces that a page tells a lock's setting by.
   for (const Stop& stop : walk.stops) {
     for (const Code& code : stop.codes) {

@@ -235,8 +235,12 @@ class Walker {
       current().gestures.push_back({.kind = Gesture::Kind::Tap, .at = point});
     }
     if (clip) {
+      if (!again) current().gestures.back().noun = nounOf(*clip);
       noteSetting(*clip);
-      current().gestures.back().onWords = current().gestures.back().onWords || showsWords(*clip) || onLock(*clip);
+      Gesture& gesture = current().gestures.back();
+      const bool words = showsWords(*clip);
+      gesture.onWords = gesture.onWords || words || onLock(*clip);
+      if (words) gesture.button = clip->bounds();
     }
     run(command, true);
   }
@@ -262,6 +266,21 @@ class Walker {
       }
       return false;
     });
+  }
+
+  // What the player calls the thing touched: the noun of the innermost object that it is or lies in, if the level
+  // gives that one a noun. A lock's wheel within a safe's door is not the safe.
+  std::string nounOf(const Clip& touched) const {
+    const LevelDocument& document = driver_.level().document;
+    for (const Clip* at = &touched; at; at = at->parent()) {
+      const std::string& tag = at->definition().tag;
+      const ObjectSpec* object = document.objectTagged(tag);
+      if (!object) continue;
+      const ViewSpec& view = document.views.find(tag.substr(0, tag.find('/')))->second;
+      const auto noun = view.nouns.find(object->name);
+      return noun == view.nouns.end() ? "" : noun->second;
+    }
+    return {};
   }
 
   // Locks solved by the last command, said where their setting began.
@@ -313,6 +332,7 @@ class Walker {
       gesture.into = roomOf(to);
     } else if (!after->second.back.empty()) {
       gesture.leads = Gesture::Leads::Closer;
+      if (!after->second.noun.empty()) gesture.noun = after->second.noun;
     }
   }
 

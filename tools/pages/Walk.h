@@ -36,10 +36,14 @@ struct Gesture {
   std::int64_t held = 0;  // milliseconds, of a hold: some things, as a figure in a maze, go on while held
   std::vector<int> took;  // the items that came into the strip by it
   bool onWords = false;   // of a tap: what it touches shows words, a character or a face, as a label, a key or a wheel
+  Rect button;            // of a tap on a button that bears words: where it stands, which its mark goes round
   // Where a tap leads, as the player sees it: into a room (`into`, the room's number), closer, or back.
   enum class Leads { Nowhere, Room, Closer, Back };
   Leads leads = Leads::Nowhere;
   int into = 0;
+  // Of a tap: what the player calls the thing touched, or the one that the close-up it leads into looks at, in
+  // English; empty where the level names neither.
+  std::string noun;
 };
 
 // A lock set in a stop: what it is set to, as the player sees its faces or keys, and where the walk showed its clue.

@@ -112,6 +112,8 @@ class Reader {
       if (const Field meter = field["meter"]) view.meter = meter.boolOr(false);
       view.source = field["source"].textOr("");
       view.waived = readWaivers(field["waive"]);
+      view.noun = field["noun"].textOr("");
+      for (const auto& [object, noun] : field["nouns"].entries()) view.nouns[object] = noun.text();
       if (const Field framed = field["framed"]) {
         view.framedProp = framed["prop"].text();
         const std::vector<int> box = framed["box"].numbers(-kLargestCount, kLargestCount);

@@ -100,6 +100,10 @@ struct ViewSpec {
   std::map<std::string, std::string> waived;  // layout findings that the document accepts here, with the reasons
   std::string framedProp;                     // a close-up's camera is on it, and puts its box here on the stage
   Rect framed;
+  // What a player calls what a close-up looks at, and the props of the objects by their names, in English; the
+  // walkthrough's pages name them so, translated by their catalogues. Where a thing has no noun, it is not here.
+  std::string noun;
+  std::map<std::string, std::string> nouns;
   bool records = true, saves = true;
   bool resumes = true;  // false: the record keeps the view entered before, and a game left here continues there
   bool over = false;    // not a view to go to: it lies over all the others for as long as play lasts

@@ -1,0 +1,67 @@
+// How a page words a walk, on a walk of two stops made here rather than played.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "pack/Sources.h"
+#include "pack/Translations.h"
+#include "pages/Pages.h"
+#include "support/ScratchFolder.h"
+
+namespace quorrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string textOf(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The sample level, whose one room has no name, walked through two rooms without names: into the second by its door,
+// where a tap leads closer and another leads nowhere, neither on a thing that the level names.
+Walk twoRooms() {
+  std::ifstream in(fs::path(QUORREL_CONTENT_DIR) / "../fixtures/Game25.lvx", std::ios::binary);
+  Walk walk;
+  walk.level = 25;
+  walk.file = LvxFile::load({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  walk.titleKey = "The Little Parlour";
+  const auto tap = [](Gesture::Leads leads, int into, std::string noun) {
+    return Gesture{.kind = Gesture::Kind::Tap, .at = {100, 100}, .leads = leads, .into = into, .noun = noun};
+  };
+  walk.stops.push_back({"main1", 1, {}, {tap(Gesture::Leads::Room, 2, "Door")}, {}});
+  walk.stops.push_back({"main2", 2, {}, {tap(Gesture::Leads::Closer, 0, ""), tap(Gesture::Leads::Nowhere, 0, "")}, {}});
+  return walk;
+}
+
+// Rooms that the level leaves unnamed go by their numbers, in the page's language; a tap names the thing touched
+// where the level names it, and says only its place where it does not.
+TEST(PageWords, UnnamedRoomsGoByTheirNumbersAndTapsNameWhatTheLevelNames) {
+  ScratchFolder folder;
+  pack::Sources sources;
+  const pack::Translations catalogues(fs::path(QUORREL_SOURCE_DIR) / "po", sources);
+  Walk walk = twoRooms();
+  writePages(walk, catalogues, folder.path(), 1);
+  const std::string english = textOf(folder / "walkthrough.en.html"), german = textOf(folder / "walkthrough.de.html");
+  EXPECT_THAT(english, HasSubstr("<li><a href=\"#part-1\">Room 1</a></li>\n<li><a href=\"#part-2\">Room 2</a></li>"));
+  EXPECT_THAT(english, HasSubstr("<h2 id=\"part-2\">Room 2</h2>"));
+  EXPECT_THAT(german, HasSubstr("<h2 id=\"part-1\">Raum 1</h2>"));
+  EXPECT_THAT(english, HasSubstr("Tap the place marked 1 to go to Room 2."));
+  EXPECT_THAT(english, HasSubstr("Tap the place marked 1 to look closer."));
+  EXPECT_THAT(english, HasSubstr("Tap the place marked 2.</li>"));
+  EXPECT_THAT(english, Not(HasSubstr("“Door”"))) << "a tap into a room says the room";
+
+  walk.stops[1].gestures[0].noun = walk.stops[1].gestures[1].noun = "Door";
+  walk.stops[1].gestures[1].times = 3;
+  writePages(walk, catalogues, folder.path(), 1);
+  EXPECT_THAT(textOf(folder / "walkthrough.en.html"),
+              HasSubstr("Tap “Door” at the place marked 1 to look closer.</li>\n"
+                        "<li>Tap “Door” at the place marked 2, 3 times.</li>"));
+  EXPECT_THAT(textOf(folder / "walkthrough.fr.html"), HasSubstr("Touchez 3 fois « Porte » à l’endroit marqué 2."));
+}
+
+}  // namespace
+}  // namespace quorrel
