@@ -63,5 +63,32 @@ TEST(PageWords, UnnamedRoomsGoByTheirNumbersAndTapsNameWhatTheLevelNames) {
   EXPECT_THAT(textOf(folder / "walkthrough.fr.html"), HasSubstr("Touchez 3 fois « Porte » à l’endroit marqué 2."));
 }
 
+// Single taps one after the other are one line where they touch things of one name, and each its own line where the
+// names differ: a door, a box and a door are not "the places marked 1 to 3".
+TEST(PageWords, ARunOfTapsIsOneLineOnlyOverThingsOfOneName) {
+  ScratchFolder folder;
+  pack::Sources sources;
+  const pack::Translations catalogues(fs::path(QUORREL_SOURCE_DIR) / "po", sources);
+  Walk walk = twoRooms();
+  const auto taps = [&](std::vector<std::string> nouns) {
+    walk.stops[1].gestures.clear();
+    for (const std::string& noun : nouns) {
+      walk.stops[1].gestures.push_back({.kind = Gesture::Kind::Tap, .at = {100, 100}, .noun = noun});
+    }
+    writePages(walk, catalogues, folder.path(), 1);
+    return textOf(folder / "walkthrough.en.html");
+  };
+  EXPECT_THAT(taps({"", "", ""}), HasSubstr("<li>Tap the places marked 1 to 3, one after the other.</li>"));
+  EXPECT_THAT(taps({"Tile", "Tile", "Tile", "Tile"}),
+              HasSubstr("<li>Tap “Tile” at the places marked 1 to 4, one after the other.</li>"));
+  EXPECT_THAT(textOf(folder / "walkthrough.de.html"),
+              HasSubstr("Tippe nacheinander auf „Plättchen“ an den Stellen mit der 1 bis 4."));
+  EXPECT_THAT(taps({"Door", "Box", "Door"}), HasSubstr("<li>Tap “Door” at the place marked 1.</li>\n"
+                                                       "<li>Tap “Box” at the place marked 2.</li>\n"
+                                                       "<li>Tap “Door” at the place marked 3.</li>"));
+  EXPECT_THAT(taps({"", "", "", "Box"}), HasSubstr("<li>Tap the places marked 1 to 3, one after the other.</li>\n"
+                                                   "<li value=\"4\">Tap “Box” at the place marked 4.</li>"));
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -43,7 +43,8 @@ constexpr std::string_view kSymbol = "symbol|";
 constexpr const char* kTake = "Take “{0}”: tap the place marked {1}.";
 constexpr const char* kTaps = "Tap the place marked {0}, {1} times.";
 constexpr const char* kTapsInTurn = "Tap the places marked {0} to {1}, one after the other.";
-// Single taps, one after the other, that are said in one line.
+constexpr const char* kTapsInTurnNamed = "Tap “{2}” at the places marked {0} to {1}, one after the other.";
+// Single taps on the same kind of thing, one after the other, that are said in one line.
 constexpr std::size_t kRun = 3;
 constexpr const char* kHold = "Press the place marked {0} and hold it a moment.";
 constexpr const char* kHoldFor = "Press the place marked {0} and hold it for {1} seconds.";
@@ -392,15 +393,18 @@ class Page {
         return i < stop.gestures.size() && stop.gestures[i].kind == Gesture::Kind::Tap && stop.gestures[i].times == 1 &&
                stop.gestures[i].took.empty();
       };
-      // A run of single taps, as on a keypad, is one line, which keeps the numbers of the taps that it holds.
+      // A run of single taps on things of one name, as the keys of a keypad, is one line, which keeps the numbers of
+      // the taps that it holds; things of different names, as a door, a box and a door, are each said.
       for (std::size_t i = 0, numbered = 0; i < stop.gestures.size(); ++i) {
         std::size_t last = i;
-        while (single(i) && single(last + 1)) ++last;
+        while (single(i) && single(last + 1) && stop.gestures[last + 1].noun == stop.gestures[i].noun) ++last;
         if (last < i + kRun - 1) last = i;
-        const std::string first = std::to_string(i + 1);
+        const std::string first = std::to_string(i + 1), end = std::to_string(last + 1);
+        const std::string& noun = stop.gestures[i].noun;
         html_ << (i == numbered ? "<li>" : "<li value=\"" + first + "\">")
-              << (last > i ? words_(kTapsInTurn, {first, std::to_string(last + 1)})
-                           : words_.line(stop.gestures[i], first))
+              << (last == i      ? words_.line(stop.gestures[i], first)
+                  : noun.empty() ? words_(kTapsInTurn, {first, end})
+                                 : words_(kTapsInTurnNamed, {first, end, words_.translated(noun)}))
               << "</li>\n";
         numbered = i + 1;
         i = last;
@@ -467,6 +471,7 @@ std::vector<std::string> pagePhrases() {
           kTake,
           kTaps,
           kTapsInTurn,
+          kTapsInTurnNamed,
           kHold,
           kHoldFor,
           kSlide,
