@@ -52,6 +52,22 @@ TEST_F(CardDoor, HintsMeterAndBackViewsFollowTheRecord) {
                });
 }
 
+// The kitchen safe holds the picture that the hall's tiles make. It is drawn afresh as the door swings open, and shows
+// the finished picture from the first opening, not the tiles as they lie in the hall.
+TEST_F(CardDoor, TheKitchenSafeShowsTheFinishedPictureAsItFirstOpens) {
+  continueAt(kFlat, {"zoom18", kBoard});
+  game->runScript("tap N1\ntap N1\ntap N3\ntap N3\ntap N3\ntap N3\ntap N4\ntap N4\ntap N4\ntap N4\ntap N4");
+  game->settle();
+  ASSERT_EQ(game->find("safe")->state(), 14);
+  std::vector<int> faces;
+  const std::function<void(const Clip&)> gather = [&](const Clip& clip) {
+    if (clip.name().starts_with("~t")) faces.push_back(clip.state());
+    for (const ClipPtr& child : clip.children()) gather(*child);
+  };
+  gather(*game->find("safe"));
+  EXPECT_EQ(faces, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+}
+
 TEST_F(CardDoor, TheInnerViewsSendThePlayerOutForWhatTheyLack) {
   continueAt(kFlat, {"zoom14", kRemote, {11}});
   game->examine(11);

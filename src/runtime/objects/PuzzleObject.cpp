@@ -56,6 +56,12 @@ void PuzzleObject::refresh() {
     if (!puzzle_->resume(level_.state.solvedPieces(flagOf(last)))) puzzle_->solve();
     show(false);
   }
+  // A picture of the board may lie in a part of a prop that is drawn afresh as the prop opens, which sets its tiles
+  // back to how they were drawn: it is shown again whatever it showed last.
+  if (role_ != Role::Live) {
+    faces_.clear();
+    show(false);
+  }
   const bool dormant = !solved() && !spec_->terms.ready(level_);
   const bool working = live() && !solved() && !dormant;
   for (int i = 0; i < std::ssize(controls_); ++i) {
