@@ -105,6 +105,12 @@ bool ItemUse::joinIn(int item, Point at) {
   return true;
 }
 
+bool ItemUse::opensItsView(int item) const {
+  const std::string& view = level_.document.items.at(item).view;
+  if (view.empty()) return false;
+  return !level_.views.examined() || level_.views.is(view) || level_.document.examineAnywhere;
+}
+
 void ItemUse::refuse(int item) {
   const ItemSpec& spec = level_.document.items.at(item);
   spec.refused.empty() ? level_.run(Hook::NoUse) : level_.run(spec.refused);
@@ -118,11 +124,9 @@ void ItemUse::drop() {
   const bool onScene = dropped.centre().x < level_.interface["mcContent.window"].bounds().x;
   cancel();
   const ItemSpec& spec = level_.document.items.at(item);
-  // Let go over the strip, an item with an inner view was only touched, and opens it; but not over another item's inner
-  // view, which the player is looking at and leaves only by closing it.
+  // Let go over the strip, an item with an inner view was only touched, and opens it when it may.
   if (!onScene && !spec.view.empty()) {
-    const bool overAnother = level_.views.examined() && !level_.views.is(spec.view);
-    if (!overAnother || level_.document.examineAnywhere) level_.views.examine(item);
+    if (opensItsView(item)) level_.views.examine(item);
     return;
   }
   if (!onScene && joinIn(item, dropped.centre())) return level_.run(Hook::Drop);
