@@ -166,6 +166,7 @@ TEST(SlidePuzzle, ACarriedTokenGoesOnlyIntoAnEmptyNeighbourAndStaysPicked) {
   EXPECT_TRUE(board.press(2));
   EXPECT_TRUE(board.solved());
   EXPECT_EQ(board.carried(), (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(board.selected(), std::nullopt) << "the token carried home lets go";
 }
 
 TEST(DialLock, MeetsItsTargetsInTurnAndLosesNothingPassingOthers) {

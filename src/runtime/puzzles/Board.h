@@ -16,6 +16,8 @@ class Board : public Puzzle {
     carried_.clear();
     refused_ = false;
     work(control);
+    // A board that is done has nothing picked: a token carried home lets go.
+    if (solved()) selected_.reset();
     return !carried_.empty();
   }
   bool solved() const override { return faces_ == answer_; }
