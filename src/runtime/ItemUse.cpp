@@ -105,10 +105,9 @@ bool ItemUse::joinIn(int item, Point at) {
   return true;
 }
 
-bool ItemUse::opensItsView(int item) const {
+bool ItemUse::viewKeptShut(int item) const {
   const std::string& view = level_.document.items.at(item).view;
-  if (view.empty()) return false;
-  return !level_.views.examined() || level_.views.is(view) || level_.document.examineAnywhere;
+  return !view.empty() && level_.views.examined() && !level_.views.is(view) && !level_.document.examineAnywhere;
 }
 
 void ItemUse::refuse(int item) {
@@ -126,7 +125,7 @@ void ItemUse::drop() {
   const ItemSpec& spec = level_.document.items.at(item);
   // Let go over the strip, an item with an inner view was only touched, and opens it when it may.
   if (!onScene && !spec.view.empty()) {
-    if (opensItsView(item)) level_.views.examine(item);
+    if (!viewKeptShut(item)) level_.views.examine(item);
     return;
   }
   if (!onScene && joinIn(item, dropped.centre())) return level_.run(Hook::Drop);

@@ -23,9 +23,9 @@ class ItemUse {
   bool dragging() const { return item_ != 0; }
   // Where the item could be used now, in the view shown.
   const Clip* targetFor(int item) const;
-  // Whether the item, touched in the strip, opens its inner view now: not over another item's inner view, which the
-  // player is looking at and leaves only by closing it, unless the level lets items be looked at anywhere.
-  bool opensItsView(int item) const;
+  // Whether the item has an inner view that a touch in the strip would not open now: over another item's inner view,
+  // which the player is looking at and leaves only by closing it, unless the level lets items be looked at anywhere.
+  bool viewKeptShut(int item) const;
 
  private:
   const Clip* openTarget(const ItemUseRule& rule, int item) const;

@@ -127,8 +127,7 @@ void HintEngine::showItem(const Hint& hint) {
   marked_.path = (target ? target : slot)->path();
   if (!target) {
     // An item that is only to be looked at opens nothing over another item's inner view: the way out comes first.
-    if (!level_.document.items.at(hint.item).view.empty() && !level_.itemUse.opensItsView(hint.item))
-      return mark(hint, level_.views.wayOut(), &HintMarks::glow);
+    if (level_.itemUse.viewKeptShut(hint.item)) return mark(hint, level_.views.wayOut(), &HintMarks::glow);
     return marks_->glowSlot(*slot);
   }
   handMoving_ = true;
