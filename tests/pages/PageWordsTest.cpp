@@ -60,7 +60,7 @@ TEST(PageWords, UnnamedRoomsGoByTheirNumbersAndTapsNameWhatTheLevelNames) {
   EXPECT_THAT(textOf(folder / "walkthrough.en.html"),
               HasSubstr("Tap “Door” at the place marked 1 to look closer.</li>\n"
                         "<li>Tap “Door” at the place marked 2, 3 times.</li>"));
-  EXPECT_THAT(textOf(folder / "walkthrough.fr.html"), HasSubstr("Touchez 3 fois « Porte » à l’endroit marqué 2."));
+  EXPECT_THAT(textOf(folder / "walkthrough.fr.html"), HasSubstr("Touchez 3 fois « Porte » à l'endroit marqué 2."));
 }
 
 // Single taps one after the other are one line where they touch things of one name, and each its own line where the
@@ -82,7 +82,7 @@ TEST(PageWords, ARunOfTapsIsOneLineOnlyOverThingsOfOneName) {
   EXPECT_THAT(taps({"Tile", "Tile", "Tile", "Tile"}),
               HasSubstr("<li>Tap “Tile” at the places marked 1 to 4, one after the other.</li>"));
   EXPECT_THAT(textOf(folder / "walkthrough.de.html"),
-              HasSubstr("Tippe nacheinander auf „Plättchen“ an den Stellen mit der 1 bis 4."));
+              HasSubstr("Tippe nacheinander auf „Kachel“ an den Stellen mit der 1 bis 4."));
   EXPECT_THAT(taps({"Door", "Box", "Door"}), HasSubstr("<li>Tap “Door” at the place marked 1.</li>\n"
                                                        "<li>Tap “Box” at the place marked 2.</li>\n"
                                                        "<li>Tap “Door” at the place marked 3.</li>"));

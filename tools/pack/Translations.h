@@ -24,13 +24,13 @@ class Translations {
   // The locales of the languages but English whose catalogue lacks the text, or has it only as fuzzy.
   std::vector<std::string> lacking(const std::string& text, const std::string& fileName) const;
 
- private:
   // By context and text.
   using Catalogue = std::map<std::pair<std::string, std::string>, std::string>;
 
-  // Each entry, and each text that has an entry, translated or not.
+  // Each entry that is translated and not fuzzy, and each text that has an entry, translated or not.
   static Catalogue parse(const std::string& po, std::set<std::string>* texts = nullptr);
 
+ private:
   std::map<std::string, Catalogue> catalogues_;
   std::set<std::string> shared_;
 };
