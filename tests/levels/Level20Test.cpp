@@ -154,6 +154,29 @@ TEST_F(Level20, ALockBearsAPadlockOnlyWhileItWaitsToBeSolved) {
   }
 }
 
+// A game left after a celebration and before the opening that follows it plays that opening when it continues, and
+// puts the celebration's marker back.
+TEST_F(Level20, AnOpeningLeftAfterItsCelebrationPlaysWhenTheGameContinues) {
+  struct Left {
+    std::string view, flags, marker;
+    int value;
+    std::string opened;
+  };
+  const Left cases[] = {
+      {"zoom32", "key_hit3 puzzlesolved10 puzanim3 puzanim4", "puzz2", 2, "puzanim5"},
+      {"zoom36", "clue8_saw puzzlesolved12 puzanim6 puzanim7", "puzz3", 3, "puzanim8"},
+  };
+  for (const Left& left : cases) {
+    SCOPED_TRACE(left.view);
+    Json record = recordOf({left.view, left.flags});
+    record[left.marker] = left.value;
+    continueFrom(kLevel, record);
+    ASSERT_EQ(game->view(), left.view);
+    game->settle();
+    game->expect(left.opened + " and " + left.marker + " == 0");
+  }
+}
+
 TEST_F(Level20, TheSumBoardStaysAsItWasSolved) {
   continueAt(kLevel, {"zoom32", "key_hit3"});
   const int swaps[] = {8, 9, 19, 20, 7,  21, 16, 23, 15, 23, 4,  21, 10, 22, 1,
