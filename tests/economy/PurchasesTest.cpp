@@ -96,7 +96,7 @@ TEST_F(PurchasesTest, AfterAHintRollsAreChargedUnaskedAndUncounted) {
 // A scene hint asks only when the coins are short, so its panel has nothing to not ask again; its way to the earn
 // panel is silent, and only the roll's panel keeps the box.
 TEST_F(PurchasesTest, TheShortHintPanelHasNoBoxAndLeadsSilentlyToTheEarnPanel) {
-  play({{"tcoin", 4}});
+  play({{"tcoin", 4}, {"effectsoundoff", true}});
   game->tap("hint_btn");
   ASSERT_TRUE(game->visible("mcHint11Puzzle"));
   EXPECT_FALSE(game->find("mcHint11Puzzle.chk_box"));
