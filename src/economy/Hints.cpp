@@ -10,7 +10,11 @@ const char* listOf(int kind) {
 }  // namespace
 
 Hints::Hints(const Till& till, const RewardedVideos& videos)
-    : hintPanel(till, {"mcHint11PuzzleContainer", "mcHint11Puzzle", kPrices.hint, Waiting::Hint, "dontshow_hintvar"}),
+    : hintPanel(till, {.holder = "mcHint11PuzzleContainer",
+                       .face = "mcHint11Puzzle",
+                       .price = kPrices.hint,
+                       .waiting = Waiting::Hint,
+                       .quietConfirm = true}),
       rollPanel(till, {"mcHintPuzzleContainer", "mcHintPuzzle", kPrices.hint, Waiting::Roll, "dontshow_hintvar"}),
       till_(till),
       record_(till.shell.record),

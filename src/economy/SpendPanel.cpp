@@ -37,7 +37,7 @@ void SpendPanel::wire(Panel& panel) {
   till_.coins.showIn(panel["txtCoins"]);
   button("btnConfirm", [this] { confirm(); });
   button("btnClose", [this] { answer(answers_.decline); });
-  button("chk_box", [this] { toggleBox(); });
+  if (panel.clip().find("chk_box")) button("chk_box", [this] { toggleBox(); });
   if (panel.clip().find("pros")) button("btnConfirm_ADS", [this] { till_.earn.watchVideo(panel_["pros"]); });
   if (panel[goods_.face].stateCount() >= kOwned) {
     button("btnConfirm2", [this] { answer(answers_.watchAgain); });
@@ -48,7 +48,7 @@ void SpendPanel::wire(Panel& panel) {
 void SpendPanel::show(Face face) {
   panel_[goods_.face].goTo(face);
   panel_["txt1.txt"].setText(std::to_string(goods_.price));
-  panel_["chk_box"].goTo(dontAsk() ? 2 : 1);
+  if (panel_.clip().find("chk_box")) panel_["chk_box"].goTo(dontAsk() ? 2 : 1);
   // Asked again from behind the earn panel, it stays behind.
   if (!visible()) panel_.show();
 }
@@ -56,7 +56,7 @@ void SpendPanel::show(Face face) {
 void SpendPanel::confirm() {
   const bool asked = panel_[goods_.face].state() == kAsk;
   if (asked && affordable()) return answer(answers_.buy);
-  till_.shell.sounds.ClickSound();
+  if (!goods_.quietConfirm) till_.shell.sounds.ClickSound();
   // A cloud restore can have lowered the balance since the question was put.
   asked ? show(kTooFew) : till_.earn.earnCoins(goods_.waiting);
 }

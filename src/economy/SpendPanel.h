@@ -15,8 +15,9 @@ class SpendPanel {
     std::string face;    // the timeline in it
     int price;
     Waiting waiting;
-    std::string dontAskKey;  // the record's key for its box
-    bool onRelease = false;  // its buttons act when released, not when pressed
+    std::string dontAskKey;     // the record's key for its box, if its layout has one
+    bool onRelease = false;     // its buttons act when released, not when pressed
+    bool quietConfirm = false;  // its confirm button makes no sound
   };
 
   struct Answers {
@@ -33,7 +34,7 @@ class SpendPanel {
   void withdraw();
   bool visible() const { return panel_.visible(); }
   bool affordable() const { return till_.coins.covers(goods_.price); }
-  bool dontAsk() const { return till_.shell.record.flag(goods_.dontAskKey); }
+  bool dontAsk() const { return !goods_.dontAskKey.empty() && till_.shell.record.flag(goods_.dontAskKey); }
 
  private:
   enum Face { kAsk = 1, kTooFew, kOwned };

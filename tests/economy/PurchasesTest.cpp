@@ -7,6 +7,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using PurchasesTest = SamplePlayer;
 
@@ -90,6 +91,22 @@ TEST_F(PurchasesTest, AfterAHintRollsAreChargedUnaskedAndUncounted) {
   EXPECT_EQ(record["SarrShownHint"][0], "251");
   EXPECT_EQ(record["SpentCount"][kLevel], 5);
   EXPECT_FALSE(record.value("dontshow_hintvar", false));
+}
+
+// A scene hint asks only when the coins are short, so its panel has nothing to not ask again; its way to the earn
+// panel is silent, and only the roll's panel keeps the box.
+TEST_F(PurchasesTest, TheShortHintPanelHasNoBoxAndLeadsSilentlyToTheEarnPanel) {
+  play({{"tcoin", 4}, {"effectsoundoff", true}});
+  game->tap("hint_btn");
+  ASSERT_TRUE(game->visible("mcHint11Puzzle"));
+  EXPECT_FALSE(game->find("mcHint11Puzzle.chk_box"));
+  game->recording().sounds.clear();
+  game->tap("btnConfirm");
+  EXPECT_TRUE(game->visible("mcEarnCoins"));
+  EXPECT_THAT(game->recording().sounds, Not(Contains("click")));
+  tap({"mcEarnCoins.btnClose", "btnClose"});
+  EXPECT_THAT(game->recording().sounds, Contains("click"));
+  EXPECT_FALSE(saved().value("dontshow_hintvar", false));
 }
 
 TEST_F(PurchasesTest, AVideoThatReachesThePriceClosesThePanelWithoutBuying) {

@@ -154,6 +154,69 @@ TEST_F(Level20, ALockBearsAPadlockOnlyWhileItWaitsToBeSolved) {
   }
 }
 
+// The lock beside an open door stays in reach while anything is left behind that door.
+TEST_F(Level20, ASolvedDoorLockIsHiddenOnlyOnceItsRoomIsEmpty) {
+  const std::string study =
+      "tin_taken1 lighter_taken1 key_taken1 sealed_taken1 paper_taken2 sealed_taken2 ball_taken1 key_taken4";
+  const std::string music = "key_taken2 card_taken1 card_taken2 key_taken3";
+  struct Door {
+    std::string room, flags, lock;
+    bool shown;
+  };
+  const Door doors[] = {
+      {"main2", "clue3_saw puzzlesolved3", "zoom13", true},
+      {"main2", "clue3_saw puzzlesolved3 " + study, "zoom13", false},
+      {"main3", "clue4_saw clue11_saw puzzlesolved13", "zoom19", true},
+      {"main3", "clue4_saw clue11_saw puzzlesolved13 " + music, "zoom19", false},
+  };
+  for (const Door& door : doors) {
+    SCOPED_TRACE(door.room + ": " + door.flags);
+    continueAt(kLevel, {door.room, door.flags});
+    ASSERT_EQ(game->view(), door.room);
+    EXPECT_EQ(game->visible(door.lock), door.shown);
+  }
+}
+
+// The hall's tiles, once solved, start again from their first order at each visit and still work: setting them again
+// runs what solving them runs, back to the hall with its door open.
+TEST_F(Level20, TheOpenHallDoorsTilesCanBeSetAgain) {
+  continueAt(kLevel, {"main3", "clue4_saw clue11_saw puzzlesolved13"});
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    game->tap("zoom19");
+    ASSERT_EQ(game->view(), "zoom19");
+    game->expect("lock.t1 at 1 and lock.t2 at 2 and lock.t3 at 3");
+    for (const char* tile : {"lock.t1", "lock.t3", "lock.t2"}) game->tap(tile);
+    EXPECT_EQ(game->view(), "zoom19");
+    game->tap("lock.t3");
+    EXPECT_EQ(game->view(), "main3");
+    game->expect("door3 at a2 and puzzlesolved13");
+  }
+}
+
+// A game left after a celebration and before the opening that follows it plays that opening when it continues, and
+// puts the celebration's marker back.
+TEST_F(Level20, AnOpeningLeftAfterItsCelebrationPlaysWhenTheGameContinues) {
+  struct Left {
+    std::string view, flags, marker;
+    int value;
+    std::string opened;
+  };
+  const Left cases[] = {
+      {"zoom32", "key_hit3 puzzlesolved10 puzanim3 puzanim4", "puzz2", 2, "puzanim5"},
+      {"zoom36", "clue8_saw puzzlesolved12 puzanim6 puzanim7", "puzz3", 3, "puzanim8"},
+  };
+  for (const Left& left : cases) {
+    SCOPED_TRACE(left.view);
+    Json record = recordOf({left.view, left.flags});
+    record[left.marker] = left.value;
+    continueFrom(kLevel, record);
+    ASSERT_EQ(game->view(), left.view);
+    game->settle();
+    game->expect(left.opened + " and " + left.marker + " == 0");
+  }
+}
+
 TEST_F(Level20, TheSumBoardStaysAsItWasSolved) {
   continueAt(kLevel, {"zoom32", "key_hit3"});
   const int swaps[] = {8, 9, 19, 20, 7,  21, 16, 23, 15, 23, 4,  21, 10, 22, 1,

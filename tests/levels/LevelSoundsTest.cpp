@@ -43,6 +43,11 @@ TEST_F(LevelSounds, EachMomentPlaysItsOwnSoundsAndNoOthers) {
       {10, {"zoom18", "wood_taken1 clue8_saw", {14}}, {}, "tap clock", {"clock"}},
       // The playroom's hint button clicks; the hint chimes once it is shown, after the coin.
       {10, {"main1", ""}, {}, "tap hint_btn", {"arrowsnd", "glSound"}},
+      // The specs' cabinet turns its wheels in silence.
+      {11, {"zoom6", ""}, {}, "tap N1", {}},
+      // The parlour's board clicks only when a symbol slides.
+      {20, {"zoom8", "book_taken1 clue1_saw dimond_hit1 dimond_hit2 dimond_hit", {4}}, {}, "tap board.i9", {}},
+      {20, {"zoom8", "book_taken1 clue1_saw dimond_hit1 dimond_hit2 dimond_hit", {4}}, {}, "tap board.i1", {"numbtn"}},
       // The treasure box and the suitcase turn in silence; the other locks of the ship click.
       {12, {"zoom2", "saveCheck fish_Seen"}, {}, "tap N1", {}},
       {12, {"zoom18", "saveCheck i18_Hit"}, {}, "tap N1", {"numbtn"}},

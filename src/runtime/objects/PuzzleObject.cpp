@@ -27,6 +27,10 @@ bool PuzzleObject::solved() const {
                              [this](const PuzzleAnswer& answer) { return level_.state.get(answer.solved); });
 }
 
+bool PuzzleObject::closed() const {
+  return role_ == Role::Solved || (solved() && (!spec_->again || metHere_));
+}
+
 const std::string& PuzzleObject::flagOf(int answer) const {
   return spec_->answers.empty() ? spec_->terms.solved : spec_->answers[answer].solved;
 }
@@ -48,7 +52,7 @@ void PuzzleObject::enter() {
 }
 
 void PuzzleObject::refresh() {
-  if (solved() && !puzzle_->solved()) {
+  if (closed() && !puzzle_->solved()) {
     // Where there are several answers, it shows the last.
     const int last = std::max(0, static_cast<int>(std::ssize(spec_->answers)) - 1);
     puzzle_ = spec_->layout.make();
@@ -62,8 +66,8 @@ void PuzzleObject::refresh() {
     faces_.clear();
     show(false);
   }
-  const bool dormant = !solved() && !spec_->terms.ready(level_);
-  const bool working = live() && !solved() && !dormant;
+  const bool dormant = !closed() && !spec_->terms.ready(level_);
+  const bool working = live() && !closed() && !dormant;
   for (int i = 0; i < std::ssize(controls_); ++i) {
     if (!controls_[i]) continue;
     if (dormant != dormant_) waitWith(*controls_[i], dormant, spec_->terms.waiting);
@@ -81,6 +85,7 @@ void PuzzleObject::waited() {
 }
 
 void PuzzleObject::finish(int answer) {
+  metHere_ = true;
   level_.state.recordSolvedPieces(flagOf(answer), puzzle_->pieces());
   level_.state.set(flagOf(answer), 1);
   marked_.assign(marked_.size(), false);
@@ -91,7 +96,7 @@ void PuzzleObject::finish(int answer) {
 }
 
 void PuzzleObject::reset() {
-  if (solved() || level_.stage.now() < std::max(pausedUntil_, delayedUntil_)) return;
+  if (closed() || level_.stage.now() < std::max(pausedUntil_, delayedUntil_)) return;
   puzzle_ = spec_->layout.make();
   marked_.assign(marked_.size(), false);
   show(false);
@@ -166,7 +171,7 @@ void PuzzleObject::show(bool animated) {
     // Above its neighbours, which would otherwise cover the edges of the glow.
     if (selected) pieces_[i]->bringToFront();
     // A solved lock has done with the pegs that show where its wheels stop, which would read as stray marks.
-    if (Clip* stop = pieces_[i]->find(named(kStopName))) stop->setVisible(!solved());
+    if (Clip* stop = pieces_[i]->find(named(kStopName))) stop->setVisible(!closed());
   }
   faces_ = faces;
   if (Clip* display = spec_->display.empty() ? nullptr : child(spec_->display)) display->setText(puzzle_->entry());

@@ -41,6 +41,8 @@ struct PuzzleSpec {
   int delay;                      // how long a move waits before it is shown; presses meanwhile only sound
   // During that wait the selection stays, and a piece pressed meanwhile is marked until it is part of a later move.
   bool marks;
+  // Once solved, it still starts from its start at every visit and can be solved again, which runs `then` again.
+  bool again;
 };
 
 class PuzzleObject : public SceneObject {
@@ -55,6 +57,8 @@ class PuzzleObject : public SceneObject {
 
  private:
   bool solved() const;
+  // Solved, and showing it: a puzzle that is worked again shows it only once its answer is met in this visit.
+  bool closed() const;
   const std::string& flagOf(int answer) const;
   // The first answer still to be found that the pieces show, if any, aiming the rules at it.
   std::optional<int> found();
@@ -74,6 +78,7 @@ class PuzzleObject : public SceneObject {
   std::vector<bool> marked_;  // by pieces: pressed while a move waited, or taking part in the move that waits
   bool working_ = false;
   bool dormant_ = false;
+  bool metHere_ = false;
   int lighting_ = 0;
   std::int64_t pausedUntil_ = 0, delayedUntil_ = 0;
   Lifetime relaxing_, delaying_;  // until the puzzle lets go of a pose that lasts a moment
