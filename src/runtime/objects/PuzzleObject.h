@@ -41,6 +41,7 @@ struct PuzzleSpec {
   int delay;                      // how long a move waits before it is shown; presses meanwhile only sound
   // During that wait the selection stays, and a piece pressed meanwhile is marked until it is part of a later move.
   bool marks;
+  bool letsGo;  // a press on the selected piece lets it go; otherwise it is ignored
 };
 
 class PuzzleObject : public SceneObject {
