@@ -85,7 +85,7 @@ void ItemUse::useHere(int item) {
 }
 
 bool ItemUse::useElsewhere(int item, Point at) {
-  const ViewSpec* view = viewWanting(item, at);
+  const ViewSpec* view = level_.document.carryIn ? viewWanting(item, at) : nullptr;
   if (!view) return false;
   level_.views.follow(*view);
   useHere(item);

@@ -25,6 +25,11 @@ int countIn(const Json& value) {
   return std::clamp(count, -kLargestCount, kLargestCount);
 }
 
+// A flag kept as text is set by "true" alone.
+int flagIn(const Json& value) {
+  return value.is_string() ? value.get_ref<const std::string&>() == "true" : numberIn(value, 0, 1);
+}
+
 const Json& member(const Json& record, const std::string& key) {
   static const Json kAbsent;
   const auto found = record.find(key);
@@ -83,6 +88,8 @@ void LevelState::bind(LevelSaveRecord record) {
   for (const auto& [flag, kind] : document_.flags) {
     if (kind == FlagKind::TextCounter)
       values_[flag] = countIn(member(*record_, flag));
+    else if (kind == FlagKind::TextFlag)
+      values_[flag] = flagIn(member(*record_, flag));
     else if (kind != FlagKind::Unsaved)
       values_[flag] = numberIn(member(*record_, flag), -kLargestCount, kLargestCount);
   }
@@ -105,6 +112,7 @@ void LevelState::set(const std::string& flag, int value) {
   if (kind == FlagKind::Counter) (*record_)[flag] = value;
   if (kind == FlagKind::TextCounter) (*record_)[flag] = std::to_string(value);
   if (kind == FlagKind::Flag || kind == FlagKind::Kept) (*record_)[flag] = value != 0;
+  if (kind == FlagKind::TextFlag) (*record_)[flag] = value != 0 ? "true" : "false";
 }
 
 void LevelState::recordView(const ViewSpec& view) {

@@ -158,6 +158,22 @@ TEST_F(FamilyKitchen, ThePizzaDoorOpensOnceItsCodeIsTypedAndShutsAgain) {
   EXPECT_EQ(game->level().items(), std::vector{1});
 }
 
+// Solved and celebrated, the fruit board stands still when seen again, and the kitchen's hint leads to the cupboard
+// that it opened.
+TEST_F(FamilyKitchen, TheSolvedBoardStandsStillOnceItsCupboardIsOpen) {
+  const std::string beforeTheSuitcase = kChainDone.substr(0, kChainDone.rfind(' '));
+  continueAt(kKitchen, {"main1", beforeTheSuitcase + " Chit1..4 puzzlesolved1 puzanim puzanim1"});
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "scene zoom35");
+  game->tap("zoom31");
+  game->wait(3000);
+  EXPECT_EQ(game->view(), "puzz");
+  game->expect("solvedanim at 63");
+  EXPECT_TRUE(game->level().inputOn());
+  game->tap("downbtn");
+  EXPECT_EQ(game->view(), "main1");
+}
+
 // The cupboard that the board opened stays a way in once its suitcase is taken, and charges nothing when entered.
 TEST_F(FamilyKitchen, TheBoardsCupboardStaysAWayInAndListsNoHint) {
   continueAt(kKitchen, {"main1", "puzzlesolved1 puzanim puzanim1 puzanim3 suit_taken", {34}});

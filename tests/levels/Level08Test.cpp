@@ -49,14 +49,17 @@ TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
   EXPECT_EQ(game->level().items(), std::vector{10});
 }
 
-// The drawers' close-up shows the scale beside them: a coin let go over it there is carried to the scale and laid on
-// it.
-TEST_F(Parlour, ACoinLetGoOverTheScaleSeenBesideTheDrawersIsLaidOnIt) {
-  continueAt(kParlour, {"zoom4", kSetsDone + " open3 coin_taken3", {4}});
-  game->use(4, Point{664, 228});
-  EXPECT_EQ(game->view(), "zoom6");
-  EXPECT_TRUE(game->level().holds("coin_hit3"));
-  EXPECT_TRUE(game->level().items().empty());
+// A coin is laid on the scale only in the scale's own close-up: let go over the scale seen from the room, or beside
+// the drawers, it goes back to its slot.
+TEST_F(Parlour, ACoinIsLaidOnTheScaleOnlyInItsCloseUp) {
+  for (const std::string view : {"main3", "zoom4"}) {
+    SCOPED_TRACE(view);
+    continueAt(kParlour, {view, kSetsDone + " open3 coin_taken3", {4}});
+    game->use(4, view == "main3" ? game->find("zoom6")->bounds().centre() : Point{664, 228});
+    EXPECT_EQ(game->view(), view);
+    EXPECT_FALSE(game->level().holds("coin_hit3"));
+    EXPECT_EQ(game->level().items(), std::vector{4});
+  }
 }
 
 // Each coin is weighed 1500 ms after it went in: the last one may be weighed with an earlier one, sooner than that.

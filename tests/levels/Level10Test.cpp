@@ -99,15 +99,28 @@ TEST_F(Playroom, ThePulledLeverLeadsBackToTheOpenDoor) {
   EXPECT_EQ(game->view(), "main3");
 }
 
-TEST_F(Playroom, TheFinishedToyPlaysAgainWhenTouched) {
-  continueAt(kPlayroom, {"zoom10", "button_taken1 button_hit1 clue5_saw"});
-  game->expect("toy at a2");
-  game->run("press toy");
-  game->run("release toy");
-  game->wait(100);
-  EXPECT_FALSE(game->level().holds("toy at a2")) << "the lid springs open once more";
+// The toy's lid stands 200 ms at its ninth state, with input off, before it springs: as the button goes in, and each
+// time the finished toy is touched and plays again.
+TEST_F(Playroom, TheToyPausesBeforeItsLidSpringsAndPlaysAgainWhenTouched) {
+  continueAt(kPlayroom, {"zoom10", "button_taken1", {6}});
+  dragByHand("mcContainer.i1", "toy");
+  const auto standsAtNine = [&] {
+    for (int waited = 0; waited < 1000 && !game->level().holds("toy at 9"); waited += 20) game->wait(20);
+    game->wait(180);
+    game->expect("toy at 9");
+    EXPECT_FALSE(game->level().inputOn());
+    game->wait(60);
+    game->expect("toy at 10-59");
+  };
+  standsAtNine();
   game->settle();
   game->expect("toy at a2 and clue5_saw");
+  game->run("press toy");
+  game->run("release toy");
+  game->expect("toy at 9");  // the lid springs open once more
+  standsAtNine();
+  game->settle();
+  game->expect("toy at a2");
 }
 
 // Once the lever is pulled, its close-up only sends the player back, so a finished toy room points at the open passage.

@@ -82,6 +82,26 @@ TEST_F(CardDoor, TheInnerViewsSendThePlayerOutForWhatTheyLack) {
   EXPECT_EQ(hintShowing(), "go-to zoom7");
 }
 
+// A plate turned over shows its back for a moment and then lies face up again; its clue counts once it does, and it
+// can be turned as often as the player likes.
+TEST_F(CardDoor, APlateTurnsBackFaceUpAndCanBeTurnedAgain) {
+  continueAt(kFlat, {"zoom14", kPlates, {4, 8, 10}});
+  game->examine(8);
+  game->run("press plate2");
+  game->run("release plate2");
+  game->wait(800);
+  game->expect("plate2 at 8-52 and not Clue7_Saw");
+  EXPECT_FALSE(game->level().inputOn());
+  game->settle();
+  game->expect("plate2 at 60 and Clue7_Saw");
+  game->tap("hint_btn");
+  EXPECT_EQ(hintShowing(), "pointer plate1") << "the first plate whose back is still to be seen";
+  game->run("press plate2");
+  game->run("release plate2");
+  game->wait(800);
+  game->expect("plate2 at 8-52");
+}
+
 TEST_F(CardDoor, TheOldRemoteGoesOnceTheWorkingOneIsTaken) {
   continueAt(kFlat, {"zoom14", kRemote + " open1 battery_taken1", {11, 12}});
   game->examine(11);

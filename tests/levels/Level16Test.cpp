@@ -34,8 +34,9 @@ TEST_F(ColourLockFlat, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheFlat) {
             // Once the drawer of the screw driver is open, the hint leads to it rather than to its hidden clue.
             {{"zoom28", kToTheFridge + " Chit3"}, "36", "go-to zoom14", "161"},
             {{"zoom29", kToTheFridge + " Chit3 puzzlesolved7"}, "36", "go-to zoom15", "161", "main1"},
-            // The colour views lead to the lock, which explains itself once all four patterns have been seen.
-            {{"zoom23", kToTheFridge}, "36", "go-to zoom24", "161", "main1"},
+            // The colour views lead to the drawer that the colours open; the lock explains itself once all four
+            // patterns have been seen.
+            {{"zoom23", kToTheFridge}, "36", "go-to zoom27", "161", "main1"},
             {{"zoom22", kToTheFridge + " " + kAllColourClues}, "36", "text 14", "1634", "main2"},
             // 27 of the 28 milestones.
             {{"main1", kToTheFridge + " sccicer_taken Eletter_taken Aletter_taken paperwait1_taken scrwdriver_taken "

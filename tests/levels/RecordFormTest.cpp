@@ -93,13 +93,16 @@ TEST_F(RecordForm, EachLevelContinuesWithItsMeterAndItsHint) {
   }
 }
 
-TEST_F(RecordForm, CountersHeldAsTextAreCountedOn) {
+// A finished set is held as the text "true", which no other text stands for.
+TEST_F(RecordForm, CountersAndFinishedSetsHeldAsTextAreCountedOn) {
   const Position parlour{"main1", "candle_taken1..4"};
-  continueFrom(8, written(parlour, 30, 5.5, {{"candleCount", "4"}}));
-  EXPECT_TRUE(game->level().holds("candleCount == 4"));
+  continueFrom(8, written(parlour, 30, 5.5,
+                          {{"candleCount", "4"}, {"dollkey_takenfinish", "true"}, {"music_takenfinish", "yes"}}));
+  EXPECT_TRUE(game->level().holds("candleCount == 4 and dollkey_takenfinish and not music_takenfinish"));
   game->tap("candle5");
   EXPECT_TRUE(game->level().holds("candleCount == 5 and candle_takenfinish"));
   EXPECT_EQ(game->state()["record"]["candleCount"], "5");
+  EXPECT_EQ(game->state()["record"]["candle_takenfinish"], "true");
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ TEST_F(LaterLevels, ContinueWithTheirMeterHintAndCharge) {
        "35",
        "go-to zoom25",
        "1538"},
-      // The drawer that the colours open sends the player to their lock, and its roll is not yet bought.
-      {16, {"zoom27", "Bhit1..4 Chit6"}, {{"roll7", false}}, "0", "go-to zoom22", "161"},
+      // The drawer that the colours open tells how their lock is set, once every pattern and the lock have been seen;
+      // its roll is not yet bought.
+      {16, {"zoom27", "Bhit1..4 Chit6"}, {{"roll7", false}}, "0", "text 14", "1634"},
       {17, {"main1", "fanwing"}, {{"roll21", true}}, "5", "scene zoom15", "172"},
       // The tapestry seen before the game was left is named again until it is entered anew.
       {17, {"main2", "fanwing fanwing_hit puzzlesolved14"}, {}, "15", "scene zoom8", "173"},
@@ -111,11 +112,15 @@ TEST_F(LaterLevels, SoundWhereTheirRulesSayAndNowhereElse) {
       // Level 21's hint button is silent, level 24's sounds at the press.
       {21, {"main1", ""}, "tap hint_btn", {}},
       {24, {"main1", ""}, "tap hint_btn", {"glSound"}},
-      // Level 16's colour tiles click at each touch.
+      // Level 16's colour tiles click at each touch; the phone's keys are silent, and so is a wrong number.
       {16, {"zoom22", "Bhit1 Chit6"}, "tap tiles.t1", {"numbtn"}},
-      // Level 19's exit door, entered again, sounds its freed wheels, and once they are set a key's turn.
+      {16,
+       {"zoom4", "mobile_taken gift_taken Chit2 sccicer_taken i3_Hit cluepaper2_taken Chit4", {1, 3, 21}},
+       "examine 1\nstate\ntap lock13.k5\ntap lock13.ok\ntap lock13.reset",
+       {}},
+      // Level 19's exit door, entered again, sounds its freed wheels, and once they are set a key's turn after them.
       {19, {"main4", "saveCheck key_hit2"}, "tap zoom41", {"arrowsnd", "end"}},
-      {19, {"main4", "saveCheck key_hit2 num6_Corrected"}, "tap zoom41", {"arrowsnd", "key"}},
+      {19, {"main4", "saveCheck key_hit2 num6_Corrected"}, "tap zoom41", {"arrowsnd", "end", "key"}},
   };
   for (const Heard& heard : cases) {
     SCOPED_TRACE("level " + std::to_string(heard.level) + " " + heard.position.view + ": " + heard.script);

@@ -21,6 +21,12 @@ class HomeOffice : public SavedGame {
     game->wait(1200);
   }
   void setTheCode() { tap({"cb1", "cb1", "cb3", "cb3", "cb3"}); }
+  // A press and its release, with no time let pass.
+  void touch(const std::string& path) {
+    const Point at = game->find(path)->bounds().centre();
+    game->press(at);
+    game->release(at);
+  }
 };
 
 TEST_F(HomeOffice, HintsFollowTheStoryAndAreFree) {
@@ -109,6 +115,32 @@ TEST_F(HomeOffice, TilesSwapOnlyWithANeighbourAndTheResetPutsThemBack) {
 }
 
 // Play continued at a point of the laptop between two of its flags finds what the flags give.
+// A swap glides for 0.7 s and the panel takes no touch for 0.4 s more; a second touch on the tile picked keeps it
+// picked. The tiles come half a second after the code.
+TEST_F(HomeOffice, TheTilesKeepTheirPickAndTheirTime) {
+  continueAt(kHomeOffice, {"zoom5", kLaptopOn + " clue2_saw"});
+  tap({"cb1", "cb1", "cb3", "cb3"});
+  touch("cb3");
+  game->wait(450);
+  game->expect("kanim at a2");
+  game->wait(100);
+  game->expect("kanim at 10-17");
+  game->settle();
+
+  touch("n1");
+  touch("n1");
+  touch("n2");
+  game->expect("n1 at 1 and n2 at 3");
+  game->wait(1050);
+  touch("n2");
+  touch("n4");
+  game->expect("n2 at 3 and n4 at 2");
+  game->wait(100);
+  touch("n2");
+  touch("n4");
+  game->expect("n2 at 2 and n4 at 3");
+}
+
 TEST_F(HomeOffice, TheLaptopShowsTheStateThatItsFlagsGive) {
   const struct {
     std::string flags, shows;

@@ -84,7 +84,7 @@ Belongings::Belongings(Player& player)
     : saved_(player.level().state.saved()), coins_(player.driver().shell().coins()), items_(player.level().items()) {
   const LevelClip& level = player.level();
   for (const auto& [flag, kind] : level.document.flags) {
-    if (kind == FlagKind::Flag && level.state.get(flag)) flags_.push_back(flag);
+    if ((kind == FlagKind::Flag || kind == FlagKind::TextFlag) && level.state.get(flag)) flags_.push_back(flag);
   }
 }
 

@@ -79,6 +79,7 @@ class Reader {
     declareFlags(root_["unsaved"], FlagKind::Unsaved);
     declareFlags(root_["counters"], FlagKind::Counter);
     declareFlags(root_["text counters"], FlagKind::TextCounter);
+    declareFlags(root_["text flags"], FlagKind::TextFlag);
     for (const auto& [name, view] : root_["views"].entries()) declareFlags(view["skip"]["mark"], FlagKind::Kept);
     declareFlags(root_["flags"], FlagKind::Flag);
     declareFlags(root_["save marker"], FlagKind::Flag);
@@ -202,6 +203,7 @@ class Reader {
       if (!view.lineAt) view.lineAt = document_.lineAt;
     }
     document_.examineAnywhere = root_["examine anywhere"].boolOr(false);
+    document_.carryIn = root_["carry in"].boolOr(true);
     document_.musicStopsSounds = root_["music stops sounds"].boolOr(true);
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];

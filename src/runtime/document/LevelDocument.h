@@ -36,6 +36,7 @@ enum class FlagKind {
   Flag,
   Counter,
   TextCounter,  // a counter that the record holds as its decimal text
+  TextFlag,     // a flag that the record holds as the text "true"
   Unsaved,
   Kept,  // saved, and not cleared by a new game
 };
@@ -172,6 +173,8 @@ struct LevelDocument {
   int lineAt = 0;          // the views' place for lines, where they name none of their own
   // Whether an item touched in the strip while another item's inner view shows opens its own in that one's place.
   bool examineAnywhere = false;
+  // An item let go over the way into a close-up, or over what a view shows of a close-up's target, is carried in.
+  bool carryIn = true;
   bool musicStopsSounds = true;  // whether turning the music off stops the sounds playing too
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered

@@ -75,9 +75,21 @@ void Prop::reset() {
 
 void Prop::play() {
   phase_ = Phase::Playing;
-  if (next()->from < next()->to) return clip().playOnce(next()->from, next()->to, event([this] { arrive(); }));
-  clip().goTo(next()->to);
-  arrive();
+  playOn(*next(), next()->from, [this] { arrive(); });
+}
+
+void Prop::playOn(const PropSpec::Stage& stage, int from, std::function<void()> done) {
+  const auto pause = stage.pauses.lower_bound(from);
+  const int until = pause == stage.pauses.end() || pause->first >= stage.to ? stage.to : pause->first;
+  std::function<void()> then = std::move(done);
+  if (until < stage.to) {
+    then = [this, &stage, at = *pause, done = std::move(then)] {
+      level_.stage.after(at.second, lifetime_, event([this, &stage, at, done] { playOn(stage, at.first + 1, done); }));
+    };
+  }
+  if (from < until) return clip().playOnce(from, until, event(then));
+  clip().goTo(until);
+  then();
 }
 
 void Prop::arrive() {
@@ -116,7 +128,7 @@ void Prop::playAgain() {
   level_.hints.clear();
   const PropSpec::Stage& stage = spec_->stages.back();
   phase_ = Phase::Playing;
-  clip().playOnce(stage.from, stage.to, event([this] { phase_ = Phase::Resting; }));
+  playOn(stage, stage.from, [this] { phase_ = Phase::Resting; });
 }
 
 void Prop::showOffers() {

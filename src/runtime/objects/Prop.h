@@ -4,6 +4,9 @@
 // that ends the play, as the exit's opening, plays whenever its view is entered, also in a game continued.
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "runtime/document/Condition.h"
 #include "runtime/objects/SceneObject.h"
 
@@ -28,6 +31,7 @@ struct PropSpec {
     std::string touch;     // the child to touch; empty for the whole object
     Steps touched, then;
     std::vector<Offer> offers;
+    std::map<int, int> pauses;  // states at which it stands on its way, and for how many milliseconds
   };
 
   std::vector<Stage> stages;
@@ -59,6 +63,8 @@ class Prop : public SceneObject {
   void jumpPastStages();
   void noteWaiting() const;
   void play();
+  // Plays the stage on from that state to its end, standing a while at each of its pauses on the way.
+  void playOn(const PropSpec::Stage& stage, int from, std::function<void()> done);
   void arrive();
   void listen();
   void touched(const TouchEvent& touch, const Clip& target);

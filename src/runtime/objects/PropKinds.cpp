@@ -53,6 +53,10 @@ PropSpec::Stage readStage(const Field& field, int previousRest, const ObjectSour
   if (field["played"]) stage.played = names.one(field["played"], &Names::flag);
   stage.then = readSteps(field["then"], names);
   stage.ends = endsPlay(field["then"]);
+  for (const auto& [state, time] : field["pauses"].numbered(stage.to)) {
+    if (state < stage.from || state == stage.to) time.fail("a stage pauses only on its way");
+    stage.pauses[state] = time.number(1, 2500);
+  }
   stage.offers = readOffers(field["offers"], source);
   if (!stage.offers.empty() && stage.offers.front().path.empty()) field.fail("its drawing has no \"pt1\" to offer");
   return stage;

@@ -111,9 +111,10 @@ void PuzzleObject::press(int control) {
     return level_.run(spec_->pressed);
   }
   if (now < pausedUntil_) return;
+  const std::optional<int> held = puzzle_->selected();
+  if (!spec_->letsGo && held == control) return;
   // The note answers the press that met the end; any other press puts it away.
   puzzle_->jammed(control) ? level_.controls.showResetNote() : level_.controls.hideResetNote();
-  const std::optional<int> held = puzzle_->selected();
   const bool moved = puzzle_->press(control);
   level_.run(spec_->pressed);
   if (puzzle_->refused()) level_.run(spec_->refused);

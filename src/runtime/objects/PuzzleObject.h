@@ -43,6 +43,7 @@ struct PuzzleSpec {
   bool marks;
   // Once solved, it still starts from its start at every visit and can be solved again, which runs `then` again.
   bool again;
+  bool letsGo;  // a press on the selected piece lets it go; otherwise it is ignored
 };
 
 class PuzzleObject : public SceneObject {
