@@ -202,6 +202,7 @@ class Reader {
       if (!view.lineAt) view.lineAt = document_.lineAt;
     }
     document_.examineAnywhere = root_["examine anywhere"].boolOr(false);
+    document_.dragOverInnerViews = root_["drag over inner views"].boolOr(false);
     document_.musicStopsSounds = root_["music stops sounds"].boolOr(true);
     document_.saveMarker = root_["save marker"].textOr("");
     const Field guards = root_["guards"];

@@ -172,6 +172,8 @@ struct LevelDocument {
   int lineAt = 0;          // the views' place for lines, where they name none of their own
   // Whether an item touched in the strip while another item's inner view shows opens its own in that one's place.
   bool examineAnywhere = false;
+  // Whether such an item, pressed there, is dragged as any other item is, rather than left lying in its slot.
+  bool dragOverInnerViews = false;
   bool musicStopsSounds = true;  // whether turning the music off stops the sounds playing too
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
