@@ -11,7 +11,10 @@ void ItemUse::press(int item) {
   cancel();
   level_.run(Hook::SlotPress);
   Clip* slot = level_.inventory.slotOf(item);
+  // Over another item's inner view, which the player is looking at, an item that would open its own stays in its
+  // slot unless that view has a use for it: letting go then finds nothing to refuse.
   if (!slot) return;
+  if (viewKeptShut(item) && !waitsIn(item, level_.views.label()) && !level_.document.dragOverInnerViews) return;
   item_ = item;
   // The slot may still be gliding into a gap; from here on it follows the finger.
   level_.stage.stopTween(*slot);

@@ -84,8 +84,8 @@ TEST_F(RuntimeRule, AFreeRollBearsItsPriceUntilItIsRolledUp) {
 }
 
 // An item that has an inner view of its own, touched in the strip while another's is shown, opens nothing there: the
-// player leaves that view by closing it, and a hint that points at the item to look at it shows that way out first. A
-// level may let it take that one's place.
+// player leaves that view by closing it, and a hint that points at it there glows the way out first. Nor can it be
+// dragged out over that view. A level may let it take that one's place, or be dragged there as any other item.
 TEST_F(RuntimeRule, AnItemTouchedOverAnotherItemsInnerViewOpensNothingUnlessTheLevelSays) {
   const Edits secondPaper = {
       {"  2: {name: key", "  3: {name: note, flag: note_taken1, part: items/paper, view: iner2}\n  2: {name: key"},
@@ -93,21 +93,37 @@ TEST_F(RuntimeRule, AnItemTouchedOverAnotherItemsInnerViewOpensNothingUnlessTheL
        "    steps: [set clue1_saw, give 3]\n    hints: [item 3 id 3]\n"},
       {"  # After the shell",
        "  iner2:\n    scene: [{part: stages/examine, with: {item: {part: items/paper}}}]\n\n  # After"}};
-  for (const bool anywhere : {false, true}) {
+  const struct {
+    const char* option;
+    bool anywhere, drags;
+  } levels[] = {
+      {"", false, false}, {"examine anywhere: true\n", true, true}, {"drag over inner views: true\n", false, true}};
+  for (const auto& each : levels) {
+    SCOPED_TRACE(each.option);
     Edits edits = secondPaper;
-    if (anywhere) edits.push_back({"level: 25\n", "level: 25\nexamine anywhere: true\n"});
+    edits.push_back({"level: 25\n", "level: 25\n" + std::string(each.option)});
     Driver& game = play(edits);
     game.runScript("tap zoom1\ntap box\ntap box.pt1\nexamine 1");
     ASSERT_EQ(game.view(), "iner1");
     game.tap("hint_btn");
     game.settle();
     const Json hint = game.state()["hint"];
-    ASSERT_FALSE(hint.is_null()) << anywhere;
+    ASSERT_FALSE(hint.is_null());
     const std::string kind = hint["kind"], target = hint["target"];
     EXPECT_EQ(kind, "item");
-    EXPECT_TRUE(anywhere ? target.find("mcContainer.i") != std::string::npos : target.ends_with("closeBtn")) << target;
+    EXPECT_TRUE(each.anywhere ? target.find("mcContainer.i") != std::string::npos : target.ends_with("closeBtn"))
+        << target;
+
+    const Point slot = game.level().inventory.slotOf(3)->bounds().centre();
+    game.press(slot);
+    game.move({300, 240});
+    EXPECT_EQ(game.level().itemUse.dragging(), each.drags);
+    game.release({300, 240});
+    game.settle();
+    EXPECT_EQ(game.view(), "iner1");
+
     game.examine(3);
-    EXPECT_EQ(game.view(), anywhere ? "iner2" : "iner1") << anywhere;
+    EXPECT_EQ(game.view(), each.anywhere ? "iner2" : "iner1");
     game.tap("closeBtn");
     EXPECT_EQ(game.view(), "zoom1");
     EXPECT_EQ(game.level().items(), (std::vector{1, 3}));

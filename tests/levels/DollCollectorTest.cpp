@@ -94,6 +94,26 @@ TEST_F(DollCollector, TheFrontDoorKeepsTheGameUntilTheEscapeIsShown) {
   game->settle();
   EXPECT_EQ(game->view(), "cong");
   EXPECT_EQ(record(), Json::object());
+  const Clip* more = game->level().find("More");
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->state(), 2) << "the more-games clip is turned, and stays hidden";
+  EXPECT_FALSE(game->visible("More"));
+}
+
+// The sampler, the painting of fruit and the parlour's picture count as read only in their own close-ups, where they
+// are large enough to read.
+TEST_F(DollCollector, TheRoomsCluesAreReadOnlyInTheirCloseUps) {
+  continueAt(kHouse, {"main2", ""});
+  game->tap("main1");
+  EXPECT_FALSE(game->level().holds("clue1_seen or clue2_seen or clue9_seen"));
+  const std::tuple<const char*, const char*, const char*> closeUps[] = {
+      {"main1", "zoom1", "clue1_seen"}, {"main1", "zoom3", "clue2_seen"}, {"main2", "zoom16", "clue9_seen"}};
+  for (const auto& [room, closeUp, clue] : closeUps) {
+    if (game->view() != room) game->tap(room);
+    game->tap(closeUp);
+    EXPECT_EQ(record()[clue], true) << closeUp;
+    game->tap("downbtn");
+  }
 }
 
 // A game left while one of these plays has its item used or its part touched, but not yet the clue that it shows.

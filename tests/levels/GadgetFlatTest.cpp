@@ -81,12 +81,19 @@ TEST_F(GadgetFlat, TheHolderAndThePlateGiveTheirPiecesAndLeaveTheStrip) {
   continueAt(kFlat, {"main3", "holder bulb bulbwire bulb_hit yellowwire_hit fullbulb plate", {7, 31, 26}});
   EXPECT_EQ(game->level().items(), (std::vector{31, 26}));
 
-  // The apple let go on the plate where it lies on the kitchen table goes onto it, and the plate comes with it.
-  continueAt(kFlat, {"main4", "apple knife", {27, 11}});
-  game->use(27, "zoom30");
-  game->settle();
-  EXPECT_TRUE(record()["apple_hit"]);
-  EXPECT_EQ(game->level().items(), (std::vector{11, 26}));
+  // The bulb and the apple go into the holder and onto the plate only in the strip: where these still lie, they are
+  // refused, with a line that says to take them first.
+  const std::tuple<const char*, int, const char*, const char*> lying[] = {
+      {"zoom9", 6, "holder9", "Take the brass holder from the bathroom shelf first, then screw the bulb into it."},
+      {"zoom30", 27, "plate30", "Take the plate from the kitchen table first, then put the apple on it."},
+  };
+  for (const auto& [view, item, where, line] : lying) {
+    continueAt(kFlat, {view, "bulb apple", {item}});
+    game->use(item, where);
+    EXPECT_EQ(game->level().items(), std::vector{item}) << view;
+    EXPECT_FALSE(game->level().holds("bulb_hit or apple_hit or holder or plate")) << view;
+    EXPECT_EQ(game->text("sayNote.txt"), line);
+  }
 
   continueAt(kFlat, {"main4", "plate apple knife apple_hit", {26, 11}});
   game->examine(26);
@@ -94,6 +101,38 @@ TEST_F(GadgetFlat, TheHolderAndThePlateGiveTheirPiecesAndLeaveTheStrip) {
   game->settle();
   game->tap("closeBtn");
   EXPECT_EQ(game->level().items(), std::vector{32});
+}
+
+// Over the mobile's inner view, the book in the strip is neither opened nor picked up: a drag onto the scene leaves
+// it in its slot, and letting go there changes nothing.
+TEST_F(GadgetFlat, AnItemWithAnInnerViewStaysInItsSlotOverAnothersInnerView) {
+  continueAt(kFlat, {"main1", "mobile book", {3, 1}});
+  game->examine(3);
+  ASSERT_EQ(game->view(), "iner2");
+  const Point home = game->level().inventory.slotOf(1)->bounds().centre();
+  game->press(home);
+  game->move({300, 240});
+  EXPECT_FALSE(game->level().itemUse.dragging());
+  EXPECT_EQ(game->level().inventory.slotOf(1)->bounds().centre().x, home.x) << "it did not follow the finger";
+  game->release({300, 240});
+  game->settle();
+  EXPECT_EQ(game->view(), "iner2");
+  EXPECT_FALSE(game->visible("sayNote")) << "nothing was refused";
+  EXPECT_EQ(game->level().items(), (std::vector{3, 1}));
+}
+
+// The box's lid, left halfway up, rises again when the game is continued, and only then is the box solved.
+TEST_F(GadgetFlat, TheDiamondBoxLeftAsItOpensOpensAgainWhenContinued) {
+  continueAt(kFlat, {"zoom19", "diamond1..3 diamond_hit1 diamond_hit2", {15}}, {{"effectsoundoff", true}});
+  dragByHand("mcContainer.i1", "danim");
+  game->wait(900);
+  ASSERT_EQ(record()["diamond_hit3"], true);
+  ASSERT_EQ(record()["puzzlesolved2"], nullptr);
+  leaveAndContinue(kFlat);
+  EXPECT_EQ(game->view(), "zoom19");
+  const auto heard = game->state()["sounds"].get<std::vector<std::string>>();
+  EXPECT_THAT(heard, testing::Contains("draw"));
+  game->expect("puzzlesolved2 and danim.pt1 shown");
 }
 
 TEST_F(GadgetFlat, ClosingTheChargedMobileGoesStraightOnToTheLaptop) {

@@ -130,15 +130,21 @@ TEST_F(OldShip, TheFireStickServesTheLampAndTheWebInEitherOrder) {
 }
 
 // While the stick lights the lamp its slot stays, empty, and the record still holds it; it leaves at the lamp's end.
+// A game left meanwhile continues with the lamp lit and the stick still in the strip.
 TEST_F(OldShip, TheStickKeepsItsSlotWhileItWorks) {
-  continueAt(kShip, {"zoom12", "fire_taken1 anchor_taken1 rope_taken1 anchor_hit1 fire_hit1 foot_taken1", {1}});
-  dragByHand("i1", "light");
-  game->wait(200);
-  game->expect("fire_hit2 and held 1 and busy");
-  EXPECT_FALSE(game->visible("i1")) << "its slot stands empty";
-  EXPECT_EQ(record()["inven1"][2], 1);
-  game->settle();
-  EXPECT_EQ(game->level().items(), std::vector<int>{});
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left during the lamp" : "played through");
+    continueAt(kShip, {"zoom12", "fire_taken1 anchor_taken1 rope_taken1 anchor_hit1 fire_hit1 foot_taken1", {1}});
+    dragByHand("i1", "light");
+    game->wait(200);
+    game->expect("fire_hit2 and held 1 and busy");
+    EXPECT_FALSE(game->visible("i1")) << "its slot stands empty";
+    EXPECT_EQ(record()["inven1"][2], 1);
+    if (left) leaveAndContinue(kShip);
+    game->settle();
+    EXPECT_EQ(game->level().items(), left ? std::vector{1} : std::vector<int>{});
+    EXPECT_EQ(record()["Clue2_saw"], true) << "the lamp is lit";
+  }
 }
 
 TEST_F(OldShip, TheStoneFliesOnlyFromTheSlingshot) {

@@ -132,19 +132,51 @@ TEST_F(LaterLevels, SoundWhereTheirRulesSayAndNowhereElse) {
 }
 
 // A board solved and celebrated whose opening was not yet shown opens before the player's eyes when the game
-// continues, and marks it shown.
-TEST_F(LaterLevels, AnOpeningNotYetShownPlaysOnContinue) {
+// continues, and is marked shown, with what it spends gone, as soon as it starts: a game left while it opens continues
+// with it open.
+TEST_F(LaterLevels, AnOpeningNotYetShownPlaysOnContinueAndCountsAsShownOnceStarted) {
   const Json counters = {{"puz1", 0}, {"puz2", 0}};
-  const std::tuple<int, Position, const char*, const char*> cases[] = {
-      {22, {"zoom21", "puzzlesolved6 puzanim puzanim1"}, "opened", "puzanim2"},
-      {23, {"zoom11", "clue6_seen puzzlesolved1 puzanim puzanim1"}, "door11", "puzanim2"},
-      {23, {"zoom20", "clue12_seen puzzlesolved17 puzanim3 puzanim4"}, "door20", "puzanim5"},
+  struct Opening {
+    int level;
+    Position position;
+    const char *room, *opening, *mark, *offered;
+    int spent;  // the item that goes into it, if any
   };
-  for (const auto& [level, position, opening, mark] : cases) {
-    SCOPED_TRACE(std::to_string(level) + " " + opening);
-    continueAt({level, position, level == 23 ? counters : Json::object()});
-    // The mark is set only at the end of an opening that played.
-    game->expect(std::string(mark) + " and " + opening + " at a2");
+  const Opening cases[] = {
+      {22, {"zoom21", "puzzlesolved6 puzanim puzanim1"}, "main2", "opened", "puzanim2", "opened.pt1", 0},
+      {23,
+       {"zoom11", "clue6_seen cap_taken puzzlesolved1 puzanim puzanim1", {6}},
+       "main2",
+       "door11",
+       "puzanim2",
+       "door11.pt1",
+       6},
+      {23,
+       {"zoom20", "clue12_seen paper2_taken puzzlesolved17 puzanim3 puzanim4", {11}},
+       "main3",
+       "door20",
+       "puzanim5",
+       "door20.pt1",
+       11},
+  };
+  for (const Opening& each : cases) {
+    SCOPED_TRACE(std::to_string(each.level) + " " + each.opening);
+    continueAt({each.level, each.position, each.level == 23 ? counters : Json::object()});
+    game->expect(std::string(each.mark) + " and " + each.opening + " at a2 and " + each.offered + " shown");
+
+    continueAt({each.level, {each.room, each.position.flags, each.position.items}, counters});
+    tapWithoutWaiting(each.position.view);
+    game->wait(300);
+    ASSERT_TRUE(game->level().holds("busy")) << "it opens";
+    EXPECT_EQ(game->state()["record"][each.mark], true);
+    if (each.spent) {
+      EXPECT_FALSE(game->level().holds("held " + std::to_string(each.spent))) << "it has gone in";
+    }
+    leaveAndContinue(each.level);
+    EXPECT_EQ(game->view(), each.position.view);
+    const auto heard = game->state()["sounds"].get<std::vector<std::string>>();
+    EXPECT_THAT(heard, testing::Not(testing::Contains("draw"))) << "it stands open at once";
+    game->expect(std::string(each.opening) + " at a2 and " + each.offered + " shown");
   }
 }
 

@@ -20,11 +20,6 @@ class Study : public SavedGame {
   int step() { return game->find("bgtutor")->state(); }
   bool guided() { return game->visible("bgtutor"); }
 
-  void tapWithoutWaiting(const char* path) {
-    const Point point = game->find(path)->bounds().centre();
-    game->press(point);
-    game->release(point);
-  }
   void openTheLock() {
     for (const char* wheel : {"n1", "n1", "n2", "n3", "n3", "n3"}) game->tap(wheel);
   }
@@ -245,6 +240,36 @@ TEST_F(Study, ACutShortReplayLeavesTheLaterHandsAlone) {
   EXPECT_TRUE(game->level().inputOn());
   game->use(3, "hit");
   EXPECT_EQ(game->view(), "cong");
+}
+
+// The key's turn and the door are the way out: a game left while they play shows them again when it is continued.
+TEST_F(Study, AGameLeftAsTheKeyTurnsOpensTheDoorAgainWhenContinued) {
+  continueAt(kStudy, {"zoom4", kAlone + kToTheKey, {3}}, {{"effectsoundoff", true}});
+  dragByHand("mcContainer.i1", "hit");
+  game->wait(400);
+  ASSERT_EQ(record()["goldkey_hit"], true);
+  leaveAndContinue(kStudy);
+  game->settle();
+  const auto heard = game->state()["sounds"].get<std::vector<std::string>>();
+  EXPECT_THAT(heard, testing::IsSupersetOf({"key", "dooropen"}));
+  EXPECT_EQ(game->view(), "cong");
+}
+
+// A player who uses the hammer without pressing the bulb a second time has the steps before it behind them all the
+// same: the guide goes on from there and never asks again for what is done.
+TEST_F(Study, TheGuideNeverGoesBackToAStepThatIsDone) {
+  continueAt(kStudy, {"zoom2", "tutorvar hammer puzzlesolved20..25", {1}});
+  ASSERT_EQ(step(), 9);
+  const std::pair<const char*, int> walk[] = {
+      {"use 1 sanim", 11}, {"tap downbtn", 11},      {"tap zoom2", 11}, {"tap sanim.pt1", 12}, {"tap downbtn", 13},
+      {"examine 2", 13},   {"tap closeBtn", 14},     {"tap zoom3", 15}, {"tap n1", 15},        {"tap n1", 15},
+      {"tap n2", 15},      {"tap n3", 15},           {"tap n3", 15},    {"tap n3", 20},        {"tap drawer.pt1", 16},
+      {"tap downbtn", 17}, {"tap btnclickfun6", 18}, {"tap zoom4", 21},
+  };
+  for (const auto& [line, expected] : walk) {
+    game->run(line);
+    EXPECT_EQ(step(), expected) << line;
+  }
 }
 
 // A new player's first level: the first cell of the catalogue, which shows the study, and whose end leads on to the

@@ -48,6 +48,19 @@ class SavedGame : public ReturningPlayer {
     continueFrom(level, recordOf(position), progress);
   }
 
+  // Leaves the game as it stands, as a player who closes the app does, and continues it at the next launch.
+  void leaveAndContinue(int level) {
+    game->restart();
+    game->open(level, Driver::Opening::Continue);
+  }
+
+  // Presses and lets go without waiting for what follows.
+  void tapWithoutWaiting(const std::string& path) {
+    const Point at = game->find(path)->bounds().centre();
+    game->press(at);
+    game->release(at);
+  }
+
   // The meter's number; a level that shows only the bar still records it.
   std::string meter() { return game->visible("Txt") ? game->text("Txt") : game->state()["record"]["pcount"].dump(); }
 

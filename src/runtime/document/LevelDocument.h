@@ -175,6 +175,8 @@ struct LevelDocument {
   bool examineAnywhere = false;
   // An item let go over the way into a close-up, or over what a view shows of a close-up's target, is carried in.
   bool carryIn = true;
+  // Whether such an item, pressed there, is dragged as any other item is, rather than left lying in its slot.
+  bool dragOverInnerViews = false;
   bool musicStopsSounds = true;  // whether turning the music off stops the sounds playing too
   double factor = 0;
   std::optional<double> startFactor;  // the factor of the reading as play starts, until a room is entered
