@@ -615,7 +615,10 @@ Reachability::Had Reachability::anythingBut(const std::set<std::string>& set) co
 }
 
 Reachability::Reachability(const LvxFile& file, const Json& level) : rules_(std::make_unique<Rules>(level)) {
-  for (auto& [name, view] : rules_->views) {
+  // Named references rather than a structured binding, which the lambda below could not capture on every compiler.
+  for (auto& entry : rules_->views) {
+    const std::string& name = entry.first;
+    ViewRule& view = entry.second;
     const ClipDefinition* drawing = file.findClass(name);
     if (!drawing) continue;
     const std::function<void(const ClipDefinition&)> gather = [&](const ClipDefinition& clip) {
