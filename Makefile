@@ -5,7 +5,7 @@ SAN ?= build-san
 FUZZ_TIME ?= 600
 FUZZ_JOBS ?= 4
 
-.PHONY: all run test sheets texts format check-format clean soak fuzz bench
+.PHONY: all run test sheets texts format check-format clean soak fuzz sanitized bench
 
 all: $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
@@ -53,6 +53,11 @@ bench: all
 	@xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bench 2>&1 | grep -v '^ALSA'
 
 FUZZERS = level_file level_game level_document level_rules level_clip saved_files cloud_copy level_list offer promotion
+
+# The explorer and every fuzzer under the sanitizers, as `make soak` and `make fuzz` build them; `.ci/run` builds them
+# so that a change that breaks that build cannot land unnoticed.
+sanitized: $(SAN)/build.ninja
+	@cmake --build $(SAN) --target explore $(addprefix fuzz_,$(FUZZERS))
 
 # Each fuzzer, FUZZ_JOBS at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to
 # $(SAN)/fuzz/NAME/.

@@ -164,6 +164,36 @@ const Plant kPlants[] = {
 INSTANTIATE_TEST_SUITE_P(Sample, Layout, testing::ValuesIn(kPlants),
                          [](const testing::TestParamInfo<Plant>& info) { return info.param.name; });
 
+// A finding says what lies over the thing as an author knows it, not by the runtime's inner names of the interface or
+// of the scenery baked flat.
+TEST_F(Layout, NamesWhatCoversItInAnAuthorsWords) {
+  const std::string box = "      - {part: containers/box, id: box, at: [130, 300]}\n";
+  const struct {
+    Edits edits;
+    std::string moves, finding, words;
+  } kCases[] = {
+      {{{box, box + "      - {part: clues/plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
+       "",
+       "partly covered",
+       "hidden by the top bar"},
+      {{{"      door: {kind: RevealAnimation",
+         "      knob: {at: [440, 382], svg: '<circle r=\"30\" fill=\"#caa\"/>', click: sound tik}\n"
+         "      door: {kind: RevealAnimation"}},
+       "tap zoom3",
+       "interface",
+       "under the way back (downbtn)"},
+  };
+  for (const auto& plantCase : kCases) {
+    plant(plantCase.edits);
+    std::string all;
+    for (const LayoutFinding& finding : play(plantCase.moves)) {
+      if (finding.finding == plantCase.finding) all += finding.detail + "\n";
+    }
+    EXPECT_THAT(all, HasSubstr(plantCase.words));
+    EXPECT_THAT(all, testing::Not(HasSubstr("gameMc")));
+  }
+}
+
 TEST_F(Layout, TheSampleItselfHasNone) {
   plant({});
   const std::string script = read(kSource / "tests/fixtures/sample/walkthrough.txt");

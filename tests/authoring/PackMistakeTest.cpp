@@ -28,6 +28,23 @@ const Mistake kMistakes[] = {
      {{"    index: 1\n", "    index: 1\n    hiden: paper_taken1\n"}},
      "unknown key \"hiden\"",
      "hiden:"},
+    // It leaves a name missing elsewhere, which is not where the mistake lies: the row of hints that points at the
+    // pick-up.
+    {"AMisspeltOfferOfAProp",
+     {{"flag: open1, states: 20, offers: 1}", "flag: open1, states: 20, offer: 1}"}},
+     "unknown key \"offer\"",
+     "offer: 1"},
+    {"TwoNodesWithOneId",
+     {{kTable, kTable + "      - {part: containers/box, id: box, at: [500, 300]}\n"}},
+     "a second node with the id 'box' in the scene of main1",
+     "id: box, at: [130"},
+    {"ANodeNamedLikeAnObjectOfItsView",
+     {{kTable, kTable + "      - {part: furniture/table, id: knob, at: [330, 390]}\n"},
+      {"    hints: [scan]\n",
+       "    objects:\n      knob: {at: [420, 200], svg: '<circle r=\"30\" fill=\"#caa\"/>', click: sound tik}\n"
+       "    hints: [scan]\n"}},
+     "the node 'knob' is named like an object of main1",
+     "id: knob"},
     {"AMisspeltKeyOfAnItem", {{"flag: paper_taken1,", "flg: paper_taken1,"}}, "unknown key 'flg'", "flg:"},
     {"AConditionOfABlockObject",
      {{"      A: {kind: RevealAnimation, prop: dresser, done: puzzlesolved1, delay: 400, states: 22, offers: 2,\n"

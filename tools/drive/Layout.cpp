@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "display/Picture.h"
@@ -23,6 +24,7 @@ constexpr double kMostHidden = 0.1;        // of a pick-up's drawn points
 constexpr double kSlack = 2;               // stage units by which boxes may overlap or stick out
 constexpr double kLeastHeld = 0.75;        // of a pick-up, inside what holds it
 constexpr Rect kViewArea{0, 0, 720, 480};  // the strip takes the rest of the stage
+constexpr double kTopBarHeight = 48;       // of the bar across the top of the scene
 constexpr int kGrid = 7;                   // points a side, where a pick-up's cover is sampled
 constexpr double kLeastAlpha = 0.5;        // what is fainter covers nothing
 
@@ -152,7 +154,7 @@ class Inspector {
   void control(const Clip& clip) {
     if (boundsInSight(clip).empty()) return;
     const Owner owner = ownerOf(clip);
-    checkSize(clip, owner, clip.path());
+    checkSize(clip, owner, pathOf(clip));
     // A guide lies over the views and the interface, and is answered before anything else.
     if (!scene_->view.over) checkCover(clip, owner);
   }
@@ -160,11 +162,11 @@ class Inspector {
   void pickUp(Clip& picture, const Clip& holder) {
     if (!picture.shown() || boundsInSight(picture).empty()) return;
     const Owner owner = ownerOf(picture);
-    checkSize(picture, owner, "the pick-up " + picture.path());
+    checkSize(picture, owner, "the pick-up " + pathOf(picture));
     checkCover(picture, owner, true);
     checkHidden(picture, owner);
     if (!pointReaching(picture) && !underPassingCover(picture)) {
-      note("unreachable", owner, "the pick-up " + picture.path() + " can be seen but no touch reaches it");
+      note("unreachable", owner, "the pick-up " + pathOf(picture) + " can be seen but no touch reaches it");
     }
     if (&picture != &holder) checkHeld(picture, holder, owner);
   }
@@ -186,7 +188,7 @@ class Inspector {
   void dropTarget(const Clip& target, int item) {
     const Owner owner = ownerOf(target);
     const std::string what = "the drop target of item " + std::to_string(item);
-    checkSize(target, owner, what + " (" + target.path() + ")");
+    checkSize(target, owner, what + " (" + pathOf(target) + ")");
     checkCover(target, owner);
     const Clip* prop = objectClipOf(target);
     if (!prop || prop == &target) return;
@@ -218,13 +220,13 @@ class Inspector {
     if (above && !pickUp && object && within(above, *object)) above = nullptr;
     if (above && !pickUp && twinInto(clip.name(), *above)) above = nullptr;
     if (above && !within(above, clip) && !above->contains(clip)) {
-      note("covered", owner, clip.path() + " is covered at its centre by " + describe(*above));
+      note("covered", owner, pathOf(clip) + " is covered at its centre by " + describe(*above));
     }
     if (pickUp) return;
     const Sample sample = sampled(clip, false);
     if (sample.underInterface > kMostHidden * sample.points) {
       note("interface", owner,
-           clip.path() + " lies " + rounded(100.0 * sample.underInterface / sample.points) + "% under " +
+           pathOf(clip) + " lies " + rounded(100.0 * sample.underInterface / sample.points) + "% under " +
                describe(*sample.piece));
     }
   }
@@ -235,7 +237,7 @@ class Inspector {
     const Sample sample = sampled(picture, true, objectClipOf(picture));
     if (sample.hidden > kMostHidden * sample.points) {
       note("partly covered", owner,
-           "the pick-up " + picture.path() + " is " + rounded(100.0 * sample.hidden / sample.points) + "% hidden by " +
+           "the pick-up " + pathOf(picture) + " is " + rounded(100.0 * sample.hidden / sample.points) + "% hidden by " +
                describe(*sample.cover));
     }
   }
@@ -312,7 +314,7 @@ class Inspector {
     if (box.empty()) return;
     const Rect own = picture.bounds();
     if (area(own.intersected(box)) < kLeastHeld * area(own)) {
-      note("floating", owner, "the pick-up " + picture.path() + " is drawn outside " + holder.name());
+      note("floating", owner, "the pick-up " + pathOf(picture) + " is drawn outside " + holder.name());
     }
   }
 
@@ -329,7 +331,7 @@ class Inspector {
         times.precision(2);
         times << magnified;
         note("magnified", ownerOf(clip),
-             "a picture of " + clip.path() + " is drawn at " + times.str() + " times its baked size");
+             "a picture of " + pathOf(clip) + " is drawn at " + times.str() + " times its baked size");
       }
     }
     for (const ClipPtr& child : clip.children()) pictures(*child, toStage * child->toParent());
@@ -434,15 +436,46 @@ class Inspector {
     return nullptr;
   }
 
+  // What lies over something, in an author's words: a piece of the interface by what it is to a player, and the
+  // view's scenery, which is baked flat and has no name of its own, as that.
   std::string describe(const Clip& clip) {
-    if (level_.interface.contains(clip)) {
-      const Rect box = boundsInSight(clip);
-      return "the interface's " + clip.path() + " at " + rounded(box.x) + ", " + rounded(box.y) + " (" + sizeOf(box) +
-             ")";
-    }
+    const Rect box = boundsInSight(clip);
+    const std::string where = " at " + rounded(box.x) + ", " + rounded(box.y) + " (" + sizeOf(box) + ")";
+    if (level_.interface.contains(clip)) return interfacePiece(clip, box) + where;
+    if (std::ranges::find(interface_, &clip) != interface_.end()) return "the room's arrow" + where;
     const Owner owner = ownerOf(clip);
-    const bool ofTheView = owner.name == scene_->view.name;
-    return ofTheView ? "the view's own picture (" + clip.path() + ")" : owner.name + " (" + clip.path() + ")";
+    const std::string path = pathOf(clip);
+    if (owner.name != scene_->view.name) return owner.name + (path.empty() ? "" : " (" + path + ")");
+    return path.empty() ? "the scenery of " + owner.name + where : "the view's own " + path;
+  }
+
+  // A clip's path as a document writes it, from its view down: the level's own clips above are left out.
+  std::string pathOf(const Clip& clip) const {
+    std::string path;
+    for (const Clip* at = &clip; at && at != &level_.clip; at = at->parent()) {
+      const bool view =
+          std::ranges::any_of(level_.views.scenes(), [&](const Scene* scene) { return scene->clip.get() == at; });
+      if (view) break;
+      if (!at->name().empty() && !at->name().starts_with('~')) path = at->name() + (path.empty() ? "" : "." + path);
+    }
+    return path;
+  }
+
+  static std::string interfacePiece(const Clip& clip, const Rect& box) {
+    static const std::map<std::string, std::string, std::less<>> kButtons{
+        {"hint_btn", "the hint button"},
+        {"coin5", "the hint button"},
+        {"downbtn", "the way back (downbtn)"},
+        {"closeBtn", "the close button (closeBtn)"},
+        {"pausebut", "the pause button"},
+        {"mcUpLeft", "the item strip's arrow up"},
+        {"mcDownRight", "the item strip's arrow down"}};
+    for (const Clip* at = &clip; at; at = at->parent()) {
+      if (const auto button = kButtons.find(at->name()); button != kButtons.end()) return button->second;
+    }
+    if (box.centre().x >= kViewArea.right()) return "the item strip";
+    if (box.centre().y < kTopBarHeight) return "the top bar";
+    return "the interface's " + clip.path();
   }
 
   // Whether the clip belongs to a twin of an object of the close-up `view`: it acts here as it does there, and leaves

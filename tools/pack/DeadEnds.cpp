@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "display/Motion.h"
 #include "runtime/document/LevelDocument.h"
 #include "runtime/document/Reachability.h"
 #include "runtime/document/Words.h"
@@ -22,18 +24,79 @@ std::string bracketed(const std::string& condition) {
   return "(" + condition + ")";
 }
 
-// The locks whose clues each view draws, by the view.
-std::map<std::string, std::set<std::string>> cluesByView(const LvxFile& file, const Json& level) {
-  std::map<std::string, std::set<std::string>> clues;
-  const std::function<void(const ClipDefinition&, std::set<std::string>&)> gather = [&](const ClipDefinition& clip,
-                                                                                        std::set<std::string>& into) {
-    if (clip.tag.starts_with(kClueTag)) into.insert(clip.tag.substr(kClueTag.size()));
-    for (const ClipDefinition& child : clip.children) gather(child, into);
-  };
+constexpr Rect kSceneArea{0, 0, 720, 480};  // the stage but the strip
+
+// The box that a clip's pictures cover, in the coordinates of its parent.
+Rect boxOf(const ClipDefinition& clip) {
+  Rect box = clip.area ? *clip.area : clip.picture ? clip.picture->rect : Rect{};
+  for (const ClipDefinition& child : clip.children) {
+    const Rect inner = boxOf(child);
+    if (!inner.empty()) box = box.empty() ? inner : box.united(inner);
+  }
+  if (clip.mask) box = box.intersected(*clip.mask);
+  return transformOf(clip.pose).apply(box);
+}
+
+// The locks whose clues each view shows whole, or nearly, by the view, with the area of the screen that each takes
+// there: a close-up draws the whole room, of which its camera shows a part, and a clue that lies outside that part,
+// or is cut by its edge, is not read there.
+using ShownClues = std::map<std::string, std::map<std::string, double>>;
+ShownClues cluesByView(const LvxFile& file, const Json& level) {
+  ShownClues clues;
+  const std::function<void(const ClipDefinition&, const Transform&, Rect, std::map<std::string, double>&)> gather =
+      [&](const ClipDefinition& clip, const Transform& above, Rect sight, std::map<std::string, double>& into) {
+        const Transform toStage = above * transformOf(clip.pose);
+        if (clip.mask) sight = sight.intersected(toStage.apply(*clip.mask));
+        if (sight.empty()) return;
+        // A picture of a lock solved, as a free roll's, tells its answer as a clue does.
+        constexpr std::string_view kSolved = "#solved";
+        std::string lock;
+        if (clip.tag.starts_with(kClueTag)) lock = clip.tag.substr(kClueTag.size());
+        if (clip.tag.ends_with(kSolved) && clip.tag.find('/') != std::string::npos) {
+          lock = clip.tag.substr(0, clip.tag.size() - kSolved.size());
+          lock[lock.find('/')] = '.';
+        }
+        if (!lock.empty()) {
+          Rect box = clip.area ? *clip.area : clip.picture ? clip.picture->rect : Rect{};
+          for (const ClipDefinition& child : clip.children) {
+            const Rect inner = boxOf(child);
+            if (!inner.empty()) box = box.empty() ? inner : box.united(inner);
+          }
+          constexpr double kMostCut = 0.1;
+          const Rect whole = toStage.apply(box), shown = whole.intersected(sight);
+          if (!shown.empty() && shown.w * shown.h >= (1 - kMostCut) * whole.w * whole.h) {
+            double& area = into[lock];
+            area = std::max(area, shown.w * shown.h);
+          }
+        }
+        for (const ClipDefinition& child : clip.children) gather(child, toStage, sight, into);
+      };
+  const auto textOf = [](const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); };
   for (const auto& [name, view] : level["views"].items()) {
-    if (const ClipDefinition* drawing = file.findClass(name)) gather(*drawing, clues[name]);
+    if (const ClipDefinition* drawing = file.findClass(name)) gather(*drawing, Transform{}, kSceneArea, clues[name]);
+    // A roll that is free shows its picture, or its note's, as often as the player opens it; a paid one is bought help.
+    const Json& rolls = view.is_object() && view.contains("roll") ? view["roll"] : Json();
+    for (const Json& roll : rolls.is_array() ? rolls : Json::array({rolls})) {
+      if (!roll.is_object() || (roll.contains("paid") && roll["paid"] == true)) continue;
+      Json picture = roll.contains("picture") ? roll["picture"] : Json();
+      if (roll.contains("note") && level.contains("notes")) {
+        const Json& notes = level["notes"];
+        const auto note = notes.find(textOf(roll["note"]));
+        if (note != notes.end() && note->is_object() && note->contains("picture")) picture = (*note)["picture"];
+      }
+      const ClipDefinition* drawn = picture.is_string() ? file.findClass(picture.get<std::string>()) : nullptr;
+      if (drawn) gather(*drawn, Transform{}, Rect{-1e6, -1e6, 2e6, 2e6}, clues[name]);
+    }
   }
   return clues;
+}
+
+std::map<std::string, std::set<std::string>> locksOf(const ShownClues& shown) {
+  std::map<std::string, std::set<std::string>> locks;
+  for (const auto& [view, clues] : shown) {
+    for (const auto& [lock, area] : clues) locks[view].insert(lock);
+  }
+  return locks;
 }
 
 class Checks {
@@ -42,11 +105,13 @@ class Checks {
       : document_(file, level),
         reach_(file, level),
         root_(level, "/level"),
-        clues_(cluesByView(file, level)),
+        shown_(cluesByView(file, level)),
+        clues_(locksOf(shown_)),
         fresh_(reach_.reach(newGame())) {}
 
   void run() {
     uses();
+    waysOut();
     hiding();
     for (const auto& [name, view] : root_["views"].entries()) hintRows(view["hints"], contextOf(name));
     for (const auto& [flag, rows] : root_["needs"].entries()) hintRows(rows, {"not " + flag});
@@ -76,6 +141,23 @@ class Checks {
     }
   }
 
+  // A view that a touch leads into must lead out again. An inner view is closed, and the title, the tour and the end
+  // are the runtime's.
+  void waysOut() {
+    std::set<std::string> inner;
+    for (const auto& [number, item] : root_["items"].entries()) {
+      if (item["view"]) inner.insert(item["view"].text());
+    }
+    for (const auto& [name, view] : root_["views"].entries()) {
+      if (inner.contains(name) || view["over"] || reach_.newGame().shown.contains(name)) continue;
+      if (name == "start" || name == "inst" || name == "cong" || name == "final") continue;
+      const Reachability::Ways ways = reach_.waysInto(name);
+      if (ways.from.empty() || reach_.leadsOut(name)) continue;
+      view.fail("the view " + name + ", which " + *ways.from.begin() +
+                " leads into, has no way out: no `back`, no arrow, and nothing in it that leads to another view");
+    }
+  }
+
   // Whatever a view still holds must stay within reach: an item still to be taken, or a clue still to be read for a
   // lock not yet solved. Asked of a game that never takes the item, or never solves the lock.
   void hiding() {
@@ -95,22 +177,143 @@ class Checks {
         }
       }
     }
-    std::map<std::string, std::vector<std::string>> clueViews;  // by lock
-    for (const auto& [view, locks] : clues_) {
-      for (const std::string& lock : locks) clueViews[lock].push_back(view);
+    std::map<std::string, std::map<std::string, double>> clueViews;  // by lock, the area that each view shows
+    for (const auto& [view, locks] : shown_) {
+      for (const auto& [lock, area] : locks) clueViews[lock][view] = area;
     }
-    for (const auto& [lock, views] : clueViews) {
+    for (const auto& [lock, shown] : clueViews) {
       const std::string solved = reach_.solvedFlag(lock);
       if (solved.empty()) continue;
-      // A clue shown in several views is lost only once each of them can be hidden.
-      const auto lost = [&](const std::string& view) {
-        const Field hidden = root_["views"][view]["hidden"];
-        return hidden && hideable(hidden.text(), start, solved);
-      };
-      if (!std::ranges::all_of(views, lost)) continue;
-      root_["views"][views.front()]["hidden"].fail("the view can be hidden while its clue to " + lock +
-                                                   " may be unread and that lock unsolved (\"" + solved + "\")");
+      // A room that shows the clue at a third of the size at which a close-up of it shows it, or smaller, shows it too
+      // small to read: the close-up is where it is read.
+      constexpr double kReadableShare = 1.0 / 9;  // of the close-up's area
+      std::set<std::string> views;
+      for (const auto& [view, area] : shown) {
+        const bool tooSmall = std::ranges::any_of(shown, [&](const auto& other) {
+          return area <= kReadableShare * other.second && looksInto(other.first, view);
+        });
+        if (!tooSmall) views.insert(view);
+      }
+      // A clue shown in several views is lost only once each of them can be shut.
+      // Named where the view that shows it largest is shut.
+      std::vector<std::pair<double, Shut>> shut;
+      for (const std::string& view : views) {
+        std::set<std::string> visiting;
+        std::optional<Shut> each = shutFor(view, solved, visiting);
+        if (!each) break;
+        shut.emplace_back(shown.at(view), std::move(*each));
+      }
+      if (shut.size() != views.size() || shut.empty()) continue;
+      const Shut& first = std::ranges::max_element(shut, {}, [](const auto& each) { return each.first; })->second;
+      first.where.fail(first.why + " while " + first.drawing + " the clue to " + lock +
+                       ", which may be unread or forgotten, and that lock is unsolved (\"" + solved + "\")");
     }
+  }
+
+  // How a view can be shut for good: the line that does it, what it does, and what draws the clue there.
+  struct Shut {
+    Field where;
+    std::string why, drawing;
+  };
+
+  // Whether `outer` is a close-up that steps back, at some depth, to `view`.
+  bool looksInto(const std::string& outer, const std::string& view) const {
+    std::set<std::string> visited;
+    for (std::string at = outer; visited.insert(at).second;) {
+      const Field back = root_["views"][at]["back"];
+      if (!back) return false;
+      at = back.text();
+      if (at == view) return true;
+    }
+    return false;
+  }
+
+  // How the view can be shut for good in a game that never sets `never`: by its own `hidden`, by its item leaving
+  // the strip, or by every view that leads into it being shut; nothing if it stays within reach.
+  std::optional<Shut> shutFor(const std::string& view, const std::string& never, std::set<std::string>& visiting) {
+    if (!visiting.insert(view).second) return std::nullopt;
+    const Field field = root_["views"][view];
+    if (const Field hidden = field["hidden"]; hidden && hideable(hidden.text(), newGame(), never)) {
+      return Shut{hidden, "the view can be hidden", "it draws"};
+    }
+    // An inner view is lost once every item that opens it can leave the strip.
+    std::vector<Shut> items;
+    for (const auto& [number, item] : root_["items"].entries()) {
+      if (!item["view"] || item["view"].text() != view) continue;
+      std::optional<Shut> gone = letGo(std::stoi(number), item, never);
+      if (!gone) return std::nullopt;
+      gone->drawing = "its inner view " + view + " draws";
+      items.push_back(std::move(*gone));
+    }
+    if (!items.empty()) return items.front();
+    if (reach_.newGame().shown.contains(view) || field["over"]) return std::nullopt;
+    const Reachability::Ways ways = reach_.waysInto(view);
+    std::set<std::string> from = ways.from;
+    if (const Field back = field["back"]) from.insert(back.text());
+    if (ways.byStep || from.empty()) return std::nullopt;
+    std::optional<Shut> first;
+    for (const std::string& way : from) {
+      std::optional<Shut> each = shutFor(way, never, visiting);
+      if (!each) return std::nullopt;
+      if (!first) first = std::move(each);
+    }
+    first->drawing = view + ", under it, draws";
+    return first;
+  }
+
+  // How the item can leave the strip for good, where no rule gives it again: by its `spent`, a `remove` step or a use
+  // that keeps nothing, in a game that never sets `never`.
+  std::optional<Shut> letGo(int item, const Field& field, const std::string& never) {
+    if (gives(item) > 1) return std::nullopt;
+    const std::string name = "item " + std::to_string(item);
+    if (const Field spent = field["spent"]; spent && hideable(spent.text(), newGame(), never)) {
+      return Shut{spent, name + " can be spent", ""};
+    }
+    const Reachability::Had& had = without(never);
+    if (!had.canLetGo(item)) return std::nullopt;
+    for (const Field& use : root_["uses"].list()) {
+      if (use["item"].text() == std::to_string(item) && !use["keep"])
+        return Shut{use["sets"], name + " can be used up", ""};
+    }
+    if (const std::optional<Field> step = stepAt(root_, "remove " + std::to_string(item), never)) {
+      return Shut{*step, name + " can be taken from the strip", ""};
+    }
+    return std::nullopt;
+  }
+
+  // The first step of the document that reads as `line`, but in the steps of a puzzle that sets `never`.
+  static std::optional<Field> stepAt(const Field& field, const std::string& line, const std::string& never) {
+    if (field.isText() && field.text() == line) return field;
+    std::vector<Field> inner;
+    if (field.isMap()) {
+      const bool solves = field["solved"].isText() && field["solved"].text() == never;
+      for (auto& [key, value] : field.entries()) {
+        if (!solves || key != "then") inner.push_back(value);
+      }
+    } else if (field.isList()) {
+      inner = field.list();
+    }
+    for (const Field& each : inner) {
+      if (std::optional<Field> found = stepAt(each, line, never)) return found;
+    }
+    return std::nullopt;
+  }
+
+  // How many pick-ups and `give` steps can put the item into the strip.
+  int gives(int item) const {
+    int count = 0;
+    for (const auto& [name, view] : root_["views"].entries()) count += reach_.offeredIn(name).contains(item);
+    const std::string line = "give " + std::to_string(item);
+    const std::function<void(const Field&)> steps = [&](const Field& field) {
+      if (field.isText()) count += field.text() == line;
+      if (field.isMap()) {
+        for (const auto& [key, value] : field.entries()) steps(value);
+      } else if (field.isList()) {
+        for (const Field& element : field.list()) steps(element);
+      }
+    };
+    steps(root_);
+    return count;
   }
 
   // The items offered in a view and in the close-ups that step back to it, which its hiding shuts too.
@@ -217,6 +420,7 @@ class Checks {
   const LevelDocument document_;
   const Reachability reach_;
   const Field root_;
+  const ShownClues shown_;                              // the area of each clue in each view that shows it
   std::map<std::string, std::set<std::string>> clues_;  // the locks whose clues each view draws
   const Reachability::Had fresh_;                       // what a new game can come to
   std::map<std::string, Reachability::Had> without_;

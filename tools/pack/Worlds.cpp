@@ -1,5 +1,7 @@
 #include "pack/Worlds.h"
 
+#include <functional>
+
 #include "pack/Camera.h"
 #include "pack/LevelWords.h"
 #include "pack/SvgGeometry.h"
@@ -69,7 +71,28 @@ Worlds::Worlds(Document& document) : document_(document), views_(document.doc["v
       if (added->owner.empty()) added->owner = view.key;
     }
   }
+  for (const Doc& view : views_.children) {
+    if (const auto world = worlds_.find(view.key); world != worlds_.end()) checkIds(world->second, view.key);
+  }
   for (const Doc& view : views_.children) addObjects(view);
+}
+
+// A path names a node by its id, and finds the first of two that share one.
+void Worlds::checkIds(const Node& world, const std::string& room) const {
+  std::map<std::string, const Node*> named;
+  const std::function<void(const Node&)> visit = [&](const Node& node) {
+    // The level's own nodes, and not the inner ones of the kit's parts.
+    if (!node.id.empty() && node.place.file == views_.place.file) {
+      const auto [first, added] = named.emplace(node.id, &node);
+      if (!added) {
+        throw PackError(node.place, "a second node with the id '" + node.id + "' in the scene of " + room +
+                                        " (the first is at line " + std::to_string(first->second->place.line) +
+                                        "): a path to it would find only the first");
+      }
+    }
+    for (const Node& child : node.children) visit(child);
+  };
+  visit(world);
 }
 
 std::string Worlds::roomOf(const Doc& start) const {
@@ -174,7 +197,25 @@ Node* Worlds::addObject(const Doc& view, const Doc& object) {
     node.set(std::move(item));
   }
   const std::size_t dot = object.key.rfind('.');
-  return addDrawing(view, node, on, dot == std::string::npos ? "" : object.key.substr(0, dot));
+  Node* drawn = addDrawing(view, node, on, dot == std::string::npos ? "" : object.key.substr(0, dot));
+  // An object that draws itself apart from a node of its name leaves its paths to the first of the two; one drawn on
+  // the node, or over it, is that prop as the object shows it.
+  for (Node* root : {&overlays_.at(view.key), &worlds_.at(roomOf(view))}) {
+    if (on) break;
+    const NodePath named = findNode(*root, [&](const Node& each) {
+      return each.id == object.key && &each != drawn && each.place.file == views_.place.file;
+    });
+    const NodePath self = findNode(*root, [&](const Node& each) { return &each == drawn; });
+    if (named.empty() || self.empty()) continue;
+    const Rect nodeBox = transformOf(named).apply(named.back()->frame());
+    const Rect objectBox = transformOf(self).apply(drawn->frame());
+    if (!nodeBox.overlaps(objectBox)) {
+      throw PackError(named.back()->place, "the node '" + object.key + "' is named like an object of " + view.key +
+                                               ", which is drawn apart from it: a path to '" + object.key +
+                                               "' would find only one of them; name the node otherwise");
+    }
+  }
+  return drawn;
 }
 
 Node* Worlds::addDrawing(const Doc& view, const Doc& node, const Doc& on, const std::string& holder) {

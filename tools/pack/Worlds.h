@@ -22,6 +22,7 @@ class Worlds {
  private:
   void passKeysToProps(const Doc& view);
   void noteDrawnKeys(const Doc& view, const Doc& object, const Doc& part);
+  void checkIds(const Node& world, const std::string& room) const;
   void addObjects(const Doc& view);
   Node* addObject(const Doc& view, const Doc& object);
   Node* addDrawing(const Doc& view, const Doc& node, const Doc& on, const std::string& holder);

@@ -61,6 +61,9 @@ bool Field::isMap() const {
 bool Field::isText() const {
   return json_ && json_->is_string();
 }
+bool Field::isList() const {
+  return json_ && json_->is_array();
+}
 
 Field Field::operator[](std::string_view key) const {
   if (!*this) return child(nullptr, key);

@@ -21,6 +21,7 @@ class Field {
   explicit operator bool() const;  // present, and not null
   bool isMap() const;
   bool isText() const;
+  bool isList() const;
 
   Field operator[](std::string_view key) const;
   // Nothing is an empty list, and a single value a list of one.

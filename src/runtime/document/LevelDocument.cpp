@@ -35,22 +35,31 @@ class Reader {
         level_(level),
         document_(document),
         root_(level, "/level"),
-        names_(file, document, {}, &document.flagsRead, FlagUse::Read, &document.posesRead) {}
+        names_(file, document, {}, &document.flagsRead, FlagUse::Read, &document.posesRead, &missed_) {}
 
+  // A name that does not exist is kept until the whole document is read, and a misspelt key named first: `offer`
+  // for `offers` leaves no pick-up to point at, and the row of hints that points at it is not at fault.
   void read() {
     if (!root_) root_.fail("the file holds no level");
-    declareViews();
-    declareItems();
-    declareFlags();
-    declareLists();
-    readNamedConditions();
-    readOptions();
-    readTables();
-    readUses();
-    for (const auto& [name, field] : root_["views"].entries()) readView(document_.views.at(name), field);
-    for (const auto& [name, definition] : file_.classes()) readTags(definition, name);
-    checkLayouts(file_, document_, root_);
+    try {
+      declareViews();
+      declareItems();
+      declareFlags();
+      declareLists();
+      readNamedConditions();
+      readOptions();
+      readTables();
+      readUses();
+      for (const auto& [name, field] : root_["views"].entries()) readView(document_.views.at(name), field);
+      for (const auto& [name, definition] : file_.classes()) readTags(definition, name);
+    } catch (const std::exception&) {
+      // What went wrong later may follow from the name missed.
+      if (missed_) throw *missed_;
+      throw;
+    }
     root_.rejectUnreadKeys();
+    if (missed_) throw *missed_;
+    checkLayouts(file_, document_, root_);
   }
 
  private:
@@ -302,6 +311,7 @@ class Reader {
     for (const ClipDefinition& child : clip.children) readTags(child, className);
   }
 
+  std::optional<LoadError> missed_;  // the first name that does not exist
   const LvxFile& file_;
   const Json& level_;
   LevelDocument& document_;

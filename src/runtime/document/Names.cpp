@@ -31,6 +31,24 @@ const ClipDefinition* findDefinition(const ClipDefinition& root, std::string_vie
   return found && dot != std::string_view::npos ? findDefinition(*found, path.substr(dot + 1)) : found;
 }
 
+void Names::miss(const Words& words, const std::string& reason) const {
+  try {
+    words.fail(reason);
+  } catch (const LoadError& error) {
+    if (!missed_) throw;
+    if (!*missed_) *missed_ = error;
+  }
+}
+
+void Names::miss(const Field& field, const std::string& reason) const {
+  try {
+    field.fail(reason);
+  } catch (const LoadError& error) {
+    if (!missed_) throw;
+    if (!*missed_) *missed_ = error;
+  }
+}
+
 std::string Names::flag(Words& words) const {
   const std::vector<std::string> names = flags(words);
   if (names.size() != 1) words.fail("one flag is expected here");
@@ -40,7 +58,7 @@ std::string Names::flag(Words& words) const {
 std::vector<std::string> Names::flags(Words& words) const {
   const std::vector<std::string> names = expandRange(words.take(), words.place());
   for (const std::string& name : names) {
-    if (!document_.flags.contains(name)) words.fail("unknown flag " + quoted(name));
+    if (!document_.flags.contains(name)) miss(words, "unknown flag " + quoted(name));
   }
   if (reads_ && use_ == FlagUse::Read) reads_->insert(names.begin(), names.end());
   return names;
@@ -49,13 +67,13 @@ std::vector<std::string> Names::flags(Words& words) const {
 std::string Names::view(Words& words) const {
   const std::string name = words.take();
   const auto found = document_.views.find(name);
-  if (found == document_.views.end() || found->second.over) words.fail("unknown view " + quoted(name));
+  if (found == document_.views.end() || found->second.over) miss(words, "unknown view " + quoted(name));
   return name;
 }
 
 int Names::item(Words& words) const {
   const int number = words.number(1, kMostItems);
-  if (!document_.items.contains(number)) words.fail("unknown item " + std::to_string(number));
+  if (!document_.items.contains(number)) miss(words, "unknown item " + std::to_string(number));
   return number;
 }
 
@@ -79,7 +97,7 @@ std::string Names::path(Words& words) const {
            std::ranges::any_of(entry.second.arrows, [&](const Arrow& a) { return a.target == path; });
   });
   if (!arrow && matches(path).empty() && !isShellElement(path.substr(0, path.find('.')))) {
-    words.fail("unknown path " + quoted(path) + (view_.empty() ? "" : " in " + view_));
+    miss(words, "unknown path " + quoted(path) + (view_.empty() ? "" : " in " + view_));
   }
   return path;
 }
@@ -96,18 +114,19 @@ std::string Names::label(Words& words, const std::string& path) const {
     const ObjectSpec* object = document_.objectTagged(clip->tag);
     if (clip->labels.contains(label) || (object && object->labels.contains(label))) return label;
   }
-  words.fail("unknown label " + quoted(label) + " of " + path);
+  miss(words, "unknown label " + quoted(label) + " of " + path);
+  return label;
 }
 
 std::string Names::text(const Field& field) const {
   const std::string key = field.text();
-  if (!file_.hasText(key)) field.fail("unknown text " + quoted(key));
+  if (!file_.hasText(key)) miss(field, "unknown text " + quoted(key));
   return key;
 }
 
 std::string Names::className(const Field& field) const {
   const std::string name = field.text();
-  if (!file_.findClass(name)) field.fail("unknown class " + quoted(name));
+  if (!file_.findClass(name)) miss(field, "unknown class " + quoted(name));
   return name;
 }
 

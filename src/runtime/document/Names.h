@@ -2,6 +2,7 @@
 // Paths are looked for in one view, or in all of them for what belongs to no view.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,14 +28,22 @@ enum class FlagUse { Read, Written, Hinted };
 
 class Names {
  public:
-  // With `reads`, each flag read is noted there, and with `poses` each path whose pose is asked.
+  // With `reads`, each flag read is noted there, and with `poses` each path whose pose is asked. With `missed`, the
+  // first name that does not exist is kept there, and the reading goes on, rather than failing at once: the reader
+  // can then name a misspelt key first, which is often what left the name missing.
   Names(const LvxFile& file, const LevelDocument& document, std::string view = {}, FlagsRead* reads = nullptr,
-        FlagUse use = FlagUse::Read, FlagsRead* poses = nullptr)
-      : file_(file), document_(document), view_(std::move(view)), reads_(reads), use_(use), poses_(poses) {}
+        FlagUse use = FlagUse::Read, FlagsRead* poses = nullptr, std::optional<LoadError>* missed = nullptr)
+      : file_(file),
+        document_(document),
+        view_(std::move(view)),
+        reads_(reads),
+        use_(use),
+        poses_(poses),
+        missed_(missed) {}
 
-  Names in(std::string view) const { return {file_, document_, std::move(view), reads_, use_, poses_}; }
+  Names in(std::string view) const { return {file_, document_, std::move(view), reads_, use_, poses_, missed_}; }
   // The same names, in lines that use their flags so: a step that sets them, or a row of hints.
-  Names as(FlagUse use) const { return {file_, document_, view_, reads_, use, poses_}; }
+  Names as(FlagUse use) const { return {file_, document_, view_, reads_, use, poses_, missed_}; }
   const LvxFile& file() const { return file_; }
   const LevelDocument& document() const { return document_; }
 
@@ -62,6 +71,9 @@ class Names {
 
  private:
   std::vector<const ClipDefinition*> matches(std::string_view path) const;
+  // Fails there, or keeps the failure in `missed`.
+  void miss(const Words& words, const std::string& reason) const;
+  void miss(const Field& field, const std::string& reason) const;
 
   const LvxFile& file_;
   const LevelDocument& document_;
@@ -69,6 +81,7 @@ class Names {
   FlagsRead* reads_;
   FlagUse use_;
   FlagsRead* poses_;
+  std::optional<LoadError>* missed_;
 };
 
 }  // namespace quorrel

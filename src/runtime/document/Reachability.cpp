@@ -25,9 +25,10 @@ struct Branch;
 struct Effects {
   enum Write { Nonzero, Zero, Any };
   std::vector<std::pair<std::string, Write>> writes;
-  std::vector<int> gives;
+  std::vector<int> gives, removes;
   std::vector<std::string> views, lists;
   std::vector<Branch> branches;  // each taken if its condition can come true
+  bool returns = false;          // `return`, to the last room or close-up
 };
 
 struct Branch {
@@ -72,7 +73,7 @@ struct ViewRule {
 struct UseRule {
   int item;
   std::string view, sets;
-  Cond allowed;
+  Cond allowed, keep;
   Effects then;
 };
 
@@ -144,7 +145,8 @@ struct Reachability::Rules {
     }
     for (const Json* use : listOf(at(level, "uses"))) {
       uses.push_back({numberOr(at(*use, "item"), 0), textOf(at(*use, "view")), textOf(at(*use, "sets")),
-                      conditionOr(at(*use, "if"), true), effects(at(*use, "then"))});
+                      conditionOr(at(*use, "if"), true), conditionOr(at(*use, "keep"), false),
+                      effects(at(*use, "then"))});
     }
     for (const auto& [hook, steps] : at(level, "on").items()) add(always, effects(steps));
     for (const auto& [flag, rows] : at(level, "needs").items()) add(always, hintSteps(rows));
@@ -231,10 +233,14 @@ struct Reachability::Rules {
       writes(Effects::Any);
     } else if (words.accept("give")) {
       into.gives.push_back(parseNumber(words.take()).value_or(0));
+    } else if (words.accept("remove")) {
+      into.removes.push_back(parseNumber(words.take()).value_or(0));
     } else if (words.accept("view")) {
       into.views.push_back(words.take());
     } else if (words.accept("do")) {
       into.lists.push_back(words.take());
+    } else if (words.accept("return")) {
+      into.returns = true;
     }
   }
 
@@ -483,6 +489,9 @@ class Closure {
   void hold(int item) {
     if (had_.items.insert(item).second) changed_ = true;
   }
+  void letGo(int item) {
+    if (had_.letGo.insert(item).second) changed_ = true;
+  }
   // A pick-up that is still there: its item is not taken yet, or can be put back.
   void offer(int item) {
     const auto flag = rules_.itemFlags.find(item);
@@ -494,6 +503,7 @@ class Closure {
     if (!applying_.insert(&effects).second) return;
     for (const auto& [flag, how] : effects.writes) write(flag, how);
     for (const int item : effects.gives) hold(item);
+    for (const int item : effects.removes) letGo(item);
     for (const std::string& view : effects.views) enter(view);
     for (const std::string& name : effects.lists) {
       if (const auto list = rules_.lists.find(name); list != rules_.lists.end()) apply(list->second);
@@ -518,6 +528,7 @@ class Closure {
     for (const UseRule& use : rules_.uses) {
       if (!had_.canHold(use.item) || !had_.canEnter(use.view) || !can(use.allowed)) continue;
       write(use.sets, Effects::Nonzero);
+      if (canFail(use.keep)) letGo(use.item);
       apply(use.then);
     }
     for (const auto& [name, view] : rules_.views) {
@@ -615,7 +626,10 @@ Reachability::Had Reachability::anythingBut(const std::set<std::string>& set) co
 }
 
 Reachability::Reachability(const LvxFile& file, const Json& level) : rules_(std::make_unique<Rules>(level)) {
-  for (auto& [name, view] : rules_->views) {
+  // Named references rather than a structured binding, which the lambda below could not capture on every compiler.
+  for (auto& entry : rules_->views) {
+    const std::string& name = entry.first;
+    ViewRule& view = entry.second;
     const ClipDefinition* drawing = file.findClass(name);
     if (!drawing) continue;
     const std::function<void(const ClipDefinition&)> gather = [&](const ClipDefinition& clip) {
@@ -763,6 +777,59 @@ std::map<int, std::string> Reachability::offeredIn(const std::string& view) cons
     }
   }
   return offered;
+}
+
+Reachability::Ways Reachability::waysInto(const std::string& view) const {
+  Ways ways;
+  std::set<const Effects*> seen;
+  const std::function<void(const Effects&)> steps = [&](const Effects& effects) {
+    if (!seen.insert(&effects).second) return;
+    if (std::ranges::find(effects.views, view) != effects.views.end()) ways.byStep = true;
+    for (const Branch& branch : effects.branches) steps(branch.body);
+  };
+  for (const auto& [name, list] : rules_->lists) steps(list);
+  for (const auto& [item, refused] : rules_->refused) steps(refused);
+  steps(rules_->always);
+  for (const UseRule& use : rules_->uses) steps(use.then);
+  for (const auto& [name, rule] : rules_->views) {
+    if (rule.ways.contains(view) || std::ranges::find(rule.arrows, view) != rule.arrows.end()) ways.from.insert(name);
+    steps(rule.steps);
+    steps(rule.skipThen);
+    for (const ObjectRule& object : rule.objects) {
+      steps(object.always);
+      steps(object.then);
+      for (const auto& [state, effects] : object.byState) steps(effects);
+      for (const Stage& stage : object.stages) {
+        steps(stage.then);
+        steps(stage.touched);
+      }
+    }
+  }
+  ways.from.erase(view);
+  return ways;
+}
+
+bool Reachability::leadsOut(const std::string& view) const {
+  const auto found = rules_->views.find(view);
+  if (found == rules_->views.end()) return true;
+  const ViewRule& rule = found->second;
+  if (!rule.back.empty() || !rule.arrows.empty() || !rule.ways.empty()) return true;
+  std::set<const Effects*> seen;
+  const std::function<bool(const Effects&)> leaves = [&](const Effects& effects) {
+    if (!seen.insert(&effects).second) return false;
+    if (effects.returns || !effects.views.empty()) return true;
+    for (const std::string& name : effects.lists) {
+      if (const auto list = rules_->lists.find(name); list != rules_->lists.end() && leaves(list->second)) return true;
+    }
+    return std::ranges::any_of(effects.branches, [&](const Branch& branch) { return leaves(branch.body); });
+  };
+  if (leaves(rule.steps) || leaves(rule.skipThen)) return true;
+  return std::ranges::any_of(rule.objects, [&](const ObjectRule& object) {
+    return leaves(object.always) || leaves(object.then) ||
+           std::ranges::any_of(object.byState, [&](const auto& state) { return leaves(state.second); }) ||
+           std::ranges::any_of(object.stages,
+                               [&](const Stage& stage) { return leaves(stage.then) || leaves(stage.touched); });
+  });
 }
 
 std::string Reachability::solvedFlag(const std::string& puzzle) const {

@@ -55,6 +55,9 @@ class Reachability {
     bool canBeSet(const std::string& flag) const;
     bool canBeClear(const std::string& flag) const;
     bool canHold(int item) const { return anything || items.contains(item); }
+    // Whether some rule that can come to pass takes the item from the strip: a `remove` step or a use that keeps
+    // nothing.
+    bool canLetGo(int item) const { return anything || letGo.contains(item); }
     bool canEnter(const std::string& view) const { return anything || views.contains(view); }
     bool reachesEnd() const { return end; }
 
@@ -64,7 +67,7 @@ class Reachability {
       int now = 0;
     };
     std::map<std::string, Values, std::less<>> flags;
-    std::set<int> items;
+    std::set<int> items, letGo;
     std::set<std::string> views;
     bool end = false;
     bool anything = false;  // what is not listed can come out either way
@@ -88,6 +91,15 @@ class Reachability {
   std::set<std::string> workOf(const std::string& view) const;
   // Of the items offered in a view, by number, the flag that taking each sets.
   std::map<int, std::string> offeredIn(const std::string& view) const;
+  // The views that lead into a view by their arrows or drawings, and whether some step leads into it.
+  struct Ways {
+    std::set<std::string> from;
+    bool byStep = false;
+  };
+  Ways waysInto(const std::string& view) const;
+  // Whether a view has a way out of its own: a way back, an arrow, a drawing that leads into another view, or a step
+  // of its own that enters one or returns.
+  bool leadsOut(const std::string& view) const;
   // The flag that a puzzle sets once solved, by "view.object"; empty if there is none such.
   std::string solvedFlag(const std::string& puzzle) const;
   std::string itemFlag(int item) const;

@@ -82,8 +82,9 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
   for (const std::string& name : layout.pieces) source.child(name);
   // A mark goes on the piece that was pressed, so only a puzzle whose controls are its pieces keeps them.
   const bool marks = field["marks"].boolOr(false);
-  if (marks && !std::ranges::equal(layout.controls, layout.pieces | std::views::take(layout.controls.size())))
-    field["marks"].fail("only a puzzle whose controls are its pieces keeps marks");
+  const bool controlsArePieces = layout.controls.size() <= layout.pieces.size() &&
+                                 std::equal(layout.controls.begin(), layout.controls.end(), layout.pieces.begin());
+  if (marks && !controlsArePieces) field["marks"].fail("only a puzzle whose controls are its pieces keeps marks");
   Words click("sound numbtn", field);
   const Steps pressed = field["pressed"] || field["moved"] ? readSteps(field["pressed"], source.names)
                                                            : Steps{readStep(click, source.names)};
