@@ -170,9 +170,12 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_THAT(first, ContainsRegex("Set the lock to 4, 2, 6, 3\\. Its clue appears at picture"));
   EXPECT_THAT(first, ContainsRegex("Set the lock to 5, 3, 7\\. Its clue appears at picture"));
   // The turn of the wheel that opens the chest names the wheel, though the view closes with it.
-  EXPECT_THAT(Pages::textOf(folder / "9/walkthrough.en.html"),
-              ContainsRegex("Set the lock to 3, 1, 4, 2\\.((?!</section>)[\\s\\S])*"
-                            "Tap “Code wheel” at the place marked 3\\.</li>"));
+  const std::string ninth = Pages::textOf(folder / "9/walkthrough.en.html");
+  const std::size_t chest = ninth.find("Set the lock to 3, 1, 4, 2.");
+  ASSERT_NE(chest, std::string::npos);
+  const std::string steps = ninth.substr(chest, ninth.find("</section>", chest) - chest);
+  EXPECT_THAT(steps, HasSubstr("Tap “Code wheel” at the place marked 3.</li>"));
+  EXPECT_THAT(steps, Not(HasSubstr("to go back")));
   // The switches of the fuse box are told by their touches alone.
   EXPECT_THAT(first, Not(HasSubstr("Set the lock to 2, 1")));
   EXPECT_THAT(third, HasSubstr("Enter 4 1 8 2 0 3."));

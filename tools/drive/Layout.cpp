@@ -205,6 +205,8 @@ class Inspector {
     }
     const std::string lock = clip.definition().tag.substr(kClueTag.size());
     const std::string part = family + "#" + std::to_string(met[lock]++);
+    // A clue may hold another, as a book holds the marks that a lens brings out on its last page.
+    for (const ClipPtr& child : clip.children()) cluesInSight(*child, family, met, into);
     if (clip.pose().alpha < kLeastAlpha || passedOver(clip) || boundsInSight(clip).empty()) return;
     const auto laidOver = [&](const Clip* above) {
       if (!within(above, clip)) return true;
