@@ -1,4 +1,5 @@
 // What a player buys for a level opens the pages that the build makes from its walkthrough.
+#include <map>
 #include <regex>
 #include <set>
 
@@ -165,9 +166,16 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
                                    "<a href=\"#picture-([0-9]+)\">")));
   EXPECT_THAT(first, HasSubstr("<section id=\"picture-" + found[1].str() + "\" data-view=\"iner3\">"));
   EXPECT_THAT(german, HasSubstr("Stelle das Schloss auf Blatt, Sonne, Mond, Herz. Der Hinweis steht auf „Buch“"));
-  // The air conditioner's display, a clue of the document; the flowers that give the safe's digits are none.
+  // The air conditioner's display and the flowers grown in the pots, clues of the document.
   EXPECT_THAT(first, ContainsRegex("Set the lock to 4, 2, 6, 3\\. Its clue appears at picture"));
-  EXPECT_THAT(first, HasSubstr("Set the lock to 5, 3, 7.</p>"));
+  EXPECT_THAT(first, ContainsRegex("Set the lock to 5, 3, 7\\. Its clue appears at picture"));
+  // The turn of the wheel that opens the chest names the wheel, though the view closes with it.
+  const std::string ninth = Pages::textOf(folder / "9/walkthrough.en.html");
+  const std::size_t chest = ninth.find("Set the lock to 3, 1, 4, 2.");
+  ASSERT_NE(chest, std::string::npos);
+  const std::string steps = ninth.substr(chest, ninth.find("</section>", chest) - chest);
+  EXPECT_THAT(steps, HasSubstr("Tap “Code wheel” at the place marked 3.</li>"));
+  EXPECT_THAT(steps, Not(HasSubstr("to go back")));
   // The switches of the fuse box are told by their touches alone.
   EXPECT_THAT(first, Not(HasSubstr("Set the lock to 2, 1")));
   EXPECT_THAT(third, HasSubstr("Enter 4 1 8 2 0 3."));
@@ -175,7 +183,8 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   const std::regex key("This is the “Key” from picture <a href=\"#picture-([0-9]+)\">");
   std::set<std::string> keys;
   for (std::sregex_iterator at(first.begin(), first.end(), key), end; at != end; ++at) keys.insert((*at)[1]);
-  EXPECT_EQ(keys.size(), 3);
+  // The last key left in the strip needs no telling apart.
+  EXPECT_EQ(keys.size(), 2);
   EXPECT_THAT(first, Not(HasSubstr("This is the “Magnifier”")));
 
   // Rooms go by their names, in the page's language.
@@ -184,7 +193,10 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_THAT(named, HasSubstr("<li><a href=\"#part-2\">Salon</a></li>"));
   EXPECT_THAT(named, HasSubstr("<h2 id=\"part-1\">Flur</h2>"));
   EXPECT_THAT(named, HasSubstr("um den Raum zu wechseln: Salon."));
-  EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to look closer."));
+  EXPECT_THAT(first, HasSubstr("Tap “Flower pots” at the place marked 1 to look closer."));
+  // A button of the interface goes by its words, in the page's language.
+  EXPECT_THAT(first, HasSubstr("Tap “Next” at the place marked 1, 14 times."));
+  EXPECT_THAT(german, HasSubstr("Tippe 14-mal auf „Weiter“ an der Stelle mit der 1."));
   EXPECT_THAT(first, HasSubstr("Tap the place marked 2 to go back."));
 
   // What is tapped goes by its noun: what a close-up looks at, and the innermost thing touched, so that the wheels of
@@ -194,6 +206,50 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_THAT(first, HasSubstr("Tap “Air conditioner” at the place marked 1 to look closer."));
   EXPECT_THAT(first, HasSubstr("Tap “Code wheel” at the place marked 1, 4 times."));
   EXPECT_THAT(first, Not(HasSubstr("Tap “Safe” at the place marked 1, 4 times.")));
+}
+
+// A lock's step names the pictures that show its clue: not the one where the touch that brings it is made, nor one of
+// another room, nor one where it is still covered; where no picture would show it, the walk stops to show it.
+TEST(LevelPages, AClueIsNamedByThePictureThatShowsIt) {
+  const std::string page = Pages::textOf(fs::path(QUORREL_CONTENT_DIR) / "pages/23/walkthrough.en.html");
+  struct Section {
+    std::string view, steps;
+  };
+  std::map<std::string, Section> sections;
+  const std::regex section(R"re(<section id="picture-([0-9]+)" data-view="([^"]+)">([\s\S]*?)</section>)re");
+  for (std::sregex_iterator at(page.begin(), page.end(), section), end; at != end; ++at) {
+    sections[(*at)[1]] = {(*at)[2], (*at)[3]};
+  }
+  const struct {
+    const char* code;
+    std::vector<std::set<std::string>> views;  // of each picture named, in order
+  } cases[] = {
+      {"2, 7, 1, 5, 3", {{"main1", "zoom3"}}},  // the plaque of the sewing room, not the parlour where play begins
+      {"1, 9, 2, 8", {{"zoom5", "main2"}}},     // the calendar once its cloth is cut
+      {"cherry, apple, grapes, pear", {{"main1", "zoom1"}}},
+      {"hexagon, square, diamond, triangle", {{"iner1"}}},                    // the pen's mark, under the magnifier
+      {"fish, bird, owl, turtle, rabbit", {{"main2", "zoom16"}, {"iner6"}}},  // a painting and a book's page
+      {"flower, bell, gem, shell", {{"iner7"}}},
+  };
+  for (const auto& [code, views] : cases) {
+    SCOPED_TRACE(code);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(page, found,
+                                  std::regex("Set the lock to " + std::string(code) + "\\. ([^<]*<a[\\s\\S]*?)</p>")));
+    const std::string references = found[1];
+    const std::regex picture("#picture-([0-9]+)\"");
+    std::vector<std::string> named;
+    for (std::sregex_iterator at(references.begin(), references.end(), picture), end; at != end; ++at) {
+      named.push_back((*at)[1]);
+    }
+    ASSERT_EQ(named.size(), views.size()) << references;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+      ASSERT_TRUE(sections.contains(named[i])) << named[i];
+      EXPECT_THAT(views[i], Contains(sections[named[i]].view)) << "picture " << named[i];
+      // Its picture is taken after the touch that uncovers the clue, not before it.
+      EXPECT_THAT(sections[named[i]].steps, Not(HasSubstr("Drag"))) << "picture " << named[i];
+    }
+  }
 }
 
 TEST_F(Pages, TheSettingsCanPointEveryPageElsewhere) {

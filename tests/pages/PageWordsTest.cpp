@@ -54,6 +54,12 @@ TEST(PageWords, UnnamedRoomsGoByTheirNumbersAndTapsNameWhatTheLevelNames) {
   EXPECT_THAT(english, HasSubstr("Tap the place marked 2.</li>"));
   EXPECT_THAT(english, Not(HasSubstr("“Door”"))) << "a tap into a room says the room";
 
+  // Each return to a room is headed again, so that a reader halfway down the page sees where the steps are.
+  walk.stops.push_back({"main1", 1, {}, {}, {}});
+  writePages(walk, catalogues, folder.path(), 1);
+  EXPECT_THAT(textOf(folder / "walkthrough.en.html"), HasSubstr("<h2 id=\"part-3\">Room 1</h2>"));
+  walk.stops.pop_back();
+
   walk.stops[1].gestures[0].noun = walk.stops[1].gestures[1].noun = "Door";
   walk.stops[1].gestures[1].times = 3;
   writePages(walk, catalogues, folder.path(), 1);

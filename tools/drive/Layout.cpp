@@ -73,6 +73,15 @@ class Inspector {
   explicit Inspector(Driver& driver) : level_(driver.level()), stage_(driver.stage()) {}
 
   // While a guide asks something, only it is looked at: the rest waits behind it.
+  std::vector<ClueInSight> clues() {
+    std::vector<ClueInSight> shown;
+    for (Scene* scene : level_.views.scenes()) {
+      std::map<std::string, int> met;
+      if (!scene->view.over) cluesInSight(*scene->clip, familyOf(scene->view), met, shown);
+    }
+    return shown;
+  }
+
   std::vector<LayoutFinding> inspect() {
     collectPieces(level_.interface, interface_);
     // A room's arrows stand over its view as the back arrow does over a close-up's.
@@ -183,6 +192,48 @@ class Inspector {
       return;
     }
     for (const ClipPtr& child : clip.children()) clues(*child);
+  }
+
+  // Those that the views show to be read: in sight, and a tenth of them or less under something else. What an object
+  // lays over a clue's prop, as a cloth tied over a calendar, covers it, though it is drawn within the prop.
+  // `met` counts the clues of each lock met so far in the view.
+  void cluesInSight(const Clip& clip, const std::string& family, std::map<std::string, int>& met,
+                    std::vector<ClueInSight>& into) {
+    if (!clip.visible() || !clip.present()) return;
+    if (!clip.definition().tag.starts_with(kClueTag)) {
+      for (const ClipPtr& child : clip.children()) cluesInSight(*child, family, met, into);
+      return;
+    }
+    const std::string lock = clip.definition().tag.substr(kClueTag.size());
+    const std::string part = family + "#" + std::to_string(met[lock]++);
+    // A clue may hold another, as a book holds the marks that a lens brings out on its last page.
+    for (const ClipPtr& child : clip.children()) cluesInSight(*child, family, met, into);
+    if (clip.pose().alpha < kLeastAlpha || passedOver(clip) || boundsInSight(clip).empty()) return;
+    const auto laidOver = [&](const Clip* above) {
+      if (!within(above, clip)) return true;
+      for (const Clip* at = above; at && at != &clip; at = at->parent()) {
+        if (!at->definition().tag.empty() && level_.document.objectTagged(at->definition().tag)) return true;
+      }
+      return false;
+    };
+    const std::vector<Point> points = grid(clip, true);
+    const auto hidden = std::ranges::count_if(points, [&](Point point) {
+      const Clip* piece = interfaceAt(point);
+      const Clip* above = piece && !within(piece, clip) ? piece : topDrawnAt(point);
+      return above && laidOver(above);
+    });
+    if (!points.empty() && hidden <= kMostHidden * static_cast<double>(points.size())) into.push_back({lock, part});
+  }
+
+  // A close-up shows the parts of a clue as its room does; an inner view has its own.
+  std::string familyOf(const ViewSpec& view) const {
+    const ViewSpec* at = &view;
+    for (std::size_t steps = 0; steps < level_.document.views.size() && !at->back.empty(); ++steps) {
+      const auto back = level_.document.views.find(at->back);
+      if (back == level_.document.views.end()) break;
+      at = &back->second;
+    }
+    return at->name;
   }
 
   void dropTarget(const Clip& target, int item) {
@@ -539,6 +590,11 @@ std::vector<LayoutFinding> layoutFindings(Driver& driver) {
   const Clip* front = driver.stage().touchTarget({1, 1});
   if (front && !driver.level().clip.parent()->contains(*front)) return {};
   return Inspector(driver).inspect();
+}
+
+std::vector<ClueInSight> cluesInSight(Driver& driver) {
+  if (driver.view().empty() || !driver.level().playing()) return {};
+  return Inspector(driver).clues();
 }
 
 void LayoutLog::look(Driver& driver) {

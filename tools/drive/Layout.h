@@ -27,6 +27,16 @@ struct LayoutFinding {
 // otherwise.
 std::vector<LayoutFinding> layoutFindings(Driver& driver);
 
+// A clue that the views show: in sight, and a tenth of it or less under something else, so that a clue still under a
+// cover is not yet shown.
+struct ClueInSight {
+  std::string lock;  // "view.lock"
+  // Which of its parts: the room, or the inner view, and its place among the lock's clues drawn there, so that a prop
+  // in a room and in a close-up on it is one part.
+  std::string part;
+};
+std::vector<ClueInSight> cluesInSight(Driver& driver);
+
 // What the screens of one game have shown, each finding once.
 class LayoutLog {
  public:

@@ -35,6 +35,9 @@ constexpr const char* kSetFaces = "Set the lock to {0}.";
 constexpr const char* kEnter = "Enter {0}.";
 constexpr const char* kClueOn = "Its clue is on “{0}”: see picture {1}.";
 constexpr const char* kClueAt = "Its clue appears at picture {0}.";
+// Of a clue that is in parts, each shown in its own picture, as a lock's first three animals on a painting and the
+// last two in a book.
+constexpr const char* kCluesAt = "Its clue is in parts: see pictures {0}.";
 // A face that has no name of its own, as a rune, by its place among the lock's faces.
 constexpr const char* kFace = "face {0}";
 constexpr const char* kWhich = "This is the “{0}” from picture {1}.";
@@ -88,7 +91,10 @@ bool isRune(const std::string& name) {
 class PageWords {
  public:
   PageWords(const pack::Translations& catalogues, const Walk& walk, const Language& language)
-      : catalogues_(catalogues), walk_(walk), language_(language) {}
+      : catalogues_(catalogues),
+        walk_(walk),
+        language_(language),
+        index_(static_cast<std::size_t>(&language - kLanguages.data())) {}
 
   // The phrase in this language, with {0}, {1} replaced by the arguments. Escaped for a page.
   std::string operator()(const char* phrase, const std::vector<std::string>& arguments = {}) const {
@@ -145,13 +151,25 @@ class PageWords {
     }
     std::string text = markup(code.kind == Code::Kind::Keys ? kEnter : kSetFaces,
                               {code.kind == Code::Kind::Keys ? keys(names) : list(names)});
-    const std::optional<std::string> clue = code.clue ? pictureLink(*code.clue) : std::nullopt;
-    if (clue && code.clueItem) {
-      text += " " + markup(kClueOn, {pack::escaped(item(code.clueItem)), *clue});
-    } else if (clue) {
-      text += " " + markup(kClueAt, {*clue});
+    std::vector<std::string> clues;
+    for (const std::size_t stop : code.clues) {
+      if (const std::optional<std::string> link = pictureLink(stop)) clues.push_back(*link);
+    }
+    if (clues.size() > 1) {
+      text += gap() + markup(kCluesAt, {list(clues)});
+    } else if (!clues.empty() && code.clueItem) {
+      text += gap() + markup(kClueOn, {pack::escaped(item(code.clueItem)), clues.front()});
+    } else if (!clues.empty()) {
+      text += gap() + markup(kClueAt, {clues.front()});
     }
     return text;
+  }
+
+  // Between two sentences: Chinese and Japanese end theirs with a full stop of a character's width, and leave no
+  // blank after it.
+  std::string gap() const {
+    const std::string_view locale = language_.locale;
+    return locale == "ja" || locale.starts_with("zh") ? "" : " ";
   }
 
   // The face of a lock as the player sees it, escaped for a page.
@@ -184,7 +202,11 @@ class PageWords {
   }
 
   std::string item(int number) const { return walk_.itemName(number, language_.label); }
-  std::string noun(const Gesture& gesture) const { return translated(gesture.noun); }
+  // What the thing tapped is called: its noun, or else the words on the button, in this language.
+  std::string noun(const Gesture& gesture) const {
+    if (!gesture.noun.empty()) return translated(gesture.noun);
+    return gesture.words.empty() ? "" : gesture.words.at(index_);
+  }
   std::string items(const std::vector<int>& numbers) const {
     std::string names;
     for (const int number : numbers) names += (names.empty() ? "" : "”, “") + item(number);
@@ -195,27 +217,28 @@ class PageWords {
     switch (gesture.kind) {
       case Gesture::Kind::Tap:
         if (!gesture.took.empty()) return (*this)(kTake, {items(gesture.took), mark});
-        if (gesture.times > 1 && !gesture.noun.empty())
+        if (gesture.times > 1 && !noun(gesture).empty())
           return (*this)(kTapsNamed, {mark, noun(gesture), std::to_string(gesture.times)});
         if (gesture.times > 1) return (*this)(kTaps, {mark, std::to_string(gesture.times)});
         switch (gesture.leads) {
           case Gesture::Leads::Room: return markup(kTapInto, {mark, room(gesture.into)});
           case Gesture::Leads::Closer:
-            return gesture.noun.empty() ? (*this)(kTapCloser, {mark}) : (*this)(kTapNamedCloser, {mark, noun(gesture)});
+            return noun(gesture).empty() ? (*this)(kTapCloser, {mark})
+                                         : (*this)(kTapNamedCloser, {mark, noun(gesture)});
           case Gesture::Leads::Back: return (*this)(kTapBack, {mark});
           case Gesture::Leads::Nowhere: break;
         }
-        return gesture.noun.empty() ? (*this)(kTap, {mark}) : (*this)(kTapNamed, {mark, noun(gesture)});
+        return noun(gesture).empty() ? (*this)(kTap, {mark}) : (*this)(kTapNamed, {mark, noun(gesture)});
       case Gesture::Kind::Hold:
         return gesture.held < kMoment ? (*this)(kHold, {mark}) : (*this)(kHoldFor, {mark, seconds(gesture.held)});
       case Gesture::Kind::Slide: return (*this)(kSlide, {mark});
       case Gesture::Kind::Drop:
-        return (*this)(gesture.fromShown ? kDrop : kDropFromStrip, {item(gesture.item), mark}) + which(gesture.item);
+        return (*this)(gesture.fromShown ? kDrop : kDropFromStrip, {item(gesture.item), mark}) + which(gesture);
       case Gesture::Kind::Look:
         return (gesture.fromShown ? (*this)(kLook, {item(gesture.item), mark})
                                   : (*this)(kLookInStrip, {item(gesture.item)})) +
-               which(gesture.item);
-      case Gesture::Kind::Scroll: return (*this)(kScroll, {item(gesture.item)}) + which(gesture.item);
+               which(gesture);
+      case Gesture::Kind::Scroll: return (*this)(kScroll, {item(gesture.item)}) + which(gesture);
       case Gesture::Kind::Wait: return (*this)(kWait);
       case Gesture::Kind::Back: return (*this)(kBack);
     }
@@ -224,12 +247,13 @@ class PageWords {
 
   const Language& language() const { return language_; }
 
-  // Of an item whose name another shares: the picture at which it came into the strip.
-  std::string which(int number) const {
+  // Of an item whose name another in the strip shares: the picture at which it came into the strip.
+  std::string which(const Gesture& gesture) const {
+    const int number = gesture.item;
     const auto found = walk_.found.find(number);
-    if (!walk_.nameShared(number) || found == walk_.found.end()) return {};
+    if (!gesture.twin || found == walk_.found.end()) return {};
     const std::optional<std::string> link = pictureLink(found->second);
-    return link ? " " + markup(kWhich, {pack::escaped(item(number)), *link}) : "";
+    return link ? gap() + markup(kWhich, {pack::escaped(item(number)), *link}) : "";
   }
 
   // To a tenth, with the decimal sign of the language.
@@ -245,6 +269,7 @@ class PageWords {
   const pack::Translations& catalogues_;
   const Walk& walk_;
   const Language& language_;
+  std::size_t index_;  // in kLanguages
   std::size_t first_ = 0, end_ = 0;
 };
 
@@ -466,6 +491,7 @@ std::vector<std::string> pagePhrases() {
           kEnter,
           kClueOn,
           kClueAt,
+          kCluesAt,
           kFace,
           kWhich,
           kTake,
@@ -537,12 +563,12 @@ void writePages(Walk& walk, const pack::Translations& catalogues, const fs::path
     writeShots(folder, "solved-" + std::to_string(puzzle.video), puzzle.solved, nullptr, scale);
   }
 
-  // Where the walk first comes into each room: the stop that begins each part, and that room. Going back to a room
-  // met before stays in the part under way, which keeps the parts as few as the rooms.
+  // Where the walk comes into a room, first or again: the stop that begins each part, and that room, so that a reader
+  // halfway down the page sees where the steps are. A view over all the others belongs to no room and ends no part.
   std::vector<std::pair<std::size_t, int>> parts;
   for (std::size_t i = 0; i < walk.stops.size(); ++i) {
     const int room = walk.stops[i].room;
-    if (room > std::ssize(parts)) parts.emplace_back(i, room);
+    if (room && (parts.empty() || parts.back().second != room)) parts.emplace_back(i, room);
   }
 
   const std::string level = std::to_string(walk.level);

@@ -5,11 +5,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "display/OffscreenCanvas.h"
 #include "display/TextField.h"
 #include "drive/Driver.h"
 #include "drive/ItemStrip.h"
+#include "drive/Layout.h"
 #include "drive/Locator.h"
 #include "drive/Script.h"
 #include "runtime/LevelClip.h"
@@ -33,8 +35,11 @@ std::string Walk::roomName(int room, std::string_view language) const {
   return named == roomNames.end() || named->second.empty() ? "" : file->text(named->second, language);
 }
 
-bool Walk::nameShared(int item) const {
-  return item >= 0 && item < std::ssize(items) && !items[item].empty() && std::ranges::count(items, items[item]) > 1;
+bool Walk::nameShared(int item, const std::vector<int>& among) const {
+  if (item < 0 || item >= std::ssize(items) || items[item].empty()) return false;
+  return std::ranges::any_of(among, [&](int other) {
+    return other != item && other >= 0 && other < std::ssize(items) && items[other] == items[item];
+  });
 }
 
 namespace {
@@ -143,6 +148,30 @@ bool showsWords(const Clip& clip) {
   return std::ranges::any_of(clip.children(), [](const ClipPtr& child) { return showsWords(*child); });
 }
 
+// The words that a button bears, in each language, where it is one: a short line of text that a page can quote.
+std::vector<std::string> wordsOn(const Clip& button) {
+  constexpr std::size_t kLongest = 40;
+  std::vector<std::string> words;
+  std::vector<const TextField*> fields;
+  const std::function<void(const Clip&)> collect = [&](const Clip& clip) {
+    if (!clip.visible() || !clip.present()) return;
+    if (clip.textField() && clip.text().find_first_not_of(" \n") != std::string::npos)
+      fields.push_back(clip.textField());
+    for (const ClipPtr& child : clip.children()) collect(*child);
+  };
+  collect(button);
+  if (fields.size() != 1) return {};
+  for (const Language& language : kLanguages) {
+    std::string text = fields.front()->text(language.label);
+    std::ranges::replace(text, '\n', ' ');
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (text.empty() || (language.label == kLanguages.front().label && text.size() > kLongest)) return {};
+    words.push_back(std::move(text));
+  }
+  return words;
+}
+
 // The clip named so at or below `clip`.
 Clip* descendant(Clip& clip, std::string_view name) {
   if (clip.name() == name) return &clip;
@@ -150,15 +179,6 @@ Clip* descendant(Clip& clip, std::string_view name) {
     if (Clip* found = descendant(*child, name)) return found;
   }
   return nullptr;
-}
-
-// The views whose clues show, by the lock that each is the clue to.
-void cluesShown(const Clip& clip, std::vector<std::string>& into) {
-  if (!clip.visible() || !clip.present()) return;
-  if (const std::string& tag = clip.definition().tag; tag.starts_with(kClueTag)) {
-    into.push_back(tag.substr(kClueTag.size()));
-  }
-  for (const ClipPtr& child : clip.children()) cluesShown(*child, into);
 }
 
 class Walker {
@@ -219,8 +239,8 @@ class Walker {
 
   void tap(std::string_view command, const std::vector<std::string>& words) {
     const auto [point, clip] = placeOf(words, 1, true);
-    const bool again = stop_ && !current().gestures.empty() && current().gestures.back().kind == Gesture::Kind::Tap &&
-                       current().gestures.back().at == point && lastCommand_ == command;
+    bool again = stop_ && !current().gestures.empty() && current().gestures.back().kind == Gesture::Kind::Tap &&
+                 current().gestures.back().at == point && lastCommand_ == command;
     // A place touched again after others, as tiles that change places are, is shown anew, with what the touches
     // before have done: one number to a place keeps the picture readable.
     if (stop_ && !again && std::ranges::any_of(current().gestures, [&](const Gesture& gesture) {
@@ -229,6 +249,8 @@ class Walker {
       closeStop();
     }
     stopFor({clip});
+    // A new picture, for a clue that came with the last touch, begins the count again.
+    again = again && !current().gestures.empty();
     if (again) {
       ++current().gestures.back().times;
     } else {
@@ -241,6 +263,7 @@ class Walker {
       const bool words = showsWords(*clip);
       gesture.onWords = gesture.onWords || words || onLock(*clip);
       if (words) gesture.button = clip->bounds();
+      if (words && gesture.noun.empty() && !again) gesture.words = wordsOn(*clip);
     }
     run(command, true);
   }
@@ -291,12 +314,34 @@ class Walker {
       if (solvedBefore[i] || !level.state.get(locks_[i].solved) || begun == begun_.end()) continue;
       Code code = locks_[i].code;
       if (!begun->second.second) continue;
-      if (const auto clue = clues_.find(locks_[i].view + "." + locks_[i].name); clue != clues_.end()) {
-        code.clue = clue->second;
-        code.clueItem = driver_.level().document.views.at(walk_.stops[clue->second].view).item;
-      }
+      code.clues = clueStops(locks_[i].view + "." + locks_[i].name);
+      if (code.clues.size() == 1) code.clueItem = level.document.views.at(walk_.stops[code.clues[0]].view).item;
       walk_.stops[begun->second.first].codes.push_back(std::move(code));
     }
+  }
+
+  // The fewest pictures that show every part of a lock's clue, the earliest where two show as much: the picture with
+  // all three flowers grown, rather than the one with the first.
+  std::vector<std::size_t> clueStops(const std::string& lock) const {
+    std::vector<std::size_t> stops;
+    const auto clue = clues_.find(lock);
+    if (clue == clues_.end()) return stops;
+    std::set<std::string> left = clue->second;
+    const auto shows = [&](std::size_t stop, const std::string& part) { return shown_[stop].contains({lock, part}); };
+    while (!left.empty()) {
+      std::size_t best = 0;
+      std::ptrdiff_t most = 0;
+      for (std::size_t stop = 0; stop < shown_.size(); ++stop) {
+        const std::ptrdiff_t count =
+            std::ranges::count_if(left, [&](const std::string& part) { return shows(stop, part); });
+        if (count > most) std::tie(best, most) = std::pair(stop, count);
+      }
+      if (most == 0) break;
+      stops.push_back(best);
+      std::erase_if(left, [&](const std::string& part) { return shows(best, part); });
+    }
+    std::ranges::sort(stops);
+    return stops;
   }
 
   // Wheels, dials and tiles show one face a state; buttons that are only up or down do not, and are told by their
@@ -336,12 +381,14 @@ class Walker {
     }
   }
 
-  // The first stop at which each clue shows.
-  void noteClues() {
-    if (!stop_ || !driver_.shell().level()) return;
-    std::vector<std::string> shown;
-    cluesShown(driver_.stage().root(), shown);
-    for (const std::string& lock : shown) clues_.emplace(lock, *stop_);
+  // The clues that the view shows now and that no picture has shown yet.
+  std::vector<ClueInSight> cluesUnseen() {
+    std::vector<ClueInSight> unseen;
+    if (!driver_.shell().level()) return unseen;
+    for (ClueInSight& clue : cluesInSight(driver_)) {
+      if (!clues_.contains(clue.lock) || !clues_.at(clue.lock).contains(clue.part)) unseen.push_back(std::move(clue));
+    }
+    return unseen;
   }
 
   void drop(std::string_view command, const std::vector<std::string>& words) {
@@ -351,9 +398,14 @@ class Walker {
     const Point from = requirePointReaching(slot);
     const auto [point, clip] = placeOf(words, 2, false);
     stopFor({clip}, &slot);
-    if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
-    current().gestures.push_back(
-        {.kind = Gesture::Kind::Drop, .at = point, .from = from, .item = item, .fromShown = slotShown(slot)});
+    const bool scrolled = strip != stripShown();
+    if (scrolled) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item, .twin = twin(item)});
+    current().gestures.push_back({.kind = Gesture::Kind::Drop,
+                                  .at = point,
+                                  .from = from,
+                                  .item = item,
+                                  .fromShown = slotShown(slot),
+                                  .twin = !scrolled && twin(item)});
     run(command);
   }
 
@@ -363,9 +415,22 @@ class Walker {
     Clip& slot = scrollToItem(driver_, item);
     const Point at = requirePointReaching(slot);
     stopFor({}, &slot);
-    if (strip != stripShown()) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item});
-    current().gestures.push_back({.kind = Gesture::Kind::Look, .at = at, .item = item, .fromShown = slotShown(slot)});
+    const bool scrolled = strip != stripShown();
+    if (scrolled) current().gestures.push_back({.kind = Gesture::Kind::Scroll, .item = item, .twin = twin(item)});
+    current().gestures.push_back({.kind = Gesture::Kind::Look,
+                                  .at = at,
+                                  .item = item,
+                                  .fromShown = slotShown(slot),
+                                  .twin = !scrolled && twin(item)});
     run(command);
+  }
+
+  // Whether another item of its name is in the strip with it.
+  bool twin(int item) {
+    std::vector<int> held;
+    const Json state = driver_.state();
+    for (const Json& number : state["items"]) held.push_back(number.get<int>());
+    return walk_.nameShared(item, held);
   }
 
   // A press and a release make one touch: a hold where they meet, a slide where they do not.
@@ -412,10 +477,10 @@ class Walker {
         walk_.found.emplace(item.get<int>(), *stop_);
         if (takes) current().gestures.back().took.push_back(item.get<int>());
       }
-      if (takes) noteLead(current().view);
+      // The touch that opens a lock, as the last turn of its wheel, says what it touches, not the view it closes.
+      if (takes && locksSolved() == solved) noteLead(current().view);
       noteCodes(solved);
     }
-    noteClues();
     if (stop_ && driver_.view() != current().view) closeStop();
     notePuzzles(stop);
   }
@@ -465,10 +530,12 @@ class Walker {
   // The strip's slots stay where they are while items come and go through them.
   bool slotShown(Clip& slot) { return shown(slot) && held_ == driver_.state()["items"]; }
 
-  // Begins a stop unless the one under way shows these, and the item in that slot of the strip if one is given.
+  // Begins a stop unless the one under way shows these, and the item in that slot of the strip if one is given. A
+  // clue that a touch has brought into sight since its picture was taken is shown in a new one before the walk goes
+  // on, even where the next touch leaves the view.
   void stopFor(std::initializer_list<Clip*> objects, Clip* slot = nullptr) {
     if (stop_ && std::ranges::all_of(objects, [this](Clip* clip) { return !clip || shown(*clip); }) &&
-        (!slot || slotShown(*slot))) {
+        (!slot || slotShown(*slot)) && cluesUnseen().empty()) {
       return;
     }
     closeStop();
@@ -481,6 +548,14 @@ class Walker {
     const int room = roomOf(view);
     if (room && !walk_.roomNames.contains(room)) walk_.roomNames[room] = driver_.level().document.views.at(view).room;
     walk_.stops.push_back({view, room, shots(), {}, {}});
+    // The clues that this picture is the first to show.
+    shown_.emplace_back();
+    if (driver_.shell().level()) {
+      for (const ClueInSight& clue : cluesInSight(driver_)) {
+        clues_[clue.lock].insert(clue.part);
+        shown_.back().emplace(clue.lock, clue.part);
+      }
+    }
     lastCommand_.clear();
     openPuzzles();
   }
@@ -545,7 +620,10 @@ class Walker {
   std::vector<Lock> locks_;
   std::map<std::size_t, std::pair<std::size_t, bool>> begun_;  // by lock: the stop of its first touch, and whether
                                                                // its answer can be told
-  std::map<std::string, std::size_t> clues_;                   // by "view.lock": the stop at which its clue showed
+  // By "view.lock": the parts of its clue that pictures have shown; and by stop, the parts of clues that its
+  // picture shows.
+  std::map<std::string, std::set<std::string>> clues_;
+  std::vector<std::set<std::pair<std::string, std::string>>> shown_;
   std::map<const ViewSpec*, Puzzle> open_;
   std::optional<std::size_t> stop_;
   std::map<Clip*, Seen> seen_;

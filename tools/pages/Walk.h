@@ -35,8 +35,11 @@ struct Gesture {
   bool fromShown = true;  // whether the picture shows the item in the strip where it is taken from
   std::int64_t held = 0;  // milliseconds, of a hold: some things, as a figure in a maze, go on while held
   std::vector<int> took;  // the items that came into the strip by it
-  bool onWords = false;   // of a tap: what it touches shows words, a character or a face, as a label, a key or a wheel
-  Rect button;            // of a tap on a button that bears words: where it stands, which its mark goes round
+  // Of a drop, a look or a scroll: whether the page must say which item is meant, as another of its name is in the
+  // strip and no line before in the stop has said it.
+  bool twin = false;
+  bool onWords = false;  // of a tap: what it touches shows words, a character or a face, as a label, a key or a wheel
+  Rect button;           // of a tap on a button that bears words: where it stands, which its mark goes round
   // Where a tap leads, as the player sees it: into a room (`into`, the room's number), closer, or back.
   enum class Leads { Nowhere, Room, Closer, Back };
   Leads leads = Leads::Nowhere;
@@ -44,6 +47,9 @@ struct Gesture {
   // Of a tap: what the player calls the thing touched, or the one that the close-up it leads into looks at, in
   // English; empty where the level names neither.
   std::string noun;
+  // Of a tap on a button that the level names no noun for: the words that it bears, by the language's place in
+  // kLanguages, as "Next"; empty where it bears none that a page can quote.
+  std::vector<std::string> words;
 };
 
 // A lock set in a stop: what it is set to, as the player sees its faces or keys, and where the walk showed its clue.
@@ -52,8 +58,10 @@ struct Code {
   Kind kind = Kind::Faces;
   std::vector<std::string> symbols;  // the faces' names, or the characters typed
   std::vector<int> faces;            // of wheels and the like: the number of each face, from 1
-  std::optional<std::size_t> clue;   // the stop in which its clue first showed, if the level shows one
-  int clueItem = 0;                  // the item whose inner view that is, if any
+  // The stops whose pictures first showed its clue, one for each drawing that holds a part of it, in order; empty
+  // where the level shows none.
+  std::vector<std::size_t> clues;
+  int clueItem = 0;  // the item whose inner view shows its clue, if it is in one drawing alone
 };
 
 // One moment of the game in each language: the pictures that differ, and which of them each language sees.
@@ -97,8 +105,8 @@ struct Walk {
   std::string title(std::string_view language) const;
   // Empty where the level gives the room no name.
   std::string roomName(int room, std::string_view language) const;
-  // Whether another item has the same name, so that a page must tell them apart.
-  bool nameShared(int item) const;
+  // Whether another of these items has the same name, so that a page must tell them apart.
+  bool nameShared(int item, const std::vector<int>& among) const;
 };
 
 // Plays the script, taking pictures at `scale` pixels a stage unit. Each stop is given to `over` once its gestures
