@@ -88,12 +88,12 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
   Words click("sound numbtn", field);
   const Steps pressed = field["pressed"] || field["moved"] ? readSteps(field["pressed"], source.names)
                                                            : Steps{readStep(click, source.names)};
-  const auto spec = std::make_shared<const PuzzleSpec>(PuzzleSpec{
-      readTerms(source, !answers.empty()), std::move(answers), std::move(layout), pressed,
-      readSteps(field["moved"], source.names), readSteps(field["refused"], source.names),
-      readSteps(field["met"], source.names), std::move(display), field["glide"].numberOr(160, 1, 2000),
-      field["pause"].numberOr(0, 0, 2000), field["delay"].numberOr(0, 0, 2000), marks, field["again"].boolOr(false),
-      field["lets go"].boolOr(true)});
+  const auto spec = std::make_shared<const PuzzleSpec>(
+      PuzzleSpec{readTerms(source, !answers.empty()), std::move(answers), std::move(layout), pressed,
+                 readSteps(field["moved"], source.names), readSteps(field["refused"], source.names),
+                 readSteps(field["met"], source.names), std::move(display), field["glide"].numberOr(160, 1, 2000),
+                 field["pause"].numberOr(0, 0, 2000), field["delay"].numberOr(0, 0, 2000), marks,
+                 field["again"].boolOr(false), field["lets go"].boolOr(true)});
   return [spec](const Placing& placing) { return std::make_unique<PuzzleObject>(placing, spec); };
 }
 
