@@ -76,10 +76,10 @@ TEST_F(StalledShip, DeadThingsSayWhyAndTheLatchLineNamesTheDoor) {
     std::string line;
   };
   const std::vector<Case> cases = {
-      {{"main1", kPlaying}, "barrel", deck},   {{"main1", kPlaying}, "crate", deck},
-      {{"main1", kPlaying}, "anchor", deck},   {{"main1", kPlaying}, "lantern", deck},
-      {{"main1", kPlaying}, "ring", deck},     {{"main1", kPlaying}, "bollard", deck},
-      {{"main2", kPlaying}, "radio", power},   {{"main2", kPlaying}, "helm", power},
+      {{"main1", kPlaying}, "barrel", deck}, {{"main1", kPlaying}, "crate", deck},
+      {{"main1", kPlaying}, "anchor", deck}, {{"main1", kPlaying}, "lantern", deck},
+      {{"main1", kPlaying}, "ring", deck},   {{"main1", kPlaying}, "bollard", deck},
+      {{"main2", kPlaying}, "radio", power}, {{"main2", kPlaying}, "helm", power},
   };
   for (const Case& touch : cases) {
     continueAt(kStalledShip, touch.at);
