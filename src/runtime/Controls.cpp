@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kIdle = 1, kPaused = 2;
 constexpr int kNotYetTime = 800, kSayTime = 3600;
+// A line springs up from a little smaller each time it is said, so that one said again, in the same words and the
+// same place, still shows that the touch was answered.
+constexpr int kSayPopTime = 280;
+constexpr double kSayPopScale = 0.8;
 constexpr double kNotYetRise = 34;
 // The heights at which a line may stand, in the order in which they are tried: low over the scene, clear of the arrow
 // down; high, just below the arrow up; and at the very top, under the bar across it.
@@ -182,8 +186,12 @@ void Controls::say(const std::string& text) {
   // One word at a time: the name of the item that was let go would draw the eye from the reason.
   level_.inventory.hideName();
   note["txt"].setLocalisedText(text);
+  level_.stage.stopTween(note);
+  note.setScale(1);
   note.setPosition(sayPlace(level_.stage.pointer()));
   note.show();
+  note.setScale(kSayPopScale);
+  level_.stage.tween(note, {.scale = 1}, kSayPopTime, {}, Easing::BackOut);
   saidAt_ = level_.stage.presses();
   saying_.renew();
   level_.stage.after(kSayTime, saying_, [&note] { note.hide(); });

@@ -61,6 +61,7 @@ void Inventory::makeSlot(int index) {
 void Inventory::startPlay() {
   items_ = level_.state.recordedItems();
   hidden_.clear();
+  vanished_.clear();
   flying_ = 0;
   busy_ = false;
   scrollTo(0, false);
@@ -94,12 +95,32 @@ int Inventory::sideOf(const Clip& slot) const {
 
 void Inventory::sendHome(Clip& slot) const {
   level_.stage.stopTween(slot);
-  slot.setPosition(homeOf(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin()));
+  slot.setPosition(placeOf(static_cast<std::size_t>(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin())));
 }
 
 // The item that an inner view shows is out of the strip: its slot keeps its place, faint and dead, so that no hole
 // opens between the others. Once spent there, by what the view made of it, it is no longer held in any sense that
-// the player could use, and its slot stands empty until the view closes and the gap with it.
+// the player could use: it stays in the list until the view closes, but its slot is blank and gives up its place, so
+// that the items below rise at once and no empty slot stands between them.
+Point Inventory::placeOf(std::size_t index) const {
+  const std::size_t held = std::min(index, items_.size());
+  const auto spent = std::count_if(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(held),
+                                   [this](int item) { return spentWhileOut(item); });
+  return homeOf(index - static_cast<std::size_t>(spent));
+}
+
+// Once, as the item is spent: the slots below it glide up into its place. Not while an item is dragged, which its
+// slot follows, nor while one lands, whose slot's growing would be cut short: the next event after either does it.
+void Inventory::closeSpentGaps() {
+  if (busy_ || level_.itemUse.dragging()) return;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (!spentWhileOut(items_[i]) || !vanished_.insert(items_[i]).second) continue;
+    for (std::size_t j = i + 1; j < items_.size(); ++j) {
+      level_.stage.tween(*slots_[j], {.y = placeOf(j).y}, kScrollTime, {}, Easing::ExpoOut);
+    }
+  }
+}
+
 void Inventory::layOut() {
   constexpr double kOutAlpha = 0.25;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -126,7 +147,7 @@ void Inventory::pickUp(int item, Point from) {
   level_.run(Hook::PickUp);
   flying_ = item;
   busy_ = true;
-  const Point home = homeOf(items_.size());
+  const Point home = placeOf(items_.size());
   scrollTo(std::max(offset_, home.y + kPitch / 2 - kWindowHeight));
 
   Clip& flyer = level_.interface.add(level_.make("ItemFlyer"));
@@ -148,6 +169,7 @@ void Inventory::land(int item) {
   level_.state.markSaved();
   layOut();
   Clip& slot = *slotOf(item);
+  sendHome(slot);
   showName(item, &slot);
   level_.stage.after(kNameTime, nameShown_, [this] { showName(0, nullptr); });
   slot.setScale(0);
@@ -163,6 +185,7 @@ void Inventory::remove(int item) {
   level_.hints.cancel();
   const auto gap = static_cast<std::size_t>(std::ranges::find(items_, item) - items_.begin());
   std::erase(items_, item);
+  vanished_.erase(item);
   closeGap(gap);
   layOut();
 }
@@ -174,7 +197,7 @@ void Inventory::closeGap(std::size_t gap) {
   if (busy_) return;
   for (std::size_t i = gap; i < items_.size(); ++i) {
     slots_[i]->setPosition(slots_[i + 1]->position());
-    level_.stage.tween(*slots_[i], {.y = homeOf(i).y}, kScrollTime, {}, Easing::ExpoOut);
+    level_.stage.tween(*slots_[i], {.y = placeOf(i).y}, kScrollTime, {}, Easing::ExpoOut);
   }
   sendHome(*slots_[items_.size()]);
 }
@@ -205,6 +228,7 @@ void Inventory::refreshPictures() {
     if (badges_[i]) badges_[i]->setVisible(opens(items_[i]));
     if (spentWhileOut(items_[i])) slots_[i]->setVisible(false);
   }
+  closeSpentGaps();
 }
 
 bool Inventory::spentWhileOut(int item) const {
@@ -228,7 +252,7 @@ bool Inventory::opens(int item) const {
 
 // The strip is as long as what it holds, so that the bar does not travel over dozens of empty slots.
 double Inventory::range() const {
-  return std::max(0.0, static_cast<double>(items_.size() + (flying_ ? 1 : 0)) * kPitch - kWindowHeight);
+  return std::max(0.0, (placeOf(items_.size()).y - kPitch / 2 + (flying_ ? kPitch : 0)) - kWindowHeight);
 }
 
 void Inventory::scrollTo(double offset, bool gliding) {

@@ -58,6 +58,9 @@ class Inventory {
   void makeSlot(int index);
   void land(int item);
   void closeGap(std::size_t gap);
+  // Where the slot of the item at that index belongs, or of the next item to land where that is the end of the list.
+  Point placeOf(std::size_t index) const;
+  void closeSpentGaps();
   void layOut();
   double range() const;
   void scrollTo(double offset, bool gliding = true);
@@ -70,7 +73,8 @@ class Inventory {
   std::vector<ClipPtr> slots_, badges_;
   std::vector<int> items_;
   std::set<int> hidden_;
-  double offset_ = 0;  // how far the strip is scrolled, or is on its way to be
+  std::set<int> vanished_;  // spent in their inner view, their slots' places given up
+  double offset_ = 0;       // how far the strip is scrolled, or is on its way to be
   int flying_ = 0;
   bool busy_ = false;
   Lifetime nameShown_;

@@ -120,6 +120,44 @@ TEST_F(Kitchen, AnExaminedCoconutSendsThePlayerForTheHammerAndGivesItsSlotBack) 
   EXPECT_EQ(game->level().items(), std::vector{21}) << "the broken coconut has left the strip";
 }
 
+// Cracked in its inner view, the coconut is spent there: its slot gives up its place at once, and the key that it held
+// lands in the slot after the lamp's, with no empty slot between them, though the coconut leaves the list only as the
+// view closes.
+TEST_F(Kitchen, ACoconutSpentInItsInnerViewLeavesNoEmptySlotInTheStrip) {
+  continueAt(kKitchen, {"main3", "coconut_taken1 hammer_taken1 lamp_taken1", {3, 2, 1}});
+  Inventory& strip = game->level().inventory;
+  const double second = strip.slotOf(2)->bounds().y;
+  game->examine(2);
+  game->use(1, "nut");
+  game->settle();
+  EXPECT_EQ(game->level().items(), (std::vector{3, 2, 21}));
+  EXPECT_FALSE(strip.slotOf(2)->visible());
+  EXPECT_DOUBLE_EQ(strip.slotOf(21)->bounds().y, second);
+  game->tap("closeBtn");
+  game->settle();
+  EXPECT_EQ(game->level().items(), (std::vector{3, 21}));
+  EXPECT_DOUBLE_EQ(strip.slotOf(21)->bounds().y, second);
+}
+
+// The orange in the strip is cut only once the knife has cut it in the view, so that it is never shown twice.
+TEST_F(Kitchen, TheOrangeIsCutInTheStripOnlyAsTheKnifeCutsIt) {
+  continueAt(kKitchen, {"main3", "orange_taken1 knife_taken1", {27, 26}});
+  game->examine(27);
+  Clip& slot = *game->level().inventory.slotOf(27);
+  const int whole = slot.state();
+  const Point knife = game->level().inventory.slotOf(26)->bounds().centre(),
+              fruit = game->find("fruit")->bounds().centre();
+  game->press(knife);
+  game->move(fruit);
+  game->release(fruit);
+  game->wait(250);
+  EXPECT_TRUE(game->level().holds("i26_Hit and fruit at 2-20")) << "the knife is on its way";
+  EXPECT_EQ(slot.state(), whole);
+  game->settle();
+  EXPECT_TRUE(game->level().holds("fruit at 50"));
+  EXPECT_NE(slot.state(), whole);
+}
+
 TEST_F(Kitchen, TheMazeBallMovesWhileAnArrowIsHeldAndGoesOnWhenLetGoOfOffTheMaze) {
   continueAt(kKitchen, {"zoom40", "i19_Hit", {}});
   const auto ballAt = [&] { return game->find("maze.player")->bounds().centre(); };

@@ -65,6 +65,51 @@ TEST_F(StalledShip, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheShip) {
 }
 
 // The two machine rooms record no view of their own: a game left there continues where it was before.
+// What a player tries on deck and on the dead bridge says why nothing comes of it, and the line at the opened latch
+// names the door that is drawn there.
+TEST_F(StalledShip, DeadThingsSayWhyAndTheLatchLineNamesTheDoor) {
+  const std::string deck = "Only the ship's gear is stowed up here. What needs mending is inside.",
+                    power = "Nothing here works while the ship has no power. The gauges show what it lacks.";
+  struct Case {
+    Position at;
+    const char* path;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{"main1", kPlaying}, "barrel", deck}, {{"main1", kPlaying}, "crate", deck},
+      {{"main1", kPlaying}, "anchor", deck}, {{"main1", kPlaying}, "lantern", deck},
+      {{"main1", kPlaying}, "ring", deck},   {{"main1", kPlaying}, "bollard", deck},
+      {{"main2", kPlaying}, "radio", power}, {{"main2", kPlaying}, "helm", power},
+  };
+  for (const Case& touch : cases) {
+    continueAt(kStalledShip, touch.at);
+    game->tap(touch.path);
+    EXPECT_EQ(game->text("sayNote"), touch.line) << touch.path;
+    EXPECT_EQ(game->view(), touch.at.view) << touch.path;
+  }
+  // The deckhouse's door leads up, as the arrow does.
+  continueAt(kStalledShip, {"main1", kPlaying});
+  game->tap("main2");
+  EXPECT_EQ(game->view(), "main2");
+
+  continueAt(kStalledShip, {"zoom19", kPlaying + "lever_taken1", {11}});
+  game->use(11, "latch");
+  game->settle();
+  EXPECT_EQ(game->text("sayNote"), "The latch is open. Open the door.");
+}
+
+// The knife cuts the putty's wrapper: the cut stick goes to the strip, and the inspector, with nothing left to show,
+// closes.
+TEST_F(StalledShip, TheInspectorClosesOnceTheCutPuttyIsInTheStrip) {
+  continueAt(kStalledShip, {"main2", kPlaying + "mseal_taken1 knife_taken1", {1, 22}});
+  game->examine(1);
+  EXPECT_EQ(game->view(), "iner2");
+  game->use(22, "mseal");
+  game->settle();
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_EQ(game->level().items(), std::vector{23});
+}
+
 TEST_F(StalledShip, TheMachineRoomsScanTheirHotspotsInTheirOwnOrder) {
   continueAt(kStalledShip, {"zoom32", kPlaying});
   EXPECT_EQ(game->view(), "zoom32");

@@ -102,6 +102,21 @@ TEST_F(SampleLevel, ALineGoesAtTheNextPressUnlessThatPressSaysIt) {
   EXPECT_EQ(game->find("N1")->state(), 2) << "the wheel turned";
 }
 
+// The same line said again, in the same words and place, springs up anew, so that the touch reads as answered.
+TEST_F(SampleLevel, ALineSaidAgainSpringsUpAnew) {
+  continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
+  Clip& note = *game->level().interface.find("sayNote");
+  tapWithoutWaiting("N1");
+  game->settle();
+  EXPECT_DOUBLE_EQ(note.pose().scaleX, 1);
+  tapWithoutWaiting("N1");
+  EXPECT_TRUE(note.visible());
+  EXPECT_LT(note.pose().scaleX, 0.95) << "said again, it is seen to come again";
+  game->wait(400);
+  EXPECT_DOUBLE_EQ(note.pose().scaleX, 1);
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+}
+
 // A line of what did not fit goes as soon as something fits.
 TEST_F(SampleLevel, ALineGoesWhenAnItemIsUsed) {
   // The paper is held still, as a player who found the key first would hold it.
@@ -231,15 +246,26 @@ TEST_F(SampleLevel, TheNoteOfAWheelAtItsEndGoesAtThePressOfAnother) {
   EXPECT_FALSE(game->visible("resetNote"));
 }
 
-TEST_F(SampleLevel, AWheelOnItsLastFaceShowsItsStopUntilTheLockOpens) {
+// The stop shows only where a press has met it: before then it would read as a stray mark on the wheel.
+TEST_F(SampleLevel, AWheelShowsItsStopOnceAPressMeetsItUntilTheLockStartsOverOrOpens) {
   continueAt(kSample, kAtTheLock);
   tap({"N3", "N3"});
+  game->expect("lock.N3 at 3");
+  EXPECT_FALSE(game->visible("N3.stop"));
+  game->tap("N3");
   EXPECT_TRUE(game->visible("N3.stop"));
+  EXPECT_FALSE(game->visible("N2.stop"));
+  // Starting over takes it away with the wheels' travel.
+  game->tap("downbtn");
+  game->tap("zoom2");
+  tap({"N3", "N3"});
+  EXPECT_FALSE(game->visible("N3.stop"));
+  game->tap("N3");
   game->tap("N1");
   game->expect("puzzlesolved1 and lock.N3 at 3");
   EXPECT_TRUE(game->visible("N3"));
   EXPECT_FALSE(game->visible("N3.stop"));
-  // The room's copy of the lock, too.
+  // The room's copy of the lock never shows it.
   game->tap("downbtn");
   game->expect("view main1");
   Clip* copy = game->level().find("~N3.~stop");

@@ -18,6 +18,7 @@ PuzzleObject::PuzzleObject(const Placing& placing, std::shared_ptr<const PuzzleS
   for (const std::string& name : spec_->layout.controls) controls_.push_back(child(name));
   for (const std::string& name : spec_->layout.pieces) pieces_.push_back(child(name));
   marked_.assign(pieces_.size(), false);
+  stopped_.assign(pieces_.size(), false);
 }
 
 bool PuzzleObject::solved() const {
@@ -99,6 +100,7 @@ void PuzzleObject::reset() {
   if (closed() || level_.stage.now() < std::max(pausedUntil_, delayedUntil_)) return;
   puzzle_ = spec_->layout.make();
   marked_.assign(marked_.size(), false);
+  stopped_.assign(stopped_.size(), false);
   show(false);
 }
 
@@ -114,7 +116,12 @@ void PuzzleObject::press(int control) {
   const std::optional<int> held = puzzle_->selected();
   if (!spec_->letsGo && held == control) return;
   // The note answers the press that met the end; any other press puts it away.
-  puzzle_->jammed(control) ? level_.controls.showResetNote() : level_.controls.hideResetNote();
+  if (puzzle_->jammed(control)) {
+    level_.controls.showResetNote();
+    meetStops(control);
+  } else {
+    level_.controls.hideResetNote();
+  }
   const bool moved = puzzle_->press(control);
   level_.run(spec_->pressed);
   if (puzzle_->refused()) level_.run(spec_->refused);
@@ -155,6 +162,14 @@ void PuzzleObject::settle(bool moved) {
   finish(*answer);
 }
 
+// A wheel's stop shows only once a press has met it, until the lock starts again: drawn before, on a wheel that has
+// never been turned so far, it reads as a stray mark, and a solved lock has done with it.
+void PuzzleObject::meetStops(int control) {
+  for (const int piece : puzzle_->turns(control)) {
+    if (piece < std::ssize(stopped_)) stopped_[piece] = true;
+  }
+}
+
 void PuzzleObject::showMarks() {
   for (int i = 0; i < std::ssize(pieces_); ++i) {
     if (pieces_[i]) pieces_[i]->setGlow(marked_[i] ? std::optional(kSelection) : std::nullopt);
@@ -172,7 +187,7 @@ void PuzzleObject::show(bool animated) {
     // Above its neighbours, which would otherwise cover the edges of the glow.
     if (selected) pieces_[i]->bringToFront();
     // A solved lock has done with the pegs that show where its wheels stop, which would read as stray marks.
-    if (Clip* stop = pieces_[i]->find(named(kStopName))) stop->setVisible(!closed());
+    if (Clip* stop = pieces_[i]->find(named(kStopName))) stop->setVisible(stopped_[i] && !closed());
   }
   faces_ = faces;
   if (Clip* display = spec_->display.empty() ? nullptr : child(spec_->display)) display->setText(puzzle_->entry());

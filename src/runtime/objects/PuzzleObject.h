@@ -65,6 +65,7 @@ class PuzzleObject : public SceneObject {
   std::optional<int> found();
   void press(int control);
   void settle(bool moved);
+  void meetStops(int control);
   void showMarks();
   void waited();
   void finish(int answer);
@@ -75,8 +76,9 @@ class PuzzleObject : public SceneObject {
   const std::shared_ptr<const PuzzleSpec> spec_;
   std::unique_ptr<Puzzle> puzzle_;
   std::vector<Clip*> controls_, pieces_;
-  std::vector<int> faces_;    // as shown
-  std::vector<bool> marked_;  // by pieces: pressed while a move waited, or taking part in the move that waits
+  std::vector<int> faces_;     // as shown
+  std::vector<bool> marked_;   // by pieces: pressed while a move waited, or taking part in the move that waits
+  std::vector<bool> stopped_;  // by pieces: pressed at the end of their travel since the puzzle last started
   bool working_ = false;
   bool dormant_ = false;
   bool metHere_ = false;

@@ -27,6 +27,7 @@ class CodeLock : public Puzzle {
   std::vector<int> solution() const override;
   std::vector<int> pieces() const override;
   bool jammed(int control) const override;
+  std::vector<int> turns(int control) const override { return controls_.at(control).wheels; }
 
  private:
   std::vector<Wheel> wheels_;

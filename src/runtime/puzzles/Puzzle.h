@@ -41,6 +41,8 @@ class Puzzle {
   virtual std::vector<std::pair<int, int>> carried() const { return {}; }
   // Whether that control has come to its end, so that only starting again brings it back.
   virtual bool jammed(int /*control*/) const { return false; }
+  // The pieces that a control turns, where that is fixed; a jammed control's stand at their end.
+  virtual std::vector<int> turns(int /*control*/) const { return {}; }
   // Whether the rules turned the last press down: a wrong button, which loses the progress made, or a second tile
   // that is no neighbour of the first.
   virtual bool refused() const { return false; }
