@@ -3,6 +3,7 @@
 #include "pack/Expression.h"
 #include "pack/Functions.h"
 #include "pack/SvgGeometry.h"
+#include "runtime/document/LevelDocument.h"
 
 namespace quorrel::pack {
 
@@ -41,6 +42,20 @@ void readBehaviour(const Doc& node, const Scope& scope, Behaviour& behaviour) {
     locating(member.place, [&] { behaviour.set(member.key, valueOf(member, scope)); });
   }
   if (node["x-tag"]) behaviour.tag = node["x-tag"].text;
+}
+
+// A clue is seen where its drawing marks it, if it marks a group that shows it (the lamps of a box lit, not the box
+// around them); the part's own tag may then be taken by an object that the part stands for.
+void giveClueToMarked(Node& placed) {
+  std::vector<Node*> marked;
+  const std::function<void(Node&)> gather = [&](Node& node) {
+    if (node.showsClue) return marked.push_back(&node);
+    for (Node& child : node.children) gather(child);
+  };
+  for (Node& child : placed.children) gather(child);
+  if (marked.empty()) return;
+  for (Node* node : marked) node->behaviour.tag = placed.behaviour.tag;
+  placed.behaviour.tag.clear();
 }
 
 }  // namespace
@@ -112,6 +127,7 @@ Node Composer::single(const Doc& node, const Setting& setting) {
   Node result = content(node, setting);
   result.place = node.place;
   readBehaviour(node, scope, result.behaviour);
+  if (result.behaviour.tag.starts_with(kClueTag)) giveClueToMarked(result);
   if (node["id"]) result.id = valueOf(node["id"], scope).text();
   result.namedByScene = result.namedByScene || node["name"];
   // An item on offer belongs to the object that holds it.

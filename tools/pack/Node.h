@@ -65,6 +65,7 @@ struct Node {
   std::string id;
   std::string owner;  // the view in which it and its contents take touches; empty if as its parent
   bool namedByScene = false;
+  bool showsClue = false;  // `data-clue`: in sight, it shows the clue that the part is placed as
   std::vector<Binding> bindings;
 
   // All three are in the node's own coordinates. The frame is its box, or else that of its contents.

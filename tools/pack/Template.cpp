@@ -49,6 +49,12 @@ bool extractBehaviour(Values& values, Behaviour& behaviour) {
          });
 }
 
+// `data-clue`, which no clip keeps: the group stands for the clue that its part is placed as.
+bool marksClue(Values& values) {
+  const std::optional<Value> mark = extract(values, "data-clue");
+  return mark && (mark->text().empty() || mark->truth());
+}
+
 std::string attributeText(const Values& values) {
   std::string text;
   for (const auto& [name, value] : values) {
@@ -169,7 +175,8 @@ class Expansion {
     if (tag == "part") return part(element, values, scope);
 
     Node node{.place = source_.placeOf(element)};
-    const bool behaves = extractBehaviour(values, node.behaviour);
+    const bool showsClue = marksClue(values);
+    const bool behaves = extractBehaviour(values, node.behaviour) || showsClue;
     const bool isShape = tag != "g" && tag != "slot" && tag != "label" && tag != "use";
     const Pen outerPen = pen_;
     pen_ = {numberOr(values, "stroke-width", pen_.strokeWidth), numberOr(values, "font-size", pen_.fontSize)};
@@ -185,6 +192,7 @@ class Expansion {
       }
     }
     pen_ = outerPen;
+    node.showsClue = showsClue;
     return node;
   }
 
@@ -254,6 +262,7 @@ class Expansion {
     }
     node.place = place;
     node.isPart = false;  // to a scene it is a piece of the outer part
+    node.showsClue = marksClue(values);
     extractBehaviour(values, node.behaviour);
     node.transform = placement(positionIn(values), values, node);
     if (const auto outer = extract(values, "transform"))
