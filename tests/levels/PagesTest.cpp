@@ -4,7 +4,9 @@
 #include <set>
 
 #include "display/Languages.h"
+#include "drive/Layout.h"
 #include "drive/Script.h"
+#include "support/PageText.h"
 #include "support/SavedGame.h"
 
 namespace quorrel {
@@ -35,14 +37,9 @@ class Pages : public SavedGame {
     return fs::path(QUORREL_CONTENT_DIR) / links().back().substr(content.size());
   }
 
-  static std::string textOf(const fs::path& page) {
-    std::ifstream file(page);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
   // Every picture of the page, in order. Each must exist beside it.
   static std::vector<std::string> picturesOn(const fs::path& page) {
-    const std::string html = textOf(page);
+    const std::string html = pageText(page);
     const std::regex shown(R"re(<img src="([^"]+)")re");
     std::vector<std::string> pictures;
     for (std::sregex_iterator at(html.begin(), html.end(), shown), end; at != end; ++at) {
@@ -55,7 +52,7 @@ class Pages : public SavedGame {
   // The view of each of the page's pictures of a stop, in order.
   static std::vector<std::string> viewsOn(const fs::path& page) {
     picturesOn(page);
-    const std::string html = textOf(page);
+    const std::string html = pageText(page);
     const std::regex shown(R"re(<section id="picture-[0-9]+" data-view="([^"]+)">\s*(?:<div class="shot">\s*)?<img)re");
     std::vector<std::string> views;
     for (std::sregex_iterator at(html.begin(), html.end(), shown), end; at != end; ++at) views.push_back((*at)[1]);
@@ -130,8 +127,8 @@ TEST_F(Pages, ASolutionBoughtOpensThePageOfItsPuzzle) {
 // by the rooms that the walk goes through.
 TEST(LevelPages, APageIsInItsLanguageAndInPartsByRoom) {
   const fs::path folder = fs::path(QUORREL_CONTENT_DIR) / "pages/1";
-  const std::string english = Pages::textOf(folder / "walkthrough.en.html");
-  const std::string german = Pages::textOf(folder / "walkthrough.de.html");
+  const std::string english = pageText(folder / "walkthrough.en.html");
+  const std::string german = pageText(folder / "walkthrough.de.html");
   EXPECT_THAT(english, HasSubstr("<h1>Level 1: The Modern Flat</h1>"));
   EXPECT_THAT(german, HasSubstr("<h1>Level 1: Die moderne Wohnung</h1>"));
   EXPECT_THAT(english, HasSubstr("Take “Magnifier”: tap the place marked 1."));
@@ -155,9 +152,9 @@ TEST(LevelPages, APageIsInItsLanguageAndInPartsByRoom) {
 // leads; and which of the items that share a name is meant, by the picture where it came.
 TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   const fs::path folder = fs::path(QUORREL_CONTENT_DIR) / "pages";
-  const std::string first = Pages::textOf(folder / "1/walkthrough.en.html");
-  const std::string german = Pages::textOf(folder / "1/walkthrough.de.html");
-  const std::string third = Pages::textOf(folder / "3/walkthrough.en.html");
+  const std::string first = pageText(folder / "1/walkthrough.en.html");
+  const std::string german = pageText(folder / "1/walkthrough.de.html");
+  const std::string third = pageText(folder / "3/walkthrough.en.html");
   std::smatch found;
   // The symbols of the book's hidden page, read with the magnifier in the book's own view.
   ASSERT_TRUE(
@@ -170,7 +167,7 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_THAT(first, ContainsRegex("Set the lock to 4, 2, 6, 3\\. Its clue appears at picture"));
   EXPECT_THAT(first, ContainsRegex("Set the lock to 5, 3, 7\\. Its clue appears at picture"));
   // The turn of the wheel that opens the chest names the wheel, though the view closes with it.
-  const std::string ninth = Pages::textOf(folder / "9/walkthrough.en.html");
+  const std::string ninth = pageText(folder / "9/walkthrough.en.html");
   const std::size_t chest = ninth.find("Set the lock to 3, 1, 4, 2.");
   ASSERT_NE(chest, std::string::npos);
   const std::string steps = ninth.substr(chest, ninth.find("</section>", chest) - chest);
@@ -189,7 +186,7 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
 
   // Rooms go by their names, in the page's language.
   EXPECT_THAT(first, HasSubstr("Tap the place marked 1 to go to Dining room."));
-  const std::string named = Pages::textOf(folder / "17/walkthrough.de.html");
+  const std::string named = pageText(folder / "17/walkthrough.de.html");
   EXPECT_THAT(named, HasSubstr("<li><a href=\"#part-2\">Salon</a></li>"));
   EXPECT_THAT(named, HasSubstr("<h2 id=\"part-1\">Flur</h2>"));
   EXPECT_THAT(named, HasSubstr("um den Raum zu wechseln: Salon."));
@@ -198,6 +195,8 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   EXPECT_THAT(first, HasSubstr("Tap “Next” at the place marked 1, 14 times."));
   EXPECT_THAT(german, HasSubstr("Tippe 14-mal auf „Weiter“ an der Stelle mit der 1."));
   EXPECT_THAT(first, HasSubstr("Tap the place marked 2 to go back."));
+  // A pop-up of the game's own, shut by a button that bears no words, says what the tap does.
+  EXPECT_THAT(ninth, HasSubstr("Tap the place marked 1 to close the panel.</li>"));
 
   // What is tapped goes by its noun: what a close-up looks at, and the innermost thing touched, so that the wheels of
   // the safe's lock are not the safe.
@@ -211,7 +210,7 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
 // A lock's step names the pictures that show its clue: not the one where the touch that brings it is made, nor one of
 // another room, nor one where it is still covered; where no picture would show it, the walk stops to show it.
 TEST(LevelPages, AClueIsNamedByThePictureThatShowsIt) {
-  const std::string page = Pages::textOf(fs::path(QUORREL_CONTENT_DIR) / "pages/23/walkthrough.en.html");
+  const std::string page = pageText(fs::path(QUORREL_CONTENT_DIR) / "pages/23/walkthrough.en.html");
   struct Section {
     std::string view, steps;
   };
@@ -227,7 +226,8 @@ TEST(LevelPages, AClueIsNamedByThePictureThatShowsIt) {
       {"2, 7, 1, 5, 3", {{"main1", "zoom3"}}},  // the plaque of the sewing room, not the parlour where play begins
       {"1, 9, 2, 8", {{"zoom5", "main2"}}},     // the calendar once its cloth is cut
       {"cherry, apple, grapes, pear", {{"main1", "zoom1"}}},
-      {"hexagon, square, diamond, triangle", {{"iner1"}}},                    // the pen's mark, under the magnifier
+      {"hexagon, square, diamond, triangle", {{"iner1"}}},  // the pen's mark, under the magnifier
+      {"flame, drop, cloud, leaf", {{"zoom9"}}},  // the switch box's lamps once lit, not the box while they are dark
       {"fish, bird, owl, turtle, rabbit", {{"main2", "zoom16"}, {"iner6"}}},  // a painting and a book's page
       {"flower, bell, gem, shell", {{"iner7"}}},
   };
@@ -250,6 +250,30 @@ TEST(LevelPages, AClueIsNamedByThePictureThatShowsIt) {
       EXPECT_THAT(sections[named[i]].steps, Not(HasSubstr("Drag"))) << "picture " << named[i];
     }
   }
+}
+
+// A drawing that marks the group showing its clue is the clue only while that group is in sight: the switch box,
+// which a close-up binds, is the wardrobe lock's clue once its lever lights the lamps, and not before.
+TEST(LevelPages, AClueMarkedInItsDrawingIsSeenOnlyWhereTheMarkedGroupShows) {
+  const ScratchFolder data;
+  Driver driver({data.path(), QUORREL_CONTENT_DIR});
+  const auto switchBoxSeen = [&] {
+    return std::ranges::any_of(cluesInSight(driver),
+                               [](const ClueInSight& clue) { return clue.lock == "zoom10.lock6"; });
+  };
+  bool lit = false;
+  forEachCommand(readScript(fs::path(QUORREL_SOURCE_DIR) / "levels/level23/walkthrough.txt"),
+                 [&](std::string_view command) {
+                   if (lit) return;
+                   if (command == "tap wanim.top") {
+                     ASSERT_EQ(driver.view(), "zoom9");
+                     EXPECT_FALSE(switchBoxSeen()) << "the lamps are dark";
+                     lit = true;
+                   }
+                   driver.run(command);
+                 });
+  ASSERT_TRUE(lit);
+  EXPECT_TRUE(switchBoxSeen());
 }
 
 TEST_F(Pages, TheSettingsCanPointEveryPageElsewhere) {

@@ -6,6 +6,7 @@
 #include "pack/Sources.h"
 #include "pack/Translations.h"
 #include "pages/Pages.h"
+#include "support/PageText.h"
 #include "support/ScratchFolder.h"
 
 namespace quorrel {
@@ -15,11 +16,6 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string textOf(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The sample level, whose one room has no name, walked through two rooms without names: into the second by its door,
 // where a tap leads closer and another leads nowhere, neither on a thing that the level names.
@@ -45,7 +41,8 @@ TEST(PageWords, UnnamedRoomsGoByTheirNumbersAndTapsNameWhatTheLevelNames) {
   const pack::Translations catalogues(fs::path(QUORREL_SOURCE_DIR) / "po", sources);
   Walk walk = twoRooms();
   writePages(walk, catalogues, folder.path(), 1);
-  const std::string english = textOf(folder / "walkthrough.en.html"), german = textOf(folder / "walkthrough.de.html");
+  const std::string english = pageText(folder / "walkthrough.en.html"),
+                    german = pageText(folder / "walkthrough.de.html");
   EXPECT_THAT(english, HasSubstr("<li><a href=\"#part-1\">Room 1</a></li>\n<li><a href=\"#part-2\">Room 2</a></li>"));
   EXPECT_THAT(english, HasSubstr("<h2 id=\"part-2\">Room 2</h2>"));
   EXPECT_THAT(german, HasSubstr("<h2 id=\"part-1\">Raum 1</h2>"));
@@ -57,16 +54,16 @@ TEST(PageWords, UnnamedRoomsGoByTheirNumbersAndTapsNameWhatTheLevelNames) {
   // Each return to a room is headed again, so that a reader halfway down the page sees where the steps are.
   walk.stops.push_back({"main1", 1, {}, {}, {}});
   writePages(walk, catalogues, folder.path(), 1);
-  EXPECT_THAT(textOf(folder / "walkthrough.en.html"), HasSubstr("<h2 id=\"part-3\">Room 1</h2>"));
+  EXPECT_THAT(pageText(folder / "walkthrough.en.html"), HasSubstr("<h2 id=\"part-3\">Room 1</h2>"));
   walk.stops.pop_back();
 
   walk.stops[1].gestures[0].noun = walk.stops[1].gestures[1].noun = "Door";
   walk.stops[1].gestures[1].times = 3;
   writePages(walk, catalogues, folder.path(), 1);
-  EXPECT_THAT(textOf(folder / "walkthrough.en.html"),
+  EXPECT_THAT(pageText(folder / "walkthrough.en.html"),
               HasSubstr("Tap “Door” at the place marked 1 to look closer.</li>\n"
                         "<li>Tap “Door” at the place marked 2, 3 times.</li>"));
-  EXPECT_THAT(textOf(folder / "walkthrough.fr.html"), HasSubstr("Touchez 3 fois « Porte » à l'endroit marqué 2."));
+  EXPECT_THAT(pageText(folder / "walkthrough.fr.html"), HasSubstr("Touchez 3 fois « Porte » à l'endroit marqué 2."));
 }
 
 // Single taps one after the other are one line where they touch things of one name, and each its own line where the
@@ -82,12 +79,12 @@ TEST(PageWords, ARunOfTapsIsOneLineOnlyOverThingsOfOneName) {
       walk.stops[1].gestures.push_back({.kind = Gesture::Kind::Tap, .at = {100, 100}, .noun = noun});
     }
     writePages(walk, catalogues, folder.path(), 1);
-    return textOf(folder / "walkthrough.en.html");
+    return pageText(folder / "walkthrough.en.html");
   };
   EXPECT_THAT(taps({"", "", ""}), HasSubstr("<li>Tap the places marked 1 to 3, one after the other.</li>"));
   EXPECT_THAT(taps({"Tile", "Tile", "Tile", "Tile"}),
               HasSubstr("<li>Tap “Tile” at the places marked 1 to 4, one after the other.</li>"));
-  EXPECT_THAT(textOf(folder / "walkthrough.de.html"),
+  EXPECT_THAT(pageText(folder / "walkthrough.de.html"),
               HasSubstr("Tippe nacheinander auf „Kachel“ an den Stellen mit der 1 bis 4."));
   EXPECT_THAT(taps({"Door", "Box", "Door"}), HasSubstr("<li>Tap “Door” at the place marked 1.</li>\n"
                                                        "<li>Tap “Box” at the place marked 2.</li>\n"

@@ -31,6 +31,7 @@ constexpr const char* kTapNamed = "Tap “{1}” at the place marked {0}.";
 constexpr const char* kTapNamedCloser = "Tap “{1}” at the place marked {0} to look closer.";
 constexpr const char* kTapsNamed = "Tap “{1}” at the place marked {0}, {2} times.";
 constexpr const char* kTapBack = "Tap the place marked {0} to go back.";
+constexpr const char* kTapShut = "Tap the place marked {0} to close the panel.";
 constexpr const char* kSetFaces = "Set the lock to {0}.";
 constexpr const char* kEnter = "Enter {0}.";
 constexpr const char* kClueOn = "Its clue is on “{0}”: see picture {1}.";
@@ -226,6 +227,7 @@ class PageWords {
             return noun(gesture).empty() ? (*this)(kTapCloser, {mark})
                                          : (*this)(kTapNamedCloser, {mark, noun(gesture)});
           case Gesture::Leads::Back: return (*this)(kTapBack, {mark});
+          case Gesture::Leads::Shut: return (*this)(kTapShut, {mark});
           case Gesture::Leads::Nowhere: break;
         }
         return noun(gesture).empty() ? (*this)(kTap, {mark}) : (*this)(kTapNamed, {mark, noun(gesture)});

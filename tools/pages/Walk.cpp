@@ -15,6 +15,7 @@
 #include "drive/Locator.h"
 #include "drive/Script.h"
 #include "runtime/LevelClip.h"
+#include "runtime/LevelRoot.h"
 
 namespace quorrel {
 
@@ -265,7 +266,24 @@ class Walker {
       if (words) gesture.button = clip->bounds();
       if (words && gesture.noun.empty() && !again) gesture.words = wordsOn(*clip);
     }
+    const std::size_t stop = *stop_;
+    const bool onShell = clip && !inLevel(*clip);
     run(command, true);
+    // A mark on a panel's close button says what it does, though the button bears no words.
+    Gesture& gesture = walk_.stops[stop].gestures.back();
+    if (onShell && gesture.leads == Gesture::Leads::Nowhere && gesture.noun.empty() && gesture.words.empty() &&
+        !findVisible(driver_.stage(), words.at(1))) {
+      gesture.leads = Gesture::Leads::Shut;
+    }
+  }
+
+  bool inLevel(const Clip& clip) {
+    const LevelRoot* level = driver_.shell().level();
+    const Clip* root = level ? level->clip().get() : nullptr;
+    for (const Clip* at = &clip; at; at = at->parent()) {
+      if (at == root) return true;
+    }
+    return false;
   }
 
   // The first touch on a lock in this visit to its view: where the page says what to set it to.

@@ -40,8 +40,9 @@ struct Gesture {
   bool twin = false;
   bool onWords = false;  // of a tap: what it touches shows words, a character or a face, as a label, a key or a wheel
   Rect button;           // of a tap on a button that bears words: where it stands, which its mark goes round
-  // Where a tap leads, as the player sees it: into a room (`into`, the room's number), closer, or back.
-  enum class Leads { Nowhere, Room, Closer, Back };
+  // Where a tap leads, as the player sees it: into a room (`into`, the room's number), closer, or back; or, of a tap
+  // on a panel of the game around the level that bears no words, that it puts the panel away.
+  enum class Leads { Nowhere, Room, Closer, Back, Shut };
   Leads leads = Leads::Nowhere;
   int into = 0;
   // Of a tap: what the player calls the thing touched, or the one that the close-up it leads into looks at, in
