@@ -166,6 +166,11 @@ TEST(LevelPages, StepsSayWhatToSetWhereTheClueWasAndWhichItemIsMeant) {
   // The air conditioner's display and the flowers grown in the pots, clues of the document.
   EXPECT_THAT(first, ContainsRegex("Set the lock to 4, 2, 6, 3\\. Its clue appears at picture"));
   EXPECT_THAT(first, ContainsRegex("Set the lock to 5, 3, 7\\. Its clue appears at picture"));
+  // Clues that are objects of their own, which take touches: signs that a light brings out, a code under dust.
+  EXPECT_THAT(pageText(folder / "13/walkthrough.en.html"),
+              ContainsRegex("Set the lock to crown, sun, shield, star\\. Its clue appears at picture"));
+  EXPECT_THAT(pageText(folder / "16/walkthrough.en.html"),
+              ContainsRegex("Set the lock to 6, 1, 3, 8\\. Its clue appears at picture"));
   // The turn of the wheel that opens the chest names the wheel, though the view closes with it.
   const std::string ninth = pageText(folder / "9/walkthrough.en.html");
   const std::size_t chest = ninth.find("Set the lock to 3, 1, 4, 2.");

@@ -80,6 +80,7 @@ class Casting {
 
   // Returns the names of the groups that a dotted key needs around the node.
   std::vector<std::string> bind(Node& node, const Binding& binding, const std::string& path) const {
+    keepClue(node);
     for (const auto& [key, value] : binding.behaviour) node.behaviour.set(key, value);
     std::vector<std::string> names = split(binding.key, ".");
     node.behaviour.name = names.back();
@@ -89,6 +90,22 @@ class Casting {
     std::erase_if(names,
                   [&](const std::string& name) { return held || (path + ".").find("." + name + ".") != path.npos; });
     return names;
+  }
+
+  // An object drawn as a clue, as a note that a close-up binds, is tagged by its object: its drawing keeps the clue's
+  // tag in a group of its own, so that the tools still find the clue there.
+  static void keepClue(Node& node) {
+    if (!node.behaviour.tag.starts_with(kClueTag)) return;
+    Node drawing{.markup = std::move(node.markup),
+                 .extent = node.extent,
+                 .children = std::move(node.children),
+                 .label = std::move(node.label),
+                 .place = node.place};
+    drawing.behaviour.tag = std::exchange(node.behaviour.tag, {});
+    node.markup.clear();
+    node.label.reset();
+    node.children.clear();
+    node.children.push_back(std::move(drawing));
   }
 
   const Doc& views_;
