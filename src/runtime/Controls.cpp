@@ -10,7 +10,7 @@ namespace {
 constexpr int kIdle = 1, kPaused = 2;
 constexpr int kNotYetTime = 800, kSayTime = 3600;
 // A line springs up from a little smaller each time it is said, so that one said again, in the same words and the
-// same place, still shows that the touch was answered.
+// same place, still shows that the touch was answered; while it stands, a badge at its end counts how often it was.
 constexpr int kSayPopTime = 280;
 constexpr double kSayPopScale = 0.8;
 constexpr double kNotYetRise = 34;
@@ -123,10 +123,17 @@ void Controls::nameRoom(const std::string& room) const {
 void Controls::hideSay() {
   saying_.renew();
   level_.interface["sayNote"].hide();
+  times_ = 0;
+  standing_ = false;
 }
 
 void Controls::pressed() {
-  if (saidAt_ != level_.stage.presses()) hideSay();
+  if (saidAt_ == level_.stage.presses()) return;
+  Clip& note = level_.interface["sayNote"];
+  // The count goes on only if this press finds the line still shown; hidden, it comes back as said anew.
+  standing_ = note.visible();
+  saying_.renew();
+  note.hide();
 }
 
 Point Controls::sayPlace(std::optional<Point> touched) const {
@@ -186,6 +193,13 @@ void Controls::say(const std::string& text) {
   // One word at a time: the name of the item that was let go would draw the eye from the reason.
   level_.inventory.hideName();
   note["txt"].setLocalisedText(text);
+  const bool again = text == line_ && (note.visible() || standing_);
+  if (!again) times_ = 0;
+  if (!again || saidAt_ != level_.stage.presses()) ++times_;
+  line_ = text;
+  standing_ = false;
+  note["again"].setVisible(times_ > 1);
+  if (times_ > 1) note["again.txt"].setText("\u00d7" + std::to_string(times_));
   level_.stage.stopTween(note);
   note.setScale(1);
   note.setPosition(sayPlace(level_.stage.pointer()));

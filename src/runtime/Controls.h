@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "display/Clip.h"
 
@@ -24,7 +25,7 @@ class Controls {
   // A padlock for a moment above a touch on a lock that cannot be worked yet.
   void showNotYet(Point at);
   // A line for a few seconds, in the reset note's place or, after a touch on or near it, high above it, that tells why
-  // a touch did nothing.
+  // a touch did nothing. Said again while it still stands, it bears a count: x2, x3, and so on.
   void say(const std::string& text);
   // Where a line said now stands: of its places, the one that covers no control, nor the point touched, and the least
   // of the props that take touches.
@@ -44,7 +45,10 @@ class Controls {
   LevelClip& level_;
   Clip& pauseMc_;
   Lifetime notYet_, saying_;
-  int saidAt_ = 0;  // the press that the line standing was said during or after
+  int saidAt_ = 0;         // the press that the line standing was said during or after
+  std::string line_;       // the line said last
+  int times_ = 0;          // how often in a row it was said while it stood, shown from the second time on
+  bool standing_ = false;  // whether the line was still shown at the press that hid it
 };
 
 }  // namespace quorrel

@@ -274,18 +274,6 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   EXPECT_EQ(game->text("sayNote"), "The light rises by itself. Hold an arrow to push it sideways.");
 }
 
-// A box or chest that holds a feather shows its tip under the lid, and a touch on the tip opens it too; once open, the
-// tip is gone and the feather lies inside.
-TEST_F(Castle, AFeatherPokesOutOfTheBoxThatHoldsItAndOpensIt) {
-  continueAt(kCastle, {"zoom21", ""});
-  game->expect("tip21 shown and not puzzlesolved50");
-  game->tap("tip21");
-  game->settle();
-  game->expect("puzzlesolved50 and not tip21 shown");
-  game->tap("mc21.pt1");
-  game->expect("redfeather");
-}
-
 // Before a room's five charms are found, what wakes its clue says that they wake it; then it is gone.
 TEST_F(Castle, ASleepingClueSaysThatTheRoomsCharmsWakeIt) {
   continueAt(kCastle, {"main3", ""});

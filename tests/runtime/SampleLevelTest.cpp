@@ -102,19 +102,38 @@ TEST_F(SampleLevel, ALineGoesAtTheNextPressUnlessThatPressSaysIt) {
   EXPECT_EQ(game->find("N1")->state(), 2) << "the wheel turned";
 }
 
-// The same line said again, in the same words and place, springs up anew, so that the touch reads as answered.
-TEST_F(SampleLevel, ALineSaidAgainSpringsUpAnew) {
+// The same line said again, in the same words and place, springs up anew, so that the touch reads as answered, and
+// bears a count for as long as it stands, so that even a still picture tells each answer from the one before.
+TEST_F(SampleLevel, ALineSaidAgainSpringsUpAnewAndCountsItsAnswers) {
   continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
   Clip& note = *game->level().interface.find("sayNote");
   tapWithoutWaiting("N1");
   game->settle();
   EXPECT_DOUBLE_EQ(note.pose().scaleX, 1);
+  EXPECT_FALSE(game->visible("sayNote.again")) << "said once, it bears no count";
   tapWithoutWaiting("N1");
   EXPECT_TRUE(note.visible());
   EXPECT_LT(note.pose().scaleX, 0.95) << "said again, it is seen to come again";
   game->wait(400);
   EXPECT_DOUBLE_EQ(note.pose().scaleX, 1);
   EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+  EXPECT_EQ(game->text("sayNote.again.txt"), "\u00d72");
+  tapWithoutWaiting("N1");
+  EXPECT_EQ(game->text("sayNote.again.txt"), "\u00d73");
+
+  // Another line, or the same one once it has gone, starts again from one.
+  game->press(middleOf("i1"));
+  game->move(middleOf("N2"));
+  game->release(middleOf("N2"));
+  ASSERT_NE(game->text("sayNote"), "Not yet. Something else must come first.");
+  EXPECT_FALSE(game->visible("sayNote.again"));
+  tapWithoutWaiting("N1");
+  EXPECT_FALSE(game->visible("sayNote.again"));
+  tapWithoutWaiting("N1");
+  EXPECT_TRUE(game->visible("sayNote.again"));
+  game->wait(4000);
+  tapWithoutWaiting("N1");
+  EXPECT_FALSE(game->visible("sayNote.again"));
 }
 
 // A line of what did not fit goes as soon as something fits.

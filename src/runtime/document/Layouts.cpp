@@ -33,6 +33,7 @@ const Layout kLayouts[] = {
       "closeBtn",
       "resetNote",
       "sayNote.txt",
+      "sayNote.again.txt",
       "roomName.txt",
       "notYet",
       "itemName.txtObject",
