@@ -1,4 +1,6 @@
 // The stalled ship, continued from records written by hand for points along the way.
+#include <algorithm>
+
 #include "support/SavedGame.h"
 
 namespace quorrel {
@@ -96,6 +98,59 @@ TEST_F(StalledShip, DeadThingsSayWhyAndTheLatchLineNamesTheDoor) {
   game->use(11, "latch");
   game->settle();
   EXPECT_EQ(game->text("sayNote"), "The latch is open. Open the door.");
+}
+
+// What goes into the choke box is seen going in: the lever into its latch, and the choke into its seat, whose faint
+// outline goes with it.
+TEST_F(StalledShip, TheLeverAndTheChokeShowInTheirSockets) {
+  continueAt(kStalledShip, {"zoom19", kPlaying + "lever_taken1", {11}});
+  ASSERT_NE(game->find("lever1"), nullptr);
+  EXPECT_EQ(game->find("lever1")->state(), 1);
+  game->use(11, "latch");
+  game->settle();
+  EXPECT_EQ(game->find("lever1")->state(), 15);
+
+  continueAt(kStalledShip, {"zoom19", kPlaying + "lever_taken1 fuse_taken1 boxlever_hit1 open5", {10}});
+  ASSERT_NE(game->find("choke1"), nullptr);
+  EXPECT_EQ(game->find("choke1")->state(), 1);
+  dragByHand("mcContainer.i1", "chokesock");
+  game->wait(1000);
+  EXPECT_EQ(game->view(), "zoom19");
+  EXPECT_EQ(game->find("choke1")->state(), 15);
+}
+
+// The padlock that the fuse box's buttons bear until the paper is read opens where the player saw it, with a click
+// and a line; one who comes first after reading it finds the buttons free, and is told nothing.
+TEST_F(StalledShip, TheFuseBoxPadlockOpensBeforeThePlayersEyes) {
+  const std::string unlocked = "The padlock has opened. The buttons can be pressed now.";
+  continueAt(kStalledShip, {"zoom21", kPlaying + "cluepaper_taken1", {12}}, {{"effectsoundoff", true}});
+  EXPECT_TRUE(game->visible("keys21.waiting"));
+  game->tap("downbtn");
+  game->examine(12);
+  game->tap("iner1");
+  game->settle();
+  ASSERT_TRUE(game->level().holds("Clue7_Saw"));
+  game->tap("closeBtn");
+  game->state();
+  game->tap("zoom21");
+  const auto heard = game->state()["sounds"].get<std::vector<std::string>>();
+  EXPECT_NE(std::ranges::find(heard, "key"), heard.end());
+  EXPECT_EQ(game->text("sayNote"), unlocked);
+  EXPECT_FALSE(game->visible("keys21.waiting"));
+
+  continueAt(kStalledShip, {"zoom21", kPlaying + "cluepaper_taken1 Clue7_Saw"});
+  game->settle();
+  EXPECT_FALSE(game->visible("sayNote") && game->text("sayNote") == unlocked);
+}
+
+// A close-up of one of the shelf's boxes leads into the boxes beside it that it shows, as the room does.
+TEST_F(StalledShip, TheShelfBoxesLeadIntoEachOther) {
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"zoom18", "zoom13"}, {"zoom13", "zoom18"}, {"zoom26", "zoom18"}, {"zoom22", "zoom34"}}) {
+    continueAt(kStalledShip, {from, kPlaying});
+    game->tap(to);
+    EXPECT_EQ(game->view(), to) << from;
+  }
 }
 
 // The knife cuts the putty's wrapper: the cut stick goes to the strip, and the inspector, with nothing left to show,
