@@ -110,6 +110,23 @@ TEST_F(Cellar, TheMeterShowsItsBarWithoutTheNumber) {
   EXPECT_EQ(game->find("lbar")->state(), 10);
 }
 
+// What waits for a tool, or has given up what it held, says so rather than taking a touch in silence.
+TEST_F(Cellar, TheCobwebsAndTheEmptiedCabinetAnswerATouch) {
+  continueAt(kCellar, {"zoom14", "stick_taken1", {14}});
+  game->tap("web");
+  EXPECT_EQ(game->text("sayNote"), "Thick cobwebs cling to the wall. Something long could sweep them away.");
+  game->use(14, "wall.m");
+  game->expect("Clue2_Saw");
+  EXPECT_FALSE(game->visible("web")) << "the bare wall takes no touch";
+
+  continueAt(kCellar, {"zoom16", "rope_taken2 Clue3_Saw num3_Corrected"});
+  game->settle();
+  EXPECT_FALSE(game->visible("bare")) << "the eye still lies on the shelf";
+  game->tap("pt1");
+  game->tap("bare");
+  EXPECT_EQ(game->text("sayNote"), "The cabinet is empty now.");
+}
+
 TEST_F(Cellar, AGameLeftWhileTheDoorOpensOpensItAgainAndEnds) {
   continueAt(kCellar, {"main1", kCellarDone + " flower_taken1 key_taken2 key_hit2"});
   game->settle();

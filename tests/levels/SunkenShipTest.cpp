@@ -149,6 +149,36 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
   EXPECT_EQ(game->view(), "cong");
 }
 
+// The turtle and the cannon say what wakes the one and fires the other, and the open wardrobe's coats that they
+// hold nothing, in its close-up and in the cabin once that is gone.
+TEST_F(SunkenShip, TheTurtleTheCannonAndTheCoatsAnswerATouch) {
+  struct Case {
+    Position at;
+    const char* path;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {{"zoom23", "saveCheck C1_taken", {26}},
+       "sleeper",
+       "The turtle sleeps on something behind the glass. A loud bang might wake it."},
+      {{"zoom23", "saveCheck C1_taken", {26}},
+       "gun",
+       "The cannon fires once its three balls are set in the rings above it."},
+      {{"zoom10", "saveCheck i4_Hit i5_Hit star_Hitted"},
+       "coats10",
+       "The captain's coats hang here. Their pockets are empty."},
+      {{"main4", "saveCheck i4_Hit i5_Hit star_Hitted rope_taken"},
+       "coats",
+       "The captain's coats hang here. Their pockets are empty."},
+  };
+  for (const Case& touch : cases) {
+    continueAt(kShip, touch.at);
+    game->settle();
+    game->tap(touch.path);
+    EXPECT_EQ(game->text("sayNote"), touch.line) << touch.at.view << " " << touch.path;
+  }
+}
+
 TEST_F(SunkenShip, AMovedPropPlaysItsMoveAgainWhenTouched) {
   struct Case {
     Position at;
