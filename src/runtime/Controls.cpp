@@ -10,7 +10,7 @@ namespace {
 constexpr int kIdle = 1, kPaused = 2;
 constexpr int kNotYetTime = 800, kSayTime = 3600;
 // A line springs up from a little smaller each time it is said, so that one said again, in the same words and the
-// same place, still shows that the touch was answered; while it stands, a badge at its end counts how often it was.
+// same place, still shows that the touch was answered; while it stands, a badge beside its end counts how often it was.
 constexpr int kSayPopTime = 280;
 constexpr double kSayPopScale = 0.8;
 constexpr double kNotYetRise = 34;
