@@ -98,10 +98,10 @@ void Inventory::sendHome(Clip& slot) const {
   slot.setPosition(placeOf(static_cast<std::size_t>(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin())));
 }
 
-// The item that an inner view shows is out of the strip: its slot keeps its place, faint and dead, so that no hole
-// opens between the others. Once spent there, by what the view made of it, it is no longer held in any sense that
-// the player could use: it stays in the list until the view closes, but its slot is blank and gives up its place, so
-// that the items below rise at once and no empty slot stands between them.
+// The item that an inner view shows is out of the strip: its slot keeps its place, empty, and the others stay where
+// they are, until the view closes and the item comes back there. Once spent in the view, by what the view made of
+// it, it is no longer held in any sense that the player could use: it stays in the list until the view closes, but
+// its slot gives up its place, so that the items below rise at once and no empty slot stands between them.
 Point Inventory::placeOf(std::size_t index) const {
   const std::size_t held = std::min(index, items_.size());
   const auto spent = std::count_if(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(held),
@@ -122,13 +122,11 @@ void Inventory::closeSpentGaps() {
 }
 
 void Inventory::layOut() {
-  constexpr double kOutAlpha = 0.25;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const bool out = i < items_.size() && hidden_.contains(items_[i]);
     if (i < items_.size()) slots_[i]->goTo(pictureOf(items_[i]));
-    slots_[i]->setVisible(i < items_.size() && !spentWhileOut(items_[i]));
+    slots_[i]->setVisible(i < items_.size() && !out);
     if (badges_[i]) badges_[i]->setVisible(i < items_.size() && opens(items_[i]));
-    slots_[i]->setAlpha(out ? kOutAlpha : 1);
     slots_[i]->setInputEnabled(!out);
   }
   showName(0, nullptr);
@@ -226,7 +224,6 @@ void Inventory::refreshPictures() {
     const int picture = pictureOf(items_[i]);
     if (slots_[i]->state() != picture) slots_[i]->goTo(picture);
     if (badges_[i]) badges_[i]->setVisible(opens(items_[i]));
-    if (spentWhileOut(items_[i])) slots_[i]->setVisible(false);
   }
   closeSpentGaps();
 }

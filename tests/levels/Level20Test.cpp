@@ -78,15 +78,17 @@ TEST_F(Level20, AnExaminedItemsHintLeadsOnAndGivesTheItemBack) {
   }
 }
 
-// The paper is out being read: its slot stays in its place, faint and dead, with the mask below it.
-TEST_F(Level20, AnExaminedItemLeavesNoHoleInTheStrip) {
+// The paper is out being read: its slot is empty while the brush and the mask keep theirs, and it comes back there.
+TEST_F(Level20, AnExaminedItemsSlotIsEmptyWhileItIsRead) {
   continueAt(kLevel, {"main1", "brush_taken1 paper_taken1 mask_taken1", {7, 8, 5}});
+  const Point mask = game->level().slotOf(5)->bounds().centre();
   game->examine(8);
   game->expect("view iner2");
-  EXPECT_TRUE(game->visible("mcContainer.i2") && game->visible("mcContainer.i3"));
-  EXPECT_FALSE(game->level().slotOf(8)->inputEnabled());
+  EXPECT_TRUE(game->visible("mcContainer.i1") && game->visible("mcContainer.i3"));
+  EXPECT_FALSE(game->visible("mcContainer.i2"));
+  EXPECT_EQ(game->level().slotOf(5)->bounds().centre(), mask);
   game->tap("closeBtn");
-  EXPECT_TRUE(game->level().slotOf(8)->inputEnabled());
+  EXPECT_TRUE(game->visible("mcContainer.i2") && game->level().slotOf(8)->inputEnabled());
 }
 
 // The study shows the desk's drawer as it was left, without the tin once that is taken; the candle on the desk holds an
