@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPitch = 70, kWindowHeight = 280, kFlyerScale = 2;
 constexpr Rect kSlotArea{-30, -30, 60, 60};
-constexpr int kFlightTime = 500, kGrowTime = 200, kScrollTime = 500, kNameTime = 3000;
+constexpr int kFlightTime = 500, kGrowTime = 200, kScrollTime = 500;
 
 Point homeOf(std::size_t index) {
   return {0, (static_cast<double>(index) + 0.5) * kPitch};
@@ -168,8 +168,6 @@ void Inventory::land(int item) {
   layOut();
   Clip& slot = *slotOf(item);
   sendHome(slot);
-  showName(item, &slot);
-  level_.stage.after(kNameTime, nameShown_, [this] { showName(0, nullptr); });
   slot.setScale(0);
   level_.stage.tween(slot, {.scale = 1}, kGrowTime, level_.event([this] {
     busy_ = false;
@@ -189,8 +187,7 @@ void Inventory::remove(int item) {
 }
 
 // Each slot from the gap on takes over the picture of the one below it, so it starts where that one was shown and
-// glides home as the strip scrolls. No item jumps: they rise into the gap, or at the end of a strip scrolled as far as
-// it goes they stand still while the strip brings those above them down. A slot that grows into place is left to it.
+// glides home: no item jumps, they rise into the gap. A slot that grows into place is left to it.
 void Inventory::closeGap(std::size_t gap) {
   if (busy_) return;
   for (std::size_t i = gap; i < items_.size(); ++i) {
@@ -247,9 +244,9 @@ bool Inventory::opens(int item) const {
   return !spec.view.empty() && !spec.spent(level_);
 }
 
-// The strip is as long as what it holds, so that the bar does not travel over dozens of empty slots.
+// The bar spans the whole strip, its empty slots too, so that each place of the bar is one place of the strip.
 double Inventory::range() const {
-  return std::max(0.0, (placeOf(items_.size()).y - kPitch / 2 + (flying_ ? kPitch : 0)) - kWindowHeight);
+  return std::max(0.0, static_cast<double>(slots_.size()) * kPitch - kWindowHeight);
 }
 
 void Inventory::scrollTo(double offset, bool gliding) {
@@ -272,7 +269,6 @@ void Inventory::scrollTo(double offset, bool gliding) {
 }
 
 void Inventory::showName(int item, const Clip* slot) {
-  nameShown_.renew();
   Clip& tag = level_.interface["itemName"];
   tag.setVisible(item != 0);
   if (item == 0) return tag["txtObject"].setText("");
@@ -281,7 +277,6 @@ void Inventory::showName(int item, const Clip* slot) {
 }
 
 void Inventory::showText(const std::string& text) {
-  nameShown_.renew();
   Clip& tag = level_.interface["itemName"];
   tag.setVisible(!text.empty());
   tag["txtObject"].setText(text);

@@ -77,7 +77,6 @@ class Inventory {
   double offset_ = 0;       // how far the strip is scrolled, or is on its way to be
   int flying_ = 0;
   bool busy_ = false;
-  Lifetime nameShown_;
 };
 
 }  // namespace quorrel

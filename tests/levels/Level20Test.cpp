@@ -78,6 +78,18 @@ TEST_F(Level20, AnExaminedItemsHintLeadsOnAndGivesTheItemBack) {
   }
 }
 
+// The bar runs over all 30 slots, not only over those that hold an item: 30 x 70 less the 280 of the window.
+TEST_F(Level20, TheStripScrollsOverEverySlot) {
+  continueAt(kLevel, {"main1", "brush_taken1 paper_taken1", {7, 8}});
+  const double top = game->find("mcContainer")->position().y;
+  for (int press = 0; press < 20; ++press) game->tap("mcDownRight");
+  game->settle();
+  EXPECT_EQ(game->find("mcContainer")->position().y, top - (30 * 70 - 280));
+  for (int press = 0; press < 20; ++press) game->tap("mcUpLeft");
+  game->settle();
+  EXPECT_EQ(game->find("mcContainer")->position().y, top);
+}
+
 // The paper is out being read: its slot is empty while the brush and the mask keep theirs, and it comes back there.
 TEST_F(Level20, AnExaminedItemsSlotIsEmptyWhileItIsRead) {
   continueAt(kLevel, {"main1", "brush_taken1 paper_taken1 mask_taken1", {7, 8, 5}});

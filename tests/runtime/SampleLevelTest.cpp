@@ -168,12 +168,17 @@ TEST_F(SampleLevel, ATapOnWhatARoomShowsOfACloseUpsObjectLeadsThere) {
   EXPECT_EQ(game->view(), "main1");
 }
 
-// The name is read for a few seconds, but never left standing over the scene of another view.
-TEST_F(SampleLevel, TheNameOfAnItemThatLandsGoesWhenTheViewChanges) {
+// An item's name shows while the pointer rests on its slot, not as it lands, and never over another view.
+TEST_F(SampleLevel, TheNameOfAnItemShowsWhileThePointerIsOnItsSlot) {
   continueAt(kSample, {"zoom1", "open1"});
   game->tap("pt1");
   game->wait(1000);
+  EXPECT_FALSE(game->visible("itemName"));
+  game->move(middleOf("i1"));
   EXPECT_EQ(game->text("itemName.txtObject"), "paper");
+  game->move({360, 240});
+  EXPECT_FALSE(game->visible("itemName"));
+  game->move(middleOf("i1"));
   game->tap("downbtn");
   EXPECT_FALSE(game->visible("itemName"));
 }
