@@ -145,8 +145,9 @@ void Inventory::pickUp(int item, Point from) {
   level_.run(Hook::PickUp);
   flying_ = item;
   busy_ = true;
+  // The strip brings the slot into sight, from above or below: it may have been scrolled over the empty ones.
   const Point home = placeOf(items_.size());
-  scrollTo(std::max(offset_, home.y + kPitch / 2 - kWindowHeight));
+  scrollTo(std::clamp(offset_, home.y + kPitch / 2 - kWindowHeight, home.y - kPitch / 2));
 
   Clip& flyer = level_.interface.add(level_.make("ItemFlyer"));
   flyer.goTo(pictureOf(item));

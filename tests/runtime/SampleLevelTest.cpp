@@ -183,6 +183,15 @@ TEST_F(SampleLevel, TheNameOfAnItemShowsWhileThePointerIsOnItsSlot) {
   EXPECT_FALSE(game->visible("itemName"));
 }
 
+// The strip may be scrolled down over its empty slots; an item picked up then brings its slot back into sight.
+TEST_F(SampleLevel, AnItemPickedUpWithTheStripScrolledToItsEndLandsInSight) {
+  continueAt(kSample, {"zoom1", "open1"});
+  for (int press = 0; press < 20; ++press) game->tap("mcDownRight");
+  game->tap("pt1");
+  ASSERT_TRUE(game->level().inventory.holds(1));
+  EXPECT_EQ(game->level().inventory.sideOf(*game->level().slotOf(1)), 0);
+}
+
 TEST_F(SampleLevel, ARecordOfNonsenseStartsInTheFirstViewWithWhatIsSoundOfIt) {
   continueFrom(kSample, Json::parse(R"({"saved": "saved", "labelname": "cong", "timeCount": "long", "open1": [],
       "inven1": [true, true, 99, "i99"], "inven2": [true, true, 2, "i2"], "inven3": [true, true, 2, "i2"],
