@@ -75,6 +75,7 @@ void LevelPage::fetch(Keep keep) {
       .onComplete = [this, keep](const std::string& bytes) { takeFetched(bytes, keep); },
       .onError = [this, keep](int code) { fail(code, keep); },
       .onProgress = [this](std::size_t received, std::size_t total) { display_.showProgress(received, total); },
+      .onStatus = [this](int status) { display_.showStatus(status); },
       .maxBytes = LvxFile::kMaxBytes,
   });
 }

@@ -56,6 +56,10 @@ void LoadingDisplay::showProgress(std::size_t received, std::size_t total) {
   panel_["percent_txt"].setText(std::to_string(percent) + "%");
 }
 
+void LoadingDisplay::showStatus(int status) {
+  panel_["error_txt"].setText(std::to_string(status));
+}
+
 void LoadingDisplay::watchForWeakNetwork() {
   shell_.stage.after(kWeakNetworkMs, weakNetworkWatch_, [this] { panel_["weak"].show(); });
 }

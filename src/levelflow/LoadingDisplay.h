@@ -25,6 +25,8 @@ class LoadingDisplay {
   void runBar(Action done);
   // A total of 0 means that the length is unknown.
   void showProgress(std::size_t received, std::size_t total);
+  // The server's answer so far, in the error line, until the load ends.
+  void showStatus(int status);
   void showNetworkNotice(bool shown) { panel_["txtInfo2"].setVisible(shown); }
   // Says that the connection is slow, unless the load ends soon enough. Only loads over the network are watched: a
   // stored copy is read at once, and the note could never come in time.

@@ -32,6 +32,8 @@ struct HttpsRequest {
   std::function<void(int code)> onError;
   // The total is 0 when the server does not give it.
   std::function<void(std::size_t received, std::size_t total)> onProgress;
+  // Each HTTP status as the server answers, before the body comes: a redirect's, then the last one's.
+  std::function<void(int status)> onStatus;
   std::size_t maxBytes = 1 << 20;
   // Asks for the headers alone.
   bool headOnly = false;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPitch = 70, kWindowHeight = 280, kFlyerScale = 2;
 constexpr Rect kSlotArea{-30, -30, 60, 60};
-constexpr int kFlightTime = 500, kGrowTime = 200, kScrollTime = 500, kNameTime = 3000;
+constexpr int kFlightTime = 500, kGrowTime = 200, kScrollTime = 500;
 
 Point homeOf(std::size_t index) {
   return {0, (static_cast<double>(index) + 0.5) * kPitch};
@@ -98,10 +98,10 @@ void Inventory::sendHome(Clip& slot) const {
   slot.setPosition(placeOf(static_cast<std::size_t>(std::ranges::find(slots_, &slot, &ClipPtr::get) - slots_.begin())));
 }
 
-// The item that an inner view shows is out of the strip: its slot keeps its place, faint and dead, so that no hole
-// opens between the others. Once spent there, by what the view made of it, it is no longer held in any sense that
-// the player could use: it stays in the list until the view closes, but its slot is blank and gives up its place, so
-// that the items below rise at once and no empty slot stands between them.
+// The item that an inner view shows is out of the strip: its slot keeps its place, empty, and the others stay where
+// they are, until the view closes and the item comes back there. Once spent in the view, by what the view made of
+// it, it is no longer held in any sense that the player could use: it stays in the list until the view closes, but
+// its slot gives up its place, so that the items below rise at once and no empty slot stands between them.
 Point Inventory::placeOf(std::size_t index) const {
   const std::size_t held = std::min(index, items_.size());
   const auto spent = std::count_if(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(held),
@@ -122,13 +122,11 @@ void Inventory::closeSpentGaps() {
 }
 
 void Inventory::layOut() {
-  constexpr double kOutAlpha = 0.25;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const bool out = i < items_.size() && hidden_.contains(items_[i]);
     if (i < items_.size()) slots_[i]->goTo(pictureOf(items_[i]));
-    slots_[i]->setVisible(i < items_.size() && !spentWhileOut(items_[i]));
+    slots_[i]->setVisible(i < items_.size() && !out);
     if (badges_[i]) badges_[i]->setVisible(i < items_.size() && opens(items_[i]));
-    slots_[i]->setAlpha(out ? kOutAlpha : 1);
     slots_[i]->setInputEnabled(!out);
   }
   showName(0, nullptr);
@@ -147,8 +145,9 @@ void Inventory::pickUp(int item, Point from) {
   level_.run(Hook::PickUp);
   flying_ = item;
   busy_ = true;
+  // The strip brings the slot into sight, from above or below: it may have been scrolled over the empty ones.
   const Point home = placeOf(items_.size());
-  scrollTo(std::max(offset_, home.y + kPitch / 2 - kWindowHeight));
+  scrollTo(std::clamp(offset_, home.y + kPitch / 2 - kWindowHeight, home.y - kPitch / 2));
 
   Clip& flyer = level_.interface.add(level_.make("ItemFlyer"));
   flyer.goTo(pictureOf(item));
@@ -170,8 +169,6 @@ void Inventory::land(int item) {
   layOut();
   Clip& slot = *slotOf(item);
   sendHome(slot);
-  showName(item, &slot);
-  level_.stage.after(kNameTime, nameShown_, [this] { showName(0, nullptr); });
   slot.setScale(0);
   level_.stage.tween(slot, {.scale = 1}, kGrowTime, level_.event([this] {
     busy_ = false;
@@ -191,8 +188,7 @@ void Inventory::remove(int item) {
 }
 
 // Each slot from the gap on takes over the picture of the one below it, so it starts where that one was shown and
-// glides home as the strip scrolls. No item jumps: they rise into the gap, or at the end of a strip scrolled as far as
-// it goes they stand still while the strip brings those above them down. A slot that grows into place is left to it.
+// glides home: no item jumps, they rise into the gap. A slot that grows into place is left to it.
 void Inventory::closeGap(std::size_t gap) {
   if (busy_) return;
   for (std::size_t i = gap; i < items_.size(); ++i) {
@@ -226,7 +222,6 @@ void Inventory::refreshPictures() {
     const int picture = pictureOf(items_[i]);
     if (slots_[i]->state() != picture) slots_[i]->goTo(picture);
     if (badges_[i]) badges_[i]->setVisible(opens(items_[i]));
-    if (spentWhileOut(items_[i])) slots_[i]->setVisible(false);
   }
   closeSpentGaps();
 }
@@ -250,9 +245,9 @@ bool Inventory::opens(int item) const {
   return !spec.view.empty() && !spec.spent(level_);
 }
 
-// The strip is as long as what it holds, so that the bar does not travel over dozens of empty slots.
+// The bar spans the whole strip, its empty slots too, so that each place of the bar is one place of the strip.
 double Inventory::range() const {
-  return std::max(0.0, (placeOf(items_.size()).y - kPitch / 2 + (flying_ ? kPitch : 0)) - kWindowHeight);
+  return std::max(0.0, static_cast<double>(slots_.size()) * kPitch - kWindowHeight);
 }
 
 void Inventory::scrollTo(double offset, bool gliding) {
@@ -275,7 +270,6 @@ void Inventory::scrollTo(double offset, bool gliding) {
 }
 
 void Inventory::showName(int item, const Clip* slot) {
-  nameShown_.renew();
   Clip& tag = level_.interface["itemName"];
   tag.setVisible(item != 0);
   if (item == 0) return tag["txtObject"].setText("");
@@ -284,7 +278,6 @@ void Inventory::showName(int item, const Clip* slot) {
 }
 
 void Inventory::showText(const std::string& text) {
-  nameShown_.renew();
   Clip& tag = level_.interface["itemName"];
   tag.setVisible(!text.empty());
   tag["txtObject"].setText(text);

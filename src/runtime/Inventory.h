@@ -38,7 +38,7 @@ class Inventory {
   void remove(int item);
   // Takes away what is spent; as play starts, only the items that may go then.
   void removeSpent(bool starting = false);
-  // A hidden item keeps its slot, faint and dead, and is shown again at the latest when the view is left.
+  // A hidden item leaves its slot empty in its place, and is shown again at the latest when the view is left.
   void hide(int item);
   void show(int item);
   void showAll();
@@ -77,7 +77,6 @@ class Inventory {
   double offset_ = 0;       // how far the strip is scrolled, or is on its way to be
   int flying_ = 0;
   bool busy_ = false;
-  Lifetime nameShown_;
 };
 
 }  // namespace quorrel

@@ -22,6 +22,13 @@ void highlight(Panel& chooser, const char* continueButton, int index) {
   chooser[continueButton].goTo(index);
 }
 
+// As the chooser is made: no cell lit, and the continue button and the title on the first language.
+void clear(Panel& chooser, const char* continueButton) {
+  for (int cell = 1; cell <= kLanguageCount; ++cell) chooser[cellName(cell)].goTo(kPlain);
+  chooser["lang_title"].goTo(1);
+  chooser[continueButton].goTo(1);
+}
+
 void wireCells(Panel& chooser, const char* continueButton, LanguageChoice& language) {
   for (int index = 1; index <= kLanguageCount; ++index) {
     chooser.onClick(cellName(index), [&chooser, continueButton, &language, index] {
@@ -39,6 +46,8 @@ LanguageChoosers::LanguageChoosers(ShellContext& shell, std::function<void()> co
   shell.screens.onEnter(Screen::Language, [this] { openFirst(); });
   shell.screens.onLeave(Screen::Language, [this] { first_.reset(); });
   shell.screens.onEnter(Screen::Title, [this] { buildSecond(); });
+  // Each build of the catalogue brings the second chooser back as it was made.
+  shell.screens.onEnter(Screen::Catalogue, [this] { clear(*second_, kSecondContinue); });
   for (const Screen screen : {Screen::Catalogue, Screen::LevelPage}) {
     shell.screens.onLeave(screen, [this] {
       second_->hide();
@@ -66,13 +75,19 @@ void LanguageChoosers::confirmFirst() {
 void LanguageChoosers::buildSecond() {
   second_.emplace(shell_, Layer::Panels, "lang_mc2", "dragger15");
   wireCells(*second_, kSecondContinue, shell_.language);
+  clear(*second_, kSecondContinue);
   second_->closeOn(kSecondContinue, [this] { confirmSecond(); });
   second_->closeOn("mcClose", [this] { showLevel(true); });
 }
 
+// The current language's cell lights up; the other cells, the title and the continue button stay as they were, on
+// the language last pressed in this chooser, if any.
 void LanguageChoosers::main_langfun() {
   showLevel(false);
-  highlight(*second_, kSecondContinue, shell_.language.index());
+  if (const int index = shell_.language.index(); index > 0) {
+    (*second_)[cellName(index)].goTo(kHighlighted);
+    (*second_)["lang_btn"].goTo(index);
+  }
   second_->show();
 }
 

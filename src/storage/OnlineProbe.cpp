@@ -4,9 +4,8 @@ namespace quorrel {
 
 void OnlineProbe::start() {
   constexpr int kPatienceMs = 3000;
-  patience_.renew();
-  stage_.after(kPatienceMs, patience_, [this] { stop(); });
   if (monitor_) return;
+  stage_.after(kPatienceMs, patience_, [this] { stop(); });
   monitor_ = network_.monitor([this](bool reachable) {
     if (!reachable) return;
     stop();

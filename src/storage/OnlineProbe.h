@@ -14,7 +14,7 @@ class OnlineProbe {
   OnlineProbe(Stage& stage, Network& network, std::function<void()> whenOnline)
       : stage_(stage), network_(network), whenOnline_(std::move(whenOnline)) {}
 
-  // Started again while it waits, it has three seconds from then, and still acts only once.
+  // Started again while it waits, it keeps the three seconds of its first start, and still acts only once.
   void start();
 
  private:

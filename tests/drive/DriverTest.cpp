@@ -83,14 +83,6 @@ TEST(DrivingALevelFromAServer, PlaysOneThatTheBuildPackedAndSaysWhyAnotherCannot
   EXPECT_FALSE(fs::exists(served / "Game25.lvx"));
 }
 
-TEST_F(Driving, AShotWaitsForAnItemsNameToGo) {
-  driver.runScript("open 1002 new\ntap tutornext\ntap btnok\ntap skiptutor\ntap zoom1\ntap pt1");
-  ASSERT_TRUE(driver.visible("itemName"));
-  const ScratchFolder shots;
-  EXPECT_EQ(driver.run("shot " + (shots / "taken.png")), Json::object());
-  EXPECT_FALSE(driver.visible("itemName"));
-}
-
 TEST_F(Driving, StateReportsEachSoundOnceAndTheMusic) {
   driver.runScript("open 1002 new\ntap tutornext\ntap btnok\ntap skiptutor");
   driver.run("state");

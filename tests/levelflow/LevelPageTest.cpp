@@ -75,6 +75,22 @@ TEST_F(Loading, ABadAnswerIsNotStoredAndBothRetryAndHomeWork) {
   EXPECT_TRUE(stored(25));
 }
 
+// While the server sends the level, the error line shows its status; once the load fails, the error's code.
+TEST_F(Loading, TheErrorLineShowsTheServersStatusWhileALevelComes) {
+  server.serve("LevelVersionCheck.xml", "<v><L25>2</L25></v>");
+  server.stall("Game25.lvx", sample);
+  launchNear25();
+  touch("L25");
+  for (int polls = 0; polls < 100 && game->text("error_txt").empty(); ++polls) {
+    game->platform().events.waitForTransfers(10);
+    game->wait(0);
+  }
+  EXPECT_EQ(game->text("error_txt"), "200");
+  EXPECT_TRUE(game->visible("loadTxt"));
+  game->settle();
+  expectError("err-loading-" + std::to_string(kTimedOut));
+}
+
 TEST_F(Loading, APackagedFileThatCannotBeReadIsReadAgainWithOnlyTheLoadingTextShowing) {
   leaveLevelsOutOfThePackage();
   launchNear25();

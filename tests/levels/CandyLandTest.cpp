@@ -80,7 +80,7 @@ TEST_F(CandyLand, TheStickAndTheConeServeUntilTheirLastUseHasPlayed) {
   game->use(6, "biscute3");
   EXPECT_EQ(game->level().items(), std::vector{6});
   dragByHand("mcContainer.i1", "biscute4");
-  EXPECT_EQ(game->level().items(), std::vector{6}) << "held, faint and out of reach, while the holder takes it";
+  EXPECT_EQ(game->level().items(), std::vector{6}) << "held, out of sight and reach, while the holder takes it";
   EXPECT_FALSE(game->level().inventory.slotOf(6)->inputEnabled());
   game->settle();
   EXPECT_TRUE(game->level().items().empty());

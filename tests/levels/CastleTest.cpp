@@ -120,8 +120,9 @@ TEST_F(Castle, TheFourthKeyOpensThePanelThatHeldTheOthers) {
 
 TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   continueAt(kCastle, {"main7", "cloth markglouse scissor", {10, 18, 17}});
-  // The cloth's picture in the strip shows each stage of the work: plain, then marked.
-  const auto cloth = [&] { return game->find("mcContainer.i1")->state(); };
+  // The cloth's picture in the strip follows each stage of the work, plain, then marked, also while its slot is empty
+  // for its view.
+  const auto cloth = [&] { return game->level().slotOf(10)->state(); };
   const int plain = cloth();
   game->examine(10);
   game->tap("hint_btn");

@@ -78,15 +78,29 @@ TEST_F(Level20, AnExaminedItemsHintLeadsOnAndGivesTheItemBack) {
   }
 }
 
-// The paper is out being read: its slot stays in its place, faint and dead, with the mask below it.
-TEST_F(Level20, AnExaminedItemLeavesNoHoleInTheStrip) {
+// The bar runs over all 30 slots, not only over those that hold an item: 30 x 70 less the 280 of the window.
+TEST_F(Level20, TheStripScrollsOverEverySlot) {
+  continueAt(kLevel, {"main1", "brush_taken1 paper_taken1", {7, 8}});
+  const double top = game->find("mcContainer")->position().y;
+  for (int press = 0; press < 20; ++press) game->tap("mcDownRight");
+  game->settle();
+  EXPECT_EQ(game->find("mcContainer")->position().y, top - (30 * 70 - 280));
+  for (int press = 0; press < 20; ++press) game->tap("mcUpLeft");
+  game->settle();
+  EXPECT_EQ(game->find("mcContainer")->position().y, top);
+}
+
+// The paper is out being read: its slot is empty while the brush and the mask keep theirs, and it comes back there.
+TEST_F(Level20, AnExaminedItemsSlotIsEmptyWhileItIsRead) {
   continueAt(kLevel, {"main1", "brush_taken1 paper_taken1 mask_taken1", {7, 8, 5}});
+  const Point mask = game->level().slotOf(5)->bounds().centre();
   game->examine(8);
   game->expect("view iner2");
-  EXPECT_TRUE(game->visible("mcContainer.i2") && game->visible("mcContainer.i3"));
-  EXPECT_FALSE(game->level().slotOf(8)->inputEnabled());
+  EXPECT_TRUE(game->visible("mcContainer.i1") && game->visible("mcContainer.i3"));
+  EXPECT_FALSE(game->visible("mcContainer.i2"));
+  EXPECT_EQ(game->level().slotOf(5)->bounds().centre(), mask);
   game->tap("closeBtn");
-  EXPECT_TRUE(game->level().slotOf(8)->inputEnabled());
+  EXPECT_TRUE(game->visible("mcContainer.i2") && game->level().slotOf(8)->inputEnabled());
 }
 
 // The study shows the desk's drawer as it was left, without the tin once that is taken; the candle on the desk holds an

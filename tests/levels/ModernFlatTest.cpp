@@ -196,14 +196,14 @@ TEST_F(ModernFlat, TheTourEndsWithTheCluePaperHoweverItsFlightIsInterrupted) {
 TEST_F(ModernFlat, TheStripClosesTheGapOfAUsedItemWithoutAJump) {
   const struct {
     std::vector<int> items;
-    bool scrolled;  // to the end
+    bool scrolled;  // down by one press
     std::vector<int> still, rising, falling;
   } cases[] = {
       {{14, 13, 12, 2}, false, {14}, {12, 2}, {}},
-      {{4, 5, 2, 14, 13, 12}, true, {12}, {}, {4, 5, 2, 14}},
+      {{4, 5, 2, 14, 13, 12}, true, {4, 5, 2, 14}, {12}, {}},
   };
   for (const auto& strip : cases) {
-    SCOPED_TRACE(strip.scrolled ? "scrolled to the end" : "not scrolled");
+    SCOPED_TRACE(strip.scrolled ? "scrolled" : "not scrolled");
     continueAt(kFlat, {"zoom16", kAlone + "coin_taken1..3 handle_taken1 book_taken1 magnifier_taken1", strip.items});
     if (strip.scrolled) game->tap("mcDownRight");
     const auto shownAt = [&](int item) { return game->level().inventory.slotOf(item)->bounds().centre().y; };

@@ -10,6 +10,7 @@ struct Outcome {
   std::optional<std::string> body;
   std::vector<int> errors;
   std::pair<std::size_t, std::size_t> progress;
+  std::vector<int> statuses;
 };
 
 Outcome fetch(TestDevice& device, const std::string& url) {
@@ -21,6 +22,11 @@ Outcome fetch(TestDevice& device, const std::string& url) {
                                   .onProgress =
                                       [&](std::size_t received, std::size_t total) {
                                         outcome.progress = {received, total};
+                                      },
+                                  .onStatus =
+                                      [&](int status) {
+                                        EXPECT_TRUE(!outcome.body && outcome.errors.empty()) << "told late";
+                                        outcome.statuses.push_back(status);
                                       }});
   EXPECT_TRUE(!outcome.body && outcome.errors.empty()) << "answered inside the call";
   device.pass();
@@ -42,6 +48,8 @@ TEST_F(HttpsTest, FetchesThroughASafeRedirectWithProgress) {
   const Outcome outcome = fetch(device_, server_.url("moved?123"));
   EXPECT_TRUE(outcome.body == file_);
   EXPECT_EQ(outcome.progress, std::pair(file_.size(), file_.size()));
+  ASSERT_THAT(outcome.statuses, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(outcome.statuses.back(), 200);
 }
 
 TEST_F(HttpsTest, EveryFailureIsOneErrorAndNoBody) {
@@ -66,6 +74,11 @@ TEST_F(HttpsTest, EveryFailureIsOneErrorAndNoBody) {
     const Outcome outcome = fetch(device_, url);
     EXPECT_THAT(outcome.errors, testing::ElementsAre(code)) << url;
     EXPECT_FALSE(outcome.body) << url;
+    // The server's status is told as it answers, also when the body then fails; without an answer there is none.
+    EXPECT_EQ(outcome.statuses.empty(), code == kUnreachable || code == kNoAddress) << url;
+    if (code >= 100) {
+      EXPECT_THAT(outcome.statuses, testing::ElementsAre(code)) << url;
+    }
   }
 }
 

@@ -187,14 +187,28 @@ TEST_F(SampleLevel, ATapOnWhatARoomShowsOfACloseUpsObjectLeadsThere) {
   EXPECT_EQ(game->view(), "main1");
 }
 
-// The name is read for a few seconds, but never left standing over the scene of another view.
-TEST_F(SampleLevel, TheNameOfAnItemThatLandsGoesWhenTheViewChanges) {
+// An item's name shows while the pointer rests on its slot, not as it lands, and never over another view.
+TEST_F(SampleLevel, TheNameOfAnItemShowsWhileThePointerIsOnItsSlot) {
   continueAt(kSample, {"zoom1", "open1"});
   game->tap("pt1");
   game->wait(1000);
+  EXPECT_FALSE(game->visible("itemName"));
+  game->move(middleOf("i1"));
   EXPECT_EQ(game->text("itemName.txtObject"), "paper");
+  game->move({360, 240});
+  EXPECT_FALSE(game->visible("itemName"));
+  game->move(middleOf("i1"));
   game->tap("downbtn");
   EXPECT_FALSE(game->visible("itemName"));
+}
+
+// The strip may be scrolled down over its empty slots; an item picked up then brings its slot back into sight.
+TEST_F(SampleLevel, AnItemPickedUpWithTheStripScrolledToItsEndLandsInSight) {
+  continueAt(kSample, {"zoom1", "open1"});
+  for (int press = 0; press < 20; ++press) game->tap("mcDownRight");
+  game->tap("pt1");
+  ASSERT_TRUE(game->level().inventory.holds(1));
+  EXPECT_EQ(game->level().inventory.sideOf(*game->level().slotOf(1)), 0);
 }
 
 TEST_F(SampleLevel, ARecordOfNonsenseStartsInTheFirstViewWithWhatIsSoundOfIt) {

@@ -46,6 +46,34 @@ TEST_F(MenusTest, TheSettingsChangeTheLanguageOnContinueAndNotOnClose) {
   EXPECT_EQ(game->text("L1002.caption"), "Обучение 1");
 }
 
+// Opening it lights the current language and leaves the rest as they were: the continue button shows the caption of
+// the language last pressed there, and until one is, the first language's. Each catalogue brings it back as new.
+TEST_F(MenusTest, TheSecondChooserKeepsWhatWasPressedInItUntilTheCatalogueIsBuiltAgain) {
+  const auto lit = [&] {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= 20; ++cell) {
+      if (game->find("l" + std::to_string(cell))->state() == 2) cells.push_back(cell);
+    }
+    return cells;
+  };
+  launch({{"languge", "german"}});
+  tap({"setMc", "lan_btn"});
+  EXPECT_THAT(lit(), ElementsAre(5));
+  EXPECT_EQ(game->find("Titlecontinue5")->state(), 1);
+  EXPECT_EQ(game->find("lang_btn")->label(), "german");
+  tap({"l7", "mcClose", "lan_btn"});
+  EXPECT_THAT(lit(), ElementsAre(7));
+  EXPECT_EQ(game->find("Titlecontinue5")->state(), 7);
+  EXPECT_EQ(game->find("lang_title")->state(), 7);
+  tap({"Titlecontinue5", "lan_btn"});
+  EXPECT_THAT(lit(), ElementsAre(7));
+  EXPECT_EQ(game->find("Titlecontinue5")->state(), 1);
+
+  launch({{"languge", "klingon"}});
+  tap({"setMc", "lan_btn"});
+  EXPECT_THAT(lit(), IsEmpty());
+}
+
 TEST_F(MenusTest, TheSoundSwitchesActAtOnceAndAreStored) {
   launch({{"Bgsoundoff", true}, {"effectsoundoff", true}});
   game->tap("setMc");

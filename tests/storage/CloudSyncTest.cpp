@@ -253,6 +253,16 @@ TEST_F(Cloud, TheProbeWaitsThreeSecondsForTheNetwork) {
   phone_.script("network", "late 2800");
   phone_.autoSave(5000);
   EXPECT_EQ(levelsInCloud(), 13);
+
+  // Started again after two seconds, it still gives up three seconds after its first start.
+  phone_.record.setInteger(kLevels, 14);
+  phone_.script("network", "late 3200");
+  phone_.autoSave(2000);
+  phone_.autoSave(5000);
+  EXPECT_EQ(levelsInCloud(), 13);
+  phone_.script("network", "late 1000");
+  phone_.autoSave(2000);
+  EXPECT_EQ(levelsInCloud(), 14) << "and it can wait again once it has given up";
 }
 
 }  // namespace

@@ -106,9 +106,7 @@ Json Driver::run(std::string_view line) {
   if (reports) {
     action = [&] { answer = name == "state" ? state() : name == "tree" ? tree() : layout(); };
   } else if (name == "shot") {
-    action = [&, file = arguments.rest()] {
-      if (const std::vector<std::string> showing = shot(file); !showing.empty()) answer["still showing"] = showing;
-    };
+    action = [&, file = arguments.rest()] { shot(file); };
   } else {
     action = readAction(*this, name, arguments);
   }

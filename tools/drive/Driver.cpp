@@ -19,9 +19,6 @@ constexpr std::chrono::milliseconds kPatience{60'000};
 constexpr int kShortDelay = 3000;
 constexpr int kTransferPoll = 10;
 constexpr int kDragSteps = 4;
-// What the interface shows for a few seconds and then takes away by itself, and how long a shot waits for it.
-constexpr std::string_view kShortLived[] = {"itemName"};
-constexpr int kShortLivedWait = 4000, kShortLivedPoll = 100;
 
 const Clip* firstText(const Clip& clip) {
   if (!clip.shown()) return nullptr;
@@ -189,21 +186,10 @@ const Bitmap& Driver::draw() {
   return canvas_->bitmap();
 }
 
-std::vector<std::string> Driver::shot(const std::string& file) {
-  const auto showing = [this] {
-    std::vector<std::string> shown;
-    for (const std::string_view name : kShortLived) {
-      if (const Clip* clip = find(name)) shown.push_back(clip->path());
-    }
-    return shown;
-  };
-  for (int waited = 0; waited < kShortLivedWait && !showing().empty(); waited += kShortLivedPoll) {
-    wait(kShortLivedPoll);
-  }
+void Driver::shot(const std::string& file) {
   draw();
   if (!(std::ofstream(file, std::ios::binary) << canvas_->png() << std::flush))
     throw DriveError("cannot write " + file);
-  return showing();
 }
 
 Clip* Driver::find(std::string_view path) {

@@ -61,8 +61,7 @@ class Driver {
   Json tree();
   // The layout's faults on the screen shown, one text each.
   Json layout();
-  // Waits a few seconds for what goes again by itself, such as an item's name; returns what was still showing.
-  std::vector<std::string> shot(const std::string& file);
+  void shot(const std::string& file);
 
   // The topmost visible object of that path, or null.
   Clip* find(std::string_view path);

@@ -54,6 +54,7 @@ class Job : public std::enable_shared_from_this<Job> {
   }
 
   void watchProgress() {
+    watchStatus();
     if (body_.size() == reported_) {
       if (RealClock::now() - lastProgress_ > stallLimit_) fail(kTimedOut);
       return;
@@ -68,10 +69,9 @@ class Job : public std::enable_shared_from_this<Job> {
   }
 
   void finish(CURLcode result) {
-    long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    watchStatus();
     if (result != CURLE_OK) return fail(errorCode(result));
-    if (status != kStatusOk) return fail(static_cast<int>(status));
+    if (status_ != kStatusOk) return fail(static_cast<int>(status_));
     if (body_.size() != reported_) watchProgress();
     close();
     post([](Job& job) {
@@ -106,6 +106,17 @@ class Job : public std::enable_shared_from_this<Job> {
     }
   }
 
+  // A status is told once, when it first shows; a redirect brings the next one.
+  void watchStatus() {
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (status == 0 || status == status_) return;
+    status_ = status;
+    post([status](Job& job) {
+      if (job.request_.onStatus) job.request_.onStatus(static_cast<int>(status));
+    });
+  }
+
   static std::size_t receive(char* bytes, std::size_t /*always 1*/, std::size_t count, void* self) {
     Job& job = *static_cast<Job*>(self);
     if (job.body_.size() + count > job.request_.maxBytes) return 0;
@@ -132,6 +143,7 @@ class Job : public std::enable_shared_from_this<Job> {
   CURL* easy_ = nullptr;
   std::string body_;
   std::size_t reported_ = 0;
+  long status_ = 0;
   RealClock::time_point lastProgress_ = RealClock::now();
   RealClock::duration stallLimit_{};
 };
