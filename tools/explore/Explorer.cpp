@@ -7,6 +7,7 @@
 #include <set>
 
 #include "drive/Locator.h"
+#include "economy/CoinBalance.h"
 #include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
@@ -193,6 +194,12 @@ class Explorer {
         player_.wait(1000);
       }
       return player_.touch("advert.ad_close");
+    }
+    // Once the coins cover a solution video, the panel that earns them stays up over the video's own: it is closed
+    // to buy the video.
+    if (driver.visible("mcEarnCoins") && driver.visible("mcVideoPuzzleContainer") &&
+        driver.shell().coins() >= kPrices.video) {
+      return player_.touch("mcEarnCoins.btnClose");
     }
     return player_.touch("mcHint11Puzzle.btnConfirm") || player_.touch("mcHintPuzzle.btnConfirm") ||
            player_.touch("mcEarnCoins.mcWatchVideo");
