@@ -158,9 +158,16 @@ TEST_F(FamilyKitchen, ThePizzaDoorOpensOnceItsCodeIsTypedAndShutsAgain) {
   EXPECT_EQ(game->level().items(), std::vector{1});
 }
 
-// Solved and celebrated, the fruit board stands still when seen again, and the kitchen's hint leads to the cupboard
-// that it opened.
-TEST_F(FamilyKitchen, TheSolvedBoardStandsStillOnceItsCupboardIsOpen) {
+// The awake board is pointed at for nothing at every press. Solved and celebrated, it stands still when seen again,
+// and the kitchen's hint leads to the cupboard that it opened.
+TEST_F(FamilyKitchen, TheBoardIsPointedAtFreelyAndStandsStillOnceItsCupboardIsOpen) {
+  continueAt(kKitchen, {"zoom31", "Chit1..4"});
+  for (int press = 1; press <= 2; ++press) {
+    game->tap("hint_btn");
+    EXPECT_EQ(hintShowing(), "pointer rings") << "press " << press;
+  }
+  EXPECT_EQ(coins(), 50);
+
   const std::string beforeTheSuitcase = kChainDone.substr(0, kChainDone.rfind(' '));
   continueAt(kKitchen, {"main1", beforeTheSuitcase + " Chit1..4 puzzlesolved1 puzanim puzanim1"});
   game->tap("hint_btn");

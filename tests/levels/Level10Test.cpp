@@ -23,7 +23,8 @@ TEST_F(Playroom, ARecordContinuesWhereItWasLeftAndTheHintFollowsThePlayroom) {
             // The switch without its flex sends the player back to the first clue, under the shared id 1.
             {{"zoom5", ""}, "0", "go-to zoom1", "101", "main1"},
             // clue2_saw counts twice.
-            {{"main4", "clue2_saw"}, "9", "way-out main1", ""},
+            // The bedroom gives no hint.
+            {{"main4", "clue2_saw"}, "9", "none", ""},
             // The lantern's lock asks for the matchbox before the handle's drawer, and under id 25.
             {{"zoom15", kToTheStand + " stand_taken1", {10}}, "57", "go-to zoom12", "1025", "main2"},
             {{"zoom12", kToTheStand, {7}}, "52", "item 7", "1029"},

@@ -94,12 +94,33 @@ TEST_F(CardDoor, APlateTurnsBackFaceUpAndCanBeTurnedAgain) {
   EXPECT_FALSE(game->level().inputOn());
   game->settle();
   game->expect("plate2 at 60 and Clue7_Saw");
-  game->tap("hint_btn");
-  EXPECT_EQ(hintShowing(), "pointer plate1") << "the first plate whose back is still to be seen";
   game->run("press plate2");
   game->run("release plate2");
   game->wait(800);
   game->expect("plate2 at 8-52");
+}
+
+// The plates' hint points at the first plate that lies in the view, whatever has been seen of them, for nothing.
+TEST_F(CardDoor, ThePlatesHintPointsAtTheFirstPlateAtEveryPress) {
+  std::string withoutTheFirst = kPlates;
+  withoutTheFirst.erase(withoutTheFirst.find(" plate_taken1"), 13);
+  struct Case {
+    Position at;
+    int plate;
+    const char* pointer;
+  };
+  for (const Case& c : {Case{{"zoom14", kPlates, {4, 8, 10}}, 8, "pointer plate1"},
+                        Case{{"zoom14", kPlates + " Clue6_Saw Clue7_Saw Clue8_Saw", {4, 8, 10}}, 10, "pointer plate1"},
+                        // Without the first plate, the next that lies there.
+                        Case{{"zoom14", withoutTheFirst, {8, 10}}, 10, "pointer plate2"}}) {
+    continueAt(kFlat, c.at);
+    game->examine(c.plate);
+    for (int press = 1; press <= 2; ++press) {
+      game->tap("hint_btn");
+      EXPECT_EQ(hintShowing(), c.pointer) << c.at.flags << ", press " << press;
+    }
+    EXPECT_EQ(coins(), 50);
+  }
 }
 
 TEST_F(CardDoor, TheOldRemoteGoesOnceTheWorkingOneIsTaken) {

@@ -38,6 +38,11 @@ TEST_F(ColourLockFlat, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheFlat) {
             // patterns have been seen.
             {{"zoom23", kToTheFridge}, "36", "go-to zoom27", "161", "main1"},
             {{"zoom22", kToTheFridge + " " + kAllColourClues}, "36", "text 14", "1634", "main2"},
+            // The drawer sends the player to each print still unseen, then to the lock, and then gives the lock's
+            // goal in words.
+            {{"zoom27", kToTheFridge + " Bhit1 Bhit2"}, "36", "go-to zoom25", "161", "main2"},
+            {{"zoom27", kToTheFridge + " Bhit1..4"}, "36", "go-to zoom22", "161", "main2"},
+            {{"zoom27", kToTheFridge + " " + kAllColourClues}, "36", "text 14", "1634", "main2"},
             // 27 of the 28 milestones.
             {{"main1", kToTheFridge + " sccicer_taken Eletter_taken Aletter_taken paperwait1_taken scrwdriver_taken "
                                       "taproll_taken i18_Hit remote_taken i19_Hit paperwait2_taken paperwait3_taken "

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "drive/Locator.h"
+#include "economy/CoinBalance.h"
 #include "explore/Moves.h"
 #include "explore/Promises.h"
 #include "runtime/LevelClip.h"
@@ -51,7 +52,10 @@ class Explorer {
     for (int idle = 0; !escaped(); ++idle) {
       const bool progress = madeProgress();
       if (progress) idle = 0;
-      if (sawNewView() || progress) inVain_ = 0;
+      if (sawNewView() || progress) {
+        inVain_ = 0;
+        followedIn_.clear();
+      }
       if (idle == kPatience) throw DriveError("no way on was found; the last view was " + player_.driver().view());
       if (inVain_ == kHintsWithoutProgress) throw DriveError("the hints lead nowhere; the last " + lastHint_);
       guided_ ? followHint() : visit();
@@ -158,6 +162,7 @@ class Explorer {
   void comeBack(const std::function<void()>& leave) {
     if (leaveAndComeBack(player_, number_, leave)) purse_.emplace(player_);
     inVain_ = 0;
+    followedIn_.clear();
   }
 
   // Works whatever panel of the shell lies over the level, at random, until it is gone.
@@ -189,6 +194,12 @@ class Explorer {
         player_.wait(1000);
       }
       return player_.touch("advert.ad_close");
+    }
+    // Once the coins cover a solution video, the panel that earns them stays up over the video's own: it is closed
+    // to buy the video.
+    if (driver.visible("mcEarnCoins") && driver.visible("mcVideoPuzzleContainer") &&
+        driver.shell().coins() >= kPrices.video) {
+      return player_.touch("mcEarnCoins.btnClose");
     }
     return player_.touch("mcHint11Puzzle.btnConfirm") || player_.touch("mcHintPuzzle.btnConfirm") ||
            player_.touch("mcEarnCoins.mcWatchVideo");
@@ -229,6 +240,14 @@ class Explorer {
     const std::optional<Hint> hint = askHint();
     if (!hint) return;
     lastHint_ = "was " + describe(*hint);
+    // The same hint again where nothing came of following it, as a pointer on a board to be turned or a text that
+    // tells of a lock in another view: the player looks about by themselves before following it once more.
+    const auto [followed, first] = followedIn_.try_emplace(player_.driver().view(), lastHint_);
+    if (!first && followed->second == lastHint_) {
+      followedIn_.erase(followed);
+      return visit();
+    }
+    followed->second = lastHint_;
     Clip* marked = player_.driver().find(hint->path);
     switch (hint->kind) {
       // A guide that leads may show a puzzle's answer in a picture of its own.
@@ -453,6 +472,8 @@ class Explorer {
   int inVain_ = 0;
   std::string lastHint_;
   std::map<std::string, int> lastVisit_, tries_;
+  // The hint last followed in each view since the last progress.
+  std::map<std::string, std::string> followedIn_;
   int visits_ = 0;
 };
 
