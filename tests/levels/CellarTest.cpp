@@ -150,6 +150,25 @@ TEST_F(Cellar, TheFurnitureAnswersInTheCloseUpsThatShowIt) {
   EXPECT_EQ(game->view(), "zoom16");
 }
 
+// What waits for its tool says what holds it.
+TEST_F(Cellar, TheBoltsThePlanksAndTheFireSayWhatHoldsThem) {
+  const struct {
+    const char* view;
+    const char* object;
+    const char* line;
+  } cases[] = {
+      {"zoom6", "box", "Four big bolts hold the hatch shut. They are too tight to turn by hand."},
+      {"zoom11", "box", "Planks are nailed fast across the chest's lid."},
+      {"zoom18", "skull", "The skull burns too fiercely to touch."},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.view);
+    continueAt(kCellar, {each.view, ""});
+    game->tap(each.object);
+    EXPECT_EQ(game->text("sayNote"), each.line);
+  }
+}
+
 TEST_F(Cellar, AGameLeftWhileTheDoorOpensOpensItAgainAndEnds) {
   continueAt(kCellar, {"main1", kCellarDone + " flower_taken1 key_taken2 key_hit2"});
   game->settle();
