@@ -127,6 +127,48 @@ TEST_F(Cellar, TheCobwebsAndTheEmptiedCabinetAnswerATouch) {
   EXPECT_EQ(game->text("sayNote"), "The cabinet is empty now.");
 }
 
+// What a room answers a touch with, it answers in the close-ups that show it too.
+TEST_F(Cellar, TheFurnitureAnswersInTheCloseUpsThatShowIt) {
+  continueAt(kCellar, {"zoom13", ""});
+  game->tap("stick");
+  game->tap("cask");
+  EXPECT_EQ(game->text("sayNote"), "The barrel is sealed tight. Old wine sloshes inside.");
+  game->tap("rack");
+  EXPECT_EQ(game->text("sayNote"), "Only dusty bottles of wine. Nothing is hidden in the rack.");
+  game->tap("zoom8");
+  EXPECT_EQ(game->view(), "zoom8");
+
+  continueAt(kCellar, {"zoom20", kCellarDone});
+  game->tap("emptybox");
+  EXPECT_EQ(game->text("sayNote"), "The box is empty now.");
+  EXPECT_FALSE(game->visible("zoom8")) << "the emptied box leads no closer";
+
+  continueAt(kCellar, {"zoom21", ""});
+  game->tap("candles");
+  EXPECT_EQ(game->text("sayNote"), "The candles burn low. Nothing is hidden here.");
+  game->tap("zoom16");
+  EXPECT_EQ(game->view(), "zoom16");
+}
+
+// What waits for its tool says what holds it.
+TEST_F(Cellar, TheBoltsThePlanksAndTheFireSayWhatHoldsThem) {
+  const struct {
+    const char* view;
+    const char* object;
+    const char* line;
+  } cases[] = {
+      {"zoom6", "box", "Four big bolts hold the hatch shut. They are too tight to turn by hand."},
+      {"zoom11", "box", "Planks are nailed fast across the chest's lid."},
+      {"zoom18", "skull", "The skull burns too fiercely to touch."},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.view);
+    continueAt(kCellar, {each.view, ""});
+    game->tap(each.object);
+    EXPECT_EQ(game->text("sayNote"), each.line);
+  }
+}
+
 TEST_F(Cellar, AGameLeftWhileTheDoorOpensOpensItAgainAndEnds) {
   continueAt(kCellar, {"main1", kCellarDone + " flower_taken1 key_taken2 key_hit2"});
   game->settle();
