@@ -53,7 +53,7 @@ const Planted kPlanted[] = {
        "      - {part: containers/door, id: door, at: [590, 352], keyed: 1}\n"
        "      - {name: attic, at: [250, 100], area: [-30, -30, 60, 60]}\n"}},
      "the view attic, which main1 leads into, has no way out",
-     "    scene: [{part: shells/room}]"},
+     "  attic:"},
     {"AHintIntoACloseUpWhoseWorkIsDone",
      {{"    hints: [scan]\n", "    hints: [goto zoom3 id 6, scan]\n"}},
      "leads into zoom3 even once its work is done (key_hit1)",

@@ -104,13 +104,13 @@ const Plant kPlants[] = {
      "tap zoom1",
      "way back",
      "zoom1",
-     "    back: main1"},
+     "  zoom1:"},
     {"RoomWithoutAWayOn",
      {{"  zoom1:\n", "  main2:\n    scene: [{part: shells/room}]\n    arrows: {left: main1}\n\n  zoom1:\n"}},
      "",
      "way on",
      "main1",
-     "    scene:"},
+     "  main1:"},
     {"PickUpThatNoTouchReaches",
      {{"    hints:\n      - if box at a1: point box\n",
        "      cover: {at: [130, 253], area: [-15, -15, 30, 30], solid: true, when: open1}\n    hints:\n"
@@ -134,7 +134,7 @@ const Plant kPlants[] = {
      "",
      "partly covered",
      "main1",
-     "    scene:"},
+     "  main1:"},
     {"PickUpFloatingOutsideWhatHoldsIt",
      {{"box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1}",
        "box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1,\n"
@@ -148,7 +148,7 @@ const Plant kPlants[] = {
      "tap zoom1",
      "framing",
      "zoom1",
-     "    back: main1"},
+     "  zoom1:"},
     {"PictureBlownUpPastItsBakedSize",
      {{"    hints: [scan]\n",
        "    objects:\n      glow: {kind: RevealAnimation, done: 'true', states: 10, at: [420, 200],\n"
