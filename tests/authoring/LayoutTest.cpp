@@ -132,7 +132,7 @@ const Plant kPlants[] = {
        "      - {part: containers/box, id: box, at: [130, 300]}\n"
        "      - {part: clues/plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
      "",
-     "partly covered",
+     "clue cut off",
      "main1",
      "  main1:"},
     {"PickUpFloatingOutsideWhatHoldsIt",
@@ -172,10 +172,16 @@ TEST_F(Layout, NamesWhatCoversItInAnAuthorsWords) {
     Edits edits;
     std::string moves, finding, words;
   } kCases[] = {
-      {{{box, box + "      - {part: clues/plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
+      {{{box, box + "      - {part: clues/plaque, id: plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
        "",
-       "partly covered",
-       "hidden by the top bar"},
+       "clue cut off",
+       "the clue to zoom2.lock lies 12% under the top bar"},
+      {{{box, box + "      - {part: clues/plaque, id: plaque, clue: zoom2.lock, at: [470, 150], w: 150, h: 44}\n"},
+        {"  iner1:\n",
+         "  zoom4:\n    back: main1\n    camera: {on: plaque, zoom: 1.6}\n    hints: [way out]\n\n  iner1:\n"}},
+       "tap zoom4",
+       "clue cut off",
+       "the clue to zoom2.lock on plaque is cut off by the item strip and the screen's edge"},
       {{{"      door: {kind: RevealAnimation",
          "      knob: {at: [440, 382], svg: '<circle r=\"30\" fill=\"#caa\"/>', click: sound tik}\n"
          "      door: {kind: RevealAnimation"}},

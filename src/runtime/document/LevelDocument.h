@@ -19,7 +19,7 @@ namespace quorrel {
 // The faults of a screen's layout that the tools look for, by the words that waive one for an object or a view.
 inline constexpr std::string_view kLayoutFindings[] = {"small",          "drop target", "covered",     "interface",
                                                        "way back",       "way on",      "unreachable", "magnified",
-                                                       "partly covered", "framing",     "floating"};
+                                                       "partly covered", "framing",     "floating",    "clue cut off"};
 
 // Begins the tag of a clue's clip, followed by the lock whose answer it shows; the runtime binds nothing to it.
 inline constexpr std::string_view kClueTag = "clue:";
