@@ -44,10 +44,11 @@ clean:
 	rm -rf $(BUILD) $(SAN)
 
 # The full search of each level for SEARCH_TIME seconds, and SOAK_SEEDS random games of each level that it did not
-# finish, on SOAK_JOBS processes, in the ordinary build and in the sanitized one. The defaults end within about half an
-# hour; `make soak SEARCH_TIME=600 SOAK_SEEDS=200` is the long soak, of some hours.
-SEARCH_TIME ?= 20
-SOAK_SEEDS ?= 16
+# finish, on SOAK_JOBS processes, in the ordinary build and in the sanitized one: 20 seconds and 16 games took some 70
+# minutes here on 6 processes of a busy machine, the defaults about half of that. `make soak SEARCH_TIME=600
+# SOAK_SEEDS=200` is the long soak, of some hours.
+SEARCH_TIME ?= 10
+SOAK_SEEDS ?= 8
 SOAK_JOBS ?= 8
 export SEARCH_TIME SOAK_SEEDS SOAK_JOBS
 
