@@ -43,8 +43,17 @@ check-format:
 clean:
 	rm -rf $(BUILD) $(SAN)
 
-# 200 seeds a level, in the ordinary build and in the sanitized one.
-soak: all $(SAN)/build.ninja
+# The full search of each level for SEARCH_TIME seconds, and SOAK_SEEDS random games of each level that it did not
+# finish, on SOAK_JOBS processes, in the ordinary build and in the sanitized one: 20 seconds and 16 games took some 70
+# minutes here on 6 processes of a busy machine, the defaults about half of that. `make soak SEARCH_TIME=600
+# SOAK_SEEDS=200` is the long soak, of some hours.
+SEARCH_TIME ?= 10
+SOAK_SEEDS ?= 8
+SOAK_JOBS ?= 8
+export SEARCH_TIME SOAK_SEEDS SOAK_JOBS
+
+soak: $(BUILD)/build.ninja $(SAN)/build.ninja
+	@cmake --build $(BUILD) --target content explore
 	@cmake --build $(SAN) --target explore
 	@tools/explore/soak $(BUILD)/explore $(BUILD) && tools/explore/soak $(SAN)/explore $(BUILD)
 
@@ -61,7 +70,8 @@ sanitized: $(SAN)/build.ninja
 
 # Each fuzzer, FUZZ_JOBS at once: a pass over what it has kept, then FUZZ_TIME seconds more; what it finds goes to
 # $(SAN)/fuzz/NAME/.
-fuzz: all $(SAN)/build.ninja
+fuzz: $(BUILD)/build.ninja $(SAN)/build.ninja
+	@cmake --build $(BUILD) --target content drive fuzz_seeds
 	@cmake --build $(SAN) --target $(addprefix fuzz_,$(FUZZERS))
 	@FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz/run $(SAN) $(BUILD) $(FUZZ_TIME) $(FUZZERS)
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "authoring/SampleCopy.h"
 #include "pack/DeadEnds.h"
@@ -53,7 +54,7 @@ const Planted kPlanted[] = {
        "      - {part: containers/door, id: door, at: [590, 352], keyed: 1}\n"
        "      - {name: attic, at: [250, 100], area: [-30, -30, 60, 60]}\n"}},
      "the view attic, which main1 leads into, has no way out",
-     "    scene: [{part: shells/room}]"},
+     "  attic:"},
     {"AHintIntoACloseUpWhoseWorkIsDone",
      {{"    hints: [scan]\n", "    hints: [goto zoom3 id 6, scan]\n"}},
      "leads into zoom3 even once its work is done (key_hit1)",
@@ -107,12 +108,6 @@ const PlantedInALevel kPlantedInLevels[] = {
      "it draws the clue to zoom29.lock29, which may be unread"},
     {"Tutorial1002BookHiddenOnceItsClueHasShown", "Tut_1002.lvx", "/views/iner1/hidden", "clue1_saw",
      "it draws the clue to zoom3.lock1, which may be unread"},
-    // Hidden once the clue has shown, in place of once the lock is open. The other close-ups of the room draw the
-    // clue out of their sight, and the room shows it too small to read.
-    {"Level21CloseUpHiddenOnceItsClueHasShown", "Game21.lvx", "/views/zoom11/hidden", "fullbulb_hit",
-     "it draws the clue to zoom12.lock12, which may be unread or forgotten"},
-    {"Tutorial1003CloseUpHiddenOnceItsClueHasShown", "Tut_1003.lvx", "/views/zoom4/hidden", "clue1_saw",
-     "it draws the clue to zoom5.lock, which may be unread or forgotten"},
     {"Tutorial1002BookSpentOnceRead", "Tut_1002.lvx", "/items/2/spent", "clue1_saw",
      "item 2 can be spent while its inner view iner1 draws the clue to zoom3.lock1"},
     {"Level02CloseUpHiddenByOrWhereAndWasMeant", "Game2.lvx", "/views/zoom2/hidden", "greensymbol1 or scissor",
@@ -127,6 +122,19 @@ const PlantedInALevel kPlantedInLevels[] = {
 
 INSTANTIATE_TEST_SUITE_P(Levels, DeadEndInALevel, testing::ValuesIn(kPlantedInLevels),
                          [](const testing::TestParamInfo<PlantedInALevel>& info) { return info.param.name; });
+
+// A close-up hidden once its clue has shown, where its room still shows the clue large enough to read: the shapes
+// above the lamp in level 21, the figures on the painting in level 16 and on the cork board in the second tutorial.
+TEST(DeadEndChecksInALevel, PassACloseUpHiddenWhileItsRoomStillShowsTheClue) {
+  for (const auto& [name, pointer, value] : {std::tuple{"Game21.lvx", "/views/zoom11/hidden", "fullbulb_hit"},
+                                             std::tuple{"Game16.lvx", "/views/zoom10/hidden", "clue3_saw"},
+                                             std::tuple{"Tut_1003.lvx", "/views/zoom4/hidden", "clue1_saw"}}) {
+    const LvxFilePtr file = LvxFile::load(SampleCopy::read(std::filesystem::path(QUORREL_CONTENT_DIR) / name));
+    Json level = file->level();
+    level[Json::json_pointer(pointer)] = value;
+    EXPECT_NO_THROW(pack::checkDeadEnds(*file, level)) << name;
+  }
+}
 
 }  // namespace
 }  // namespace quorrel

@@ -104,13 +104,13 @@ const Plant kPlants[] = {
      "tap zoom1",
      "way back",
      "zoom1",
-     "    back: main1"},
+     "  zoom1:"},
     {"RoomWithoutAWayOn",
      {{"  zoom1:\n", "  main2:\n    scene: [{part: shells/room}]\n    arrows: {left: main1}\n\n  zoom1:\n"}},
      "",
      "way on",
      "main1",
-     "    scene:"},
+     "  main1:"},
     {"PickUpThatNoTouchReaches",
      {{"    hints:\n      - if box at a1: point box\n",
        "      cover: {at: [130, 253], area: [-15, -15, 30, 30], solid: true, when: open1}\n    hints:\n"
@@ -132,9 +132,9 @@ const Plant kPlants[] = {
        "      - {part: containers/box, id: box, at: [130, 300]}\n"
        "      - {part: clues/plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
      "",
-     "partly covered",
+     "clue cut off",
      "main1",
-     "    scene:"},
+     "  main1:"},
     {"PickUpFloatingOutsideWhatHoldsIt",
      {{"box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1}",
        "box: {kind: ToggleProp, prop: box, flag: open1, states: 20, offers: 1,\n"
@@ -148,7 +148,7 @@ const Plant kPlants[] = {
      "tap zoom1",
      "framing",
      "zoom1",
-     "    back: main1"},
+     "  zoom1:"},
     {"PictureBlownUpPastItsBakedSize",
      {{"    hints: [scan]\n",
        "    objects:\n      glow: {kind: RevealAnimation, done: 'true', states: 10, at: [420, 200],\n"
@@ -172,10 +172,16 @@ TEST_F(Layout, NamesWhatCoversItInAnAuthorsWords) {
     Edits edits;
     std::string moves, finding, words;
   } kCases[] = {
-      {{{box, box + "      - {part: clues/plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
+      {{{box, box + "      - {part: clues/plaque, id: plaque, clue: zoom2.lock, at: [250, 40], w: 150, h: 44}\n"}},
        "",
-       "partly covered",
-       "hidden by the top bar"},
+       "clue cut off",
+       "the clue to zoom2.lock lies 12% under the top bar"},
+      {{{box, box + "      - {part: clues/plaque, id: plaque, clue: zoom2.lock, at: [470, 150], w: 150, h: 44}\n"},
+        {"  iner1:\n",
+         "  zoom4:\n    back: main1\n    camera: {on: plaque, zoom: 1.6}\n    hints: [way out]\n\n  iner1:\n"}},
+       "tap zoom4",
+       "clue cut off",
+       "the clue to zoom2.lock on plaque is cut off by the item strip and the screen's edge"},
       {{{"      door: {kind: RevealAnimation",
          "      knob: {at: [440, 382], svg: '<circle r=\"30\" fill=\"#caa\"/>', click: sound tik}\n"
          "      door: {kind: RevealAnimation"}},

@@ -13,7 +13,7 @@ TEST_F(Panel, AMistakeIsReportedWithItsFileLineAndWord) {
   const std::pair<const char*, const char*> cases[] = {
       {"classes:\n  A:\n    - {part: faulty}", "faulty.svg:3: unknown name 'widht'"},
       {"classes:\n  A:\n    - {part: faulty}", "test.yaml:3: placed here"},
-      {"classes:\n  A: {part: block, hight: 3}", "test.yaml:2: the part 'block' has no parameter 'hight'"},
+      {"classes:\n  A: {part: block, hight: 3}", "test.yaml:2: unknown key 'hight'"},
       {"classes:\n  A:\n    part: chest\n    with: {top: []}", "test.yaml:4: the part has no slot 'top'"},
       {"classes:\n  A: {class: A}", "test.yaml:2: the class 'A' contains itself"},
       {"include: [shared/base.yaml]", "base.yaml:2: unknown part 'blok'"},

@@ -180,18 +180,43 @@ class Inspector {
     if (&picture != &holder) checkHeld(picture, holder, owner);
   }
 
+  // A clue must be seen whole: not under the interface (the top bar, the item strip), nor hidden by something else of
+  // the scene. One that the camera cuts off is found by `framing`.
   void clues(const Clip& clip) {
     if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
     if (clip.definition().tag.starts_with(kClueTag) && !boundsInSight(clip).empty()) {
+      const std::string what = "the clue to " + clip.definition().tag.substr(kClueTag.size()) + namedAs(clip);
       const Sample sample = sampled(clip, true, objectClipOf(clip));
-      if (sample.hidden > kMostHidden * sample.points) {
+      if (sample.underInterface > kMostHidden * sample.points) {
+        note("clue cut off", ownerOf(clip),
+             what + " lies " + rounded(100.0 * sample.underInterface / sample.points) + "% under " +
+                 describe(*sample.piece));
+      } else if (sample.hidden > kMostHidden * sample.points) {
         note("partly covered", ownerOf(clip),
-             "the clue to " + clip.definition().tag.substr(kClueTag.size()) + " is " +
-                 rounded(100.0 * sample.hidden / sample.points) + "% hidden by " + describe(*sample.cover));
+             what + " is " + rounded(100.0 * sample.hidden / sample.points) + "% hidden by " + describe(*sample.cover));
       }
       return;
     }
     for (const ClipPtr& child : clip.children()) clues(*child);
+  }
+
+  // " (desk.note)": the nearest name that the document gives it or what holds it; a node of the scene has none, and
+  // its `clue:` names it.
+  std::string namedAs(const Clip& clip) const {
+    for (const Clip* at = &clip; at && at != &level_.clip; at = at->parent()) {
+      if (const std::string path = pathOf(*at); !path.empty()) return " (" + path + ")";
+    }
+    return "";
+  }
+
+  // Where a box reaches past what the view shows: under the item strip, on the right of a close-up, or off the screen.
+  static std::string edgesCutting(const Rect& whole, const Rect& sight) {
+    constexpr double kSlack = 1;
+    const bool strip = whole.right() > sight.right() + kSlack && sight.right() >= kViewArea.right() - kSlack &&
+                       sight.right() < kStageRect.right() - kSlack;
+    const bool off = whole.x < sight.x - kSlack || whole.y < sight.y - kSlack ||
+                     whole.bottom() > sight.bottom() + kSlack || (whole.right() > sight.right() + kSlack && !strip);
+    return strip && off ? "the item strip and the screen's edge" : strip ? "the item strip" : "the screen's edge";
   }
 
   // Those that the views show to be read: in sight, and a tenth of them or less under something else. What an object
@@ -394,13 +419,36 @@ class Inspector {
     });
   }
 
-  // A close-up shows the whole of the prop that it is named after.
+  // A close-up shows the whole of the prop that it is named after. Its pictures are baked only as far as the view
+  // shows them, so a clue on that prop that the camera cuts is known by the prop's box alone.
   void framing() {
     const ViewSpec& view = *level_.views.current();
     if (view.framedProp.empty() || inside(view.framed, kViewArea)) return;
-    note("framing", {view.name, view.source, &view.waived},
+    const Owner owner{view.name, view.source, &view.waived};
+    const std::string cut = edgesCutting(view.framed, view.framed.intersected(kViewArea));
+    std::vector<const Clip*> onProp;
+    cluesWithin(*scene_->clip, view.framed, onProp);
+    for (const Clip* clue : onProp) {
+      note("clue cut off", owner,
+           "the clue to " + clue->definition().tag.substr(kClueTag.size()) + namedAs(*clue) + " on " + view.framedProp +
+               " is cut off by " + cut + ": the camera's box of it (" + rounded(view.framed.x) + ", " +
+               rounded(view.framed.y) + ", " + sizeOf(view.framed) + ") reaches past the view");
+    }
+    if (!onProp.empty()) return;
+    note("framing", owner,
          "the camera cuts off " + view.framedProp + ": its box (" + rounded(view.framed.x) + ", " +
-             rounded(view.framed.y) + ", " + sizeOf(view.framed) + ") reaches past the screen's edge");
+             rounded(view.framed.y) + ", " + sizeOf(view.framed) + ") reaches past " + cut);
+  }
+
+  // The clues shown on the prop whose box that is.
+  void cluesWithin(const Clip& clip, const Rect& box, std::vector<const Clip*>& found) const {
+    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha) return;
+    if (clip.definition().tag.starts_with(kClueTag)) {
+      const Rect own = boundsInSight(clip);
+      if (!own.empty() && box.contains(own.centre())) found.push_back(&clip);
+      return;
+    }
+    for (const ClipPtr& child : clip.children()) cluesWithin(*child, box, found);
   }
 
   void waysOut() {

@@ -161,6 +161,12 @@ Node Composer::content(const Doc& node, const Setting& setting) {
 Node Composer::placePart(const Doc& node, const Scope& scope) {
   const std::string name = valueOf(node["part"], scope).text();
   const auto declared = [&](const std::string& key) { return kit_.declares(name, key); };
+  for (const Doc& member : node.members()) {
+    if (member && isParameter(member.key) && !declared(member.key) && !scope.palette->contains(member.key)) {
+      member.fail("unknown key '" + member.key + "': no key of a scene's node, nor a parameter of the part '" + name +
+                  "'");
+    }
+  }
   // The palette has its colours already, and one such as '{darker(wood)}' must not be computed twice.
   Arguments arguments{valuesOf(node, scope, [&](const std::string& key) {
     return isParameter(key) && (!scope.palette->contains(key) || declared(key));

@@ -184,15 +184,14 @@ class Checks {
     for (const auto& [lock, shown] : clueViews) {
       const std::string solved = reach_.solvedFlag(lock);
       if (solved.empty()) continue;
-      // A room that shows the clue at a third of the size at which a close-up of it shows it, or smaller, shows it too
-      // small to read: the close-up is where it is read.
-      constexpr double kReadableShare = 1.0 / 9;  // of the close-up's area
+      // A view that gives each of the clue's symbols less than ten points of the stage square shows it too small to
+      // read on a phone. One that shows it smaller than a close-up does, but larger than that, still shows it: figures
+      // and shapes of fifteen points or so read well in a room.
+      constexpr double kLeastSymbolArea = 10 * 10;
+      const double symbols = static_cast<double>(symbolsOf(lock));
       std::set<std::string> views;
       for (const auto& [view, area] : shown) {
-        const bool tooSmall = std::ranges::any_of(shown, [&](const auto& other) {
-          return area <= kReadableShare * other.second && looksInto(other.first, view);
-        });
-        if (!tooSmall) views.insert(view);
+        if (area / symbols >= kLeastSymbolArea) views.insert(view);
       }
       // A clue shown in several views is lost only once each of them can be shut.
       // Named where the view that shows it largest is shut.
@@ -216,16 +215,17 @@ class Checks {
     std::string why, drawing;
   };
 
-  // Whether `outer` is a close-up that steps back, at some depth, to `view`.
-  bool looksInto(const std::string& outer, const std::string& view) const {
-    std::set<std::string> visited;
-    for (std::string at = outer; visited.insert(at).second;) {
-      const Field back = root_["views"][at]["back"];
-      if (!back) return false;
-      at = back.text();
-      if (at == view) return true;
+  // How many symbols the lock's answer has, each of which its clue shows.
+  std::size_t symbolsOf(const std::string& lock) const {
+    const std::size_t dot = lock.find('.');
+    if (dot == std::string::npos) return 1;
+    for (const Field& object : root_["views"][lock.substr(0, dot)]["objects"].list()) {
+      if (!object["name"].isText() || object["name"].text() != lock.substr(dot + 1)) continue;
+      const std::vector<Field> answers = object["answers"].list();
+      const Field answer = object["answer"] || answers.empty() ? object["answer"] : answers.front()["answer"];
+      return std::max<std::size_t>(1, answer.isText() ? answer.text().size() : answer.list().size());
     }
-    return false;
+    return 1;
   }
 
   // How the view can be shut for good in a game that never sets `never`: by its own `hidden`, by its item leaving

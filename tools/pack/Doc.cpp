@@ -27,7 +27,8 @@ void convertMembers(const YAML::Node& node, Doc& map, std::string_view source, i
   for (const auto& entry : node) {
     Doc member = convert(entry.second, map.place, source, depth + 1);
     member.key = entry.first.Scalar();
-    if (member.children.empty()) member.place.line = entry.first.Mark().line + 1;
+    // At its key, where an author looks for it, also where its value is a map or a list that begins below.
+    member.place.line = entry.first.Mark().line + 1;
     if (entry.second.IsNull() && !spelt(entry.second, source)) {
       member.fail(node.Style() == YAML::EmitterStyle::Flow
                       ? "'" + member.key +

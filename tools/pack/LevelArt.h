@@ -8,6 +8,10 @@ namespace quorrel::pack {
 
 inline constexpr Rect kThumbnail{-75, -50, 150, 100};
 
+// The keys of a view that only its drawing reads.
+inline constexpr std::string_view kDrawingKeys[] = {"scene", "camera",   "hotspot", "overlay", "palette",
+                                                    "of",    "vignette", "wide",    "scenery"};
+
 class LevelArt {
  public:
   // All of these throw PackError.

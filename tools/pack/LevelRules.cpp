@@ -144,9 +144,7 @@ void noteFraming(Doc& view, const Worlds& worlds) {
 void stripView(Doc& view, const Worlds& worlds, const Doc& views, const Doc& nouns) {
   noteFraming(view, worlds);
   noteNouns(view, views, worlds, nouns);
-  for (const char* key : {"scene", "camera", "hotspot", "overlay", "palette", "of", "vignette", "wide", "scenery"}) {
-    view.erase(key);
-  }
+  for (const std::string_view key : kDrawingKeys) view.erase(key);
   noteSource(view);
   Doc* objects = view.find("objects");
   if (!objects) return;

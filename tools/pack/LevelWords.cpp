@@ -1,5 +1,8 @@
 #include "pack/LevelWords.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "runtime/document/LevelDocument.h"
 
 namespace quorrel::pack {
@@ -26,6 +29,34 @@ void offer(Doc& node, const std::string& key, Doc value) {
   node.find("x-offers")->set(std::move(value));
 }
 
+// Damerau's distance, of one letter added, left out or changed, or two swapped, each as one step.
+std::size_t distance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// An object that lacks what another node draws from it: a misspelt key is most often why, and is named at its line.
+void failLacking(const Doc& object, std::initializer_list<std::string_view> wanted, const Doc& at,
+                 const std::string& reason) {
+  for (const Doc& member : object.members()) {
+    for (const std::string_view key : wanted) {
+      if (!object[key] && distance(member.key, key) <= (key.size() < 5 ? 1 : 2)) {
+        member.fail("unknown key '" + member.key + "' (`" + std::string(key) + "`?)");
+      }
+    }
+  }
+  at.fail(reason);
+}
+
 // An answer counts faces from 1, or names them.
 Doc symbolsOf(const Doc& object) {
   const Doc& faces = object["faces"];
@@ -41,9 +72,12 @@ Doc symbolsOf(const Doc& object) {
 
 void rewriteClue(const Doc& views, Doc& node) {
   const Doc& object = objectNamed(views, node["clue"]).object;
-  if (!object["answer"]) node["clue"].fail("'" + node["clue"].text + "' has no answer to give");
+  if (!object["answer"])
+    failLacking(object, {"answer"}, node["clue"], "'" + node["clue"].text + "' has no answer to give");
   // Its answer counts the faces that its part would otherwise choose, which the clue cannot know.
-  if (object["kind"].text == "CodeLock" && !object["faces"]) node["clue"].fail("a clue needs its lock's faces");
+  if (object["kind"].text == "CodeLock" && !object["faces"]) {
+    failLacking(object, {"faces"}, node["clue"], "a clue needs its lock's faces");
+  }
   for (const char* key : {"faces", "answer", "start"}) offer(node, key, object[key]);
   offer(node, "symbols", symbolsOf(object));
   // A clip of its own, which the tools look for: a clue must not be hidden.
@@ -65,7 +99,8 @@ void rewriteSolved(const Doc& views, Doc& node) {
   Doc board = object["prop"] ? propSeenFrom(views, view, object["prop"].text) : Doc();
   for (const Doc& member : drawingOf(object).children) board.set(member);
   if (!board["part"] && !board["children"] && !board["svg"] && !board["class"]) {
-    node["solved"].fail("'" + node["solved"].text + "' has no drawing of its own");
+    failLacking(object, {"part", "prop", "children", "svg", "class"}, node["solved"],
+                "'" + node["solved"].text + "' has no drawing of its own");
   }
   // Drawn where the copy stands, and at the lock's own size unless the copy gives a size: a copy of a board scaled
   // down in its close-up would otherwise fill a room. Fitting, into a slot too, measures the scaled board alike.

@@ -1,5 +1,6 @@
 #include "pack/Package.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "pack/Archive.h"
@@ -8,6 +9,7 @@
 #include "pack/Supplies.h"
 #include "pack/Translations.h"
 #include "runtime/LevelRoot.h"
+#include "runtime/document/LevelDocument.h"
 
 namespace quorrel::pack {
 
@@ -31,6 +33,27 @@ const Doc* findWhen(const Doc& doc, const std::string& condition) {
     if (const Doc* found = findWhen(child, condition)) return found;
   }
   return nullptr;
+}
+
+// Before anything is drawn: a misspelt table or key of a view (`camra` for `camera`) would otherwise come out as the
+// names that it leaves missing, at the lines that name them.
+void rejectUnknownKeys(const Doc& level) {
+  const auto among = [](const auto& keys, const std::string& key) {
+    return std::ranges::find(keys, key) != std::end(keys);
+  };
+  static const std::string_view kPackedKeys[] = {"palette", "classes", "texts", "sounds", "file"};
+  for (const Doc& member : level.members()) {
+    if (!among(kLevelKeys, member.key) && !among(kPackedKeys, member.key)) {
+      member.fail("unknown key '" + member.key + "'");
+    }
+  }
+  for (const Doc& view : level["views"].members()) {
+    for (const Doc& member : view.members()) {
+      if (!among(kViewKeys, member.key) && !among(kDrawingKeys, member.key)) {
+        member.fail("unknown key '" + member.key + "' of the view " + view.key);
+      }
+    }
+  }
 }
 
 Json emptyDocument(int rate) {
@@ -58,6 +81,7 @@ Package::Package(const Project& project, const Path& file)
 }
 
 void Package::addLevel() {
+  rejectUnknownKeys(document_.doc);
   LevelArt art(document_);
   const auto& views = document_.doc["views"].members();
   inParallel(views.size(), [&](std::size_t i) {

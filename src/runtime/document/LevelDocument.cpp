@@ -1,5 +1,7 @@
 #include "runtime/document/LevelDocument.h"
 
+#include <span>
+
 #include "runtime/document/Layouts.h"
 #include "runtime/objects/ObjectKinds.h"
 
@@ -41,6 +43,9 @@ class Reader {
   // for `offers` leaves no pick-up to point at, and the row of hints that points at it is not at fault.
   void read() {
     if (!root_) root_.fail("the file holds no level");
+    // A misspelt table or key of a view leaves names missing everywhere that it would have given them.
+    rejectKeysBut(root_, kLevelKeys);
+    for (const auto& [name, view] : root_["views"].entries()) rejectKeysBut(view, kViewKeys);
     try {
       declareViews();
       declareItems();
@@ -76,7 +81,7 @@ class Reader {
     }
   }
 
-  static void rejectKeysBut(const Field& field, std::initializer_list<std::string_view> known) {
+  static void rejectKeysBut(const Field& field, std::span<const std::string_view> known) {
     if (!field.isMap()) return;
     for (const auto& [key, value] : field.entries()) {
       if (std::ranges::find(known, key) == known.end()) value.fail("unknown key \"" + key + "\"");
@@ -95,7 +100,8 @@ class Reader {
     for (const auto& [number, item] : root_["items"].entries()) declareFlags(item["flag"], FlagKind::Flag);
     for (const Field& use : root_["uses"].list()) {
       // Before its flag is missed elsewhere: `set` for `sets` would be reported at the first line that names it.
-      rejectKeysBut(use, {"item", "view", "on", "sets", "if", "keep", "then"});
+      static constexpr std::string_view kUseKeys[] = {"item", "view", "on", "sets", "if", "keep", "then"};
+      rejectKeysBut(use, kUseKeys);
       declareFlags(use["sets"], FlagKind::Flag);
     }
     for (const auto& [name, field] : root_["derived"].entries()) declareFlag(name, FlagKind::Flag, field);
@@ -270,7 +276,10 @@ class Reader {
     return note;
   }
 
+  // A roll or a skip needs its number or its mark, which a misspelt key would leave missing.
   RollSpec readRoll(const Field& field, const Names& names) const {
+    static constexpr std::string_view kRollKeys[] = {"number", "paid", "if", "note", "text", "picture"};
+    rejectKeysBut(field, kRollKeys);
     const auto note = document_.notes.find(field["note"].numberOr(0, 1, 1000));
     if (field["note"] && note == document_.notes.end()) field["note"].fail("unknown note");
     return {field["number"].number(1, 100), field["paid"].boolOr(false), readCondition(field["if"], names, true),
@@ -278,6 +287,8 @@ class Reader {
   }
 
   static SkipSpec readSkip(const Field& field, const Names& names) {
+    static constexpr std::string_view kSkipKeys[] = {"suffix", "mark", "solves", "link", "video", "if", "then"};
+    rejectKeysBut(field, kSkipKeys);
     return {field["suffix"].textOr(""),
             names.one(field["mark"], &Names::flag),
             names.one(field["solves"], &Names::flag),

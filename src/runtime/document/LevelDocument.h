@@ -19,10 +19,51 @@ namespace quorrel {
 // The faults of a screen's layout that the tools look for, by the words that waive one for an object or a view.
 inline constexpr std::string_view kLayoutFindings[] = {"small",          "drop target", "covered",     "interface",
                                                        "way back",       "way on",      "unreachable", "magnified",
-                                                       "partly covered", "framing",     "floating"};
+                                                       "partly covered", "framing",     "floating",    "clue cut off"};
 
 // Begins the tag of a clue's clip, followed by the lock whose answer it shows; the runtime binds nothing to it.
 inline constexpr std::string_view kClueTag = "clue:";
+
+// The keys that a level's document may have at its top, and in each of its views. A view's `framed`, `source`, `noun`
+// and `nouns` are written by pack as well; the keys of its drawing never reach the runtime.
+inline constexpr std::string_view kLevelKeys[] = {"level",
+                                                  "title",
+                                                  "walkthrough",
+                                                  "first",
+                                                  "slots",
+                                                  "score",
+                                                  "instructions",
+                                                  "guards",
+                                                  "on",
+                                                  "flags",
+                                                  "counters",
+                                                  "unsaved",
+                                                  "text counters",
+                                                  "text flags",
+                                                  "items",
+                                                  "uses",
+                                                  "meter",
+                                                  "notes",
+                                                  "says",
+                                                  "needs",
+                                                  "chains",
+                                                  "lists",
+                                                  "derived",
+                                                  "conditions",
+                                                  "views",
+                                                  "line at",
+                                                  "save marker",
+                                                  "hint waits for coin",
+                                                  "hint coin",
+                                                  "room names",
+                                                  "examine anywhere",
+                                                  "carry in",
+                                                  "drag over inner views",
+                                                  "music stops sounds"};
+inline constexpr std::string_view kViewKeys[] = {"back",    "arrows", "way",     "index", "lists", "hidden",  "passed",
+                                                 "steps",   "hints",  "objects", "roll",  "skip",  "records", "saves",
+                                                 "resumes", "label",  "room",    "meter", "over",  "line at", "waive",
+                                                 "noun",    "nouns",  "framed",  "source"};
 
 // `waive: {finding: reason}`, checked against the findings that exist.
 std::map<std::string, std::string> readWaivers(const Field& field);
