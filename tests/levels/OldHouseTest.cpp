@@ -125,9 +125,13 @@ TEST_F(OldHouse, ThePanelTakesNoPressUntilItHasPowerAndCountsItsRightPresses) {
 }
 
 TEST_F(OldHouse, TheClockStaysSolvedFromSevenOnAndStartsAtTwelveOnEveryVisit) {
+  continueAt(kOldHouse, {"zoom12", kToTheClock});
+  game->tap("dial");
+  EXPECT_EQ(game->text("sayNote"), "The clock lacks its button. The hand cannot be moved.");
   continueAt(kOldHouse, {"zoom12", kToTheClock + " greenbtn_hit"});
   game->tap("clockdoors");
   EXPECT_EQ(game->text("sayNote"), "The little doors above the face are shut.");
+  EXPECT_FALSE(game->visible("dial")) << "with the button in, the face leaves the hand's socket to it";
   for (int press = 0; press < 6; ++press) game->tap("hand.b1");
   EXPECT_FALSE(game->level().holds("puzzlesolved15"));
   EXPECT_FALSE(game->visible("clockwindow"));
