@@ -125,9 +125,14 @@ TEST_F(OldHouse, ThePanelTakesNoPressUntilItHasPowerAndCountsItsRightPresses) {
 }
 
 TEST_F(OldHouse, TheClockStaysSolvedFromSevenOnAndStartsAtTwelveOnEveryVisit) {
-  continueAt(kOldHouse, {"zoom12", kToTheClock + " greenbtn_hit"});
+  continueAt(kOldHouse, {"zoom12", kToTheClock});
+  game->tap("dial");
+  EXPECT_EQ(game->text("sayNote"), "The clock lacks its button. The hand cannot be moved.");
   game->tap("clockdoors");
   EXPECT_EQ(game->text("sayNote"), "The little doors above the face are shut.");
+  continueAt(kOldHouse, {"zoom12", kToTheClock + " greenbtn_hit"});
+  EXPECT_FALSE(game->visible("dial")) << "with the button in, the hand is all there is to work";
+  EXPECT_FALSE(game->visible("clockdoors"));
   for (int press = 0; press < 6; ++press) game->tap("hand.b1");
   EXPECT_FALSE(game->level().holds("puzzlesolved15"));
   EXPECT_FALSE(game->visible("clockwindow"));
@@ -135,7 +140,6 @@ TEST_F(OldHouse, TheClockStaysSolvedFromSevenOnAndStartsAtTwelveOnEveryVisit) {
   game->settle();
   EXPECT_TRUE(game->level().holds("puzzlesolved15"));
   EXPECT_TRUE(game->visible("clockwindow")) << "the clock's window shows the animals of the commode's lock";
-  EXPECT_FALSE(game->visible("clockdoors"));
   for (int press = 0; press < 12; ++press) game->tap("hand.b1");
   EXPECT_EQ(game->find("hand")->state(), 8) << "the hand goes round without end";
   game->tap("downbtn");
