@@ -272,7 +272,41 @@ TEST_F(Castle, TheMazeWakesOnlyOnceItsSparkIsLit) {
   const Point stuck = game->find("player")->position();
   game->tap("S1");
   EXPECT_EQ(game->find("player")->position(), stuck);
-  EXPECT_EQ(game->text("sayNote"), "The light rises by itself. Hold an arrow to push it sideways.");
+  EXPECT_EQ(game->text("sayNote"),
+            "The light rises by itself. The arrows move it sideways: tap for a step, hold to keep it going.");
+}
+
+// What a player would try about the great door and on the way there answers: locked, empty, or what it wants.
+TEST_F(Castle, TheDoorThePlateTheEmptiedBoxAndTheLanternAnswerATouch) {
+  const struct {
+    const char* view;
+    const char* flags;
+    const char* touched;
+    const char* line;
+  } cases[] = {
+      {"zoom35", "", "kanim", "The great door is locked. Its keyhole wants a silver key with a crown."},
+      {"zoom32", "", "kanim.hit", "Each keyhole is shaped for one gold key. Turn all four to open the chest below."},
+      {"main3", "greenfeather", "boxempty", "The little box is empty now."},
+      {"main10", "", "lantern", "The lantern's flame burns behind its glass. Nothing is hidden in it."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.touched);
+    continueAt(kCastle, {c.view, c.flags});
+    game->tap(c.touched);
+    EXPECT_EQ(game->text("sayNote"), c.line);
+  }
+  continueAt(kCastle, {"main3", ""});
+  game->expect("not boxempty shown");
+
+  // The plate and the box at the edges of the door's close-up lead to theirs, for as long as those are there.
+  for (const auto& [touched, view] : {std::pair{"plate", "zoom32"}, std::pair{"box", "zoom17"}}) {
+    continueAt(kCastle, {"zoom35", ""});
+    game->tap(touched);
+    EXPECT_EQ(game->view(), view);
+  }
+  continueAt(kCastle, {"zoom35", "redmirror magicwand"});
+  game->expect("not plate shown");
+  game->expect("not box shown");
 }
 
 // Before a room's five charms are found, what wakes its clue says that they wake it; then it is gone.
