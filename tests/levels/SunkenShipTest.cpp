@@ -149,9 +149,10 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
   EXPECT_EQ(game->view(), "cong");
 }
 
-// The turtle and the cannon say what wakes the one and fires the other, and the open wardrobe's coats that they
-// hold nothing, in its close-up and in the cabin once that is gone.
-TEST_F(SunkenShip, TheTurtleTheCannonAndTheCoatsAnswerATouch) {
+// The turtle and the cannon say what wakes the one and fires the other, the open wardrobe's coats that they hold
+// nothing, in its close-up and in the cabin once that is gone, the octopus stone's octopus and sand what they are
+// beside its hollow, and the chart's frame what it is for and then that the chart lies in it.
+TEST_F(SunkenShip, TheTurtleTheCannonTheCoatsAndTheFramesAnswerATouch) {
   struct Case {
     Position at;
     const char* path;
@@ -170,6 +171,13 @@ TEST_F(SunkenShip, TheTurtleTheCannonAndTheCoatsAnswerATouch) {
       {{"main4", "saveCheck i4_Hit i5_Hit star_Hitted rope_taken"},
        "coats",
        "The captain's coats hang here. Their pockets are empty."},
+      {{"zoom17", "saveCheck"}, "octopus17", "An octopus clings to the top of the stone."},
+      {{"zoom17", "saveCheck"}, "sand17", "A heap of sand lies on a ledge of the stone."},
+      {{"zoom17", "saveCheck"}, "octo", "A hollow in the shape of a leaf."},
+      {{"zoom19", "saveCheck"},
+       "frame19",
+       "A frame for a chart torn in three. The symbols on its pieces set the lock below."},
+      {{"zoom19", "saveCheck scroll_Seen num3_Corrected"}, "frame19", "The chart lies whole in its frame."},
   };
   for (const Case& touch : cases) {
     continueAt(kShip, touch.at);
@@ -177,6 +185,17 @@ TEST_F(SunkenShip, TheTurtleTheCannonAndTheCoatsAnswerATouch) {
     game->tap(touch.path);
     EXPECT_EQ(game->text("sayNote"), touch.line) << touch.at.view << " " << touch.path;
   }
+}
+
+// The coiled rope hangs in front of the coats, and a touch in its middle takes it.
+TEST_F(SunkenShip, TheRopeIsTakenWhereItHangsOverTheCoats) {
+  continueAt(kShip, {"zoom10", "saveCheck i4_Hit i5_Hit star_Hitted"});
+  game->settle();
+  const Point rope = requirePointOn(requireVisible(game->stage(), "horse.pt1"));
+  game->press(rope);
+  game->release(rope);
+  game->settle();
+  game->expect("rope_taken");
 }
 
 TEST_F(SunkenShip, AMovedPropPlaysItsMoveAgainWhenTouched) {
