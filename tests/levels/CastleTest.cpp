@@ -192,6 +192,28 @@ TEST_F(Castle, APanelSeenShutThatOpensElsewhereOpensWhenItIsNextSeen) {
   game->expect("view zoom11 and ganim at 7 and not busy");
 }
 
+// A box or chest opened and emptied in its close-up stands open in the room it is in, as every other one does.
+TEST_F(Castle, AFeathersBoxOrChestEmptiedInItsCloseUpStandsOpenInTheRoom) {
+  const struct {
+    const char* view;
+    const char* opened;
+    const char* taken;
+    const char* room;
+  } cases[] = {
+      {"zoom22", "puzzlesolved51", "mc22.pt1", "~mc22 at 15"},
+      {"zoom15", "puzzlesolved48", "mc15.pt1", "~mc15 at 20"},
+      {"zoom21", "puzzlesolved50", "mc21.pt1", "~mc21 at 15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    continueAt(kCastle, {c.view, c.opened});
+    game->tap(c.taken);
+    game->tap("downbtn");
+    game->settle();
+    game->expect(c.room);
+  }
+}
+
 // The crown lock waits for the three feathers and for its clue, and says so until it has both.
 TEST_F(Castle, ALockBearsAPadlockForAsLongAsItWaits) {
   for (const auto& [flags, waits] :
@@ -287,6 +309,8 @@ TEST_F(Castle, TheDoorThePlateTheEmptiedBoxAndTheLanternAnswerATouch) {
       {"zoom35", "", "kanim", "The great door is locked. Its keyhole wants a silver key with a crown."},
       {"zoom32", "", "kanim.hit", "Each keyhole is shaped for one gold key. Turn all four to open the chest below."},
       {"main3", "greenfeather", "boxempty", "The little box is empty now."},
+      {"main4", "pinkfeather", "chestempty", "The chest is empty now."},
+      {"main4", "redfeather", "boxempty", "The little box is empty now."},
       {"main10", "", "lantern", "The lantern's flame burns behind its glass. Nothing is hidden in it."},
   };
   for (const auto& c : cases) {
