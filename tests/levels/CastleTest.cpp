@@ -311,6 +311,8 @@ TEST_F(Castle, TheDoorThePlateTheEmptiedBoxAndTheLanternAnswerATouch) {
       {"main3", "greenfeather", "boxempty", "The little box is empty now."},
       {"main4", "pinkfeather", "chestempty", "The chest is empty now."},
       {"main4", "redfeather", "boxempty", "The little box is empty now."},
+      {"zoom26", "puzzlesolved16..20 puzzlesolved39", "clue26",
+       "The four signs under the shield set the safe's four wheels."},
       {"main10", "", "lantern", "The lantern's flame burns behind its glass. Nothing is hidden in it."},
   };
   for (const auto& c : cases) {
