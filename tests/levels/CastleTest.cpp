@@ -324,15 +324,40 @@ TEST_F(Castle, TheDoorThePlateTheEmptiedBoxAndTheLanternAnswerATouch) {
   continueAt(kCastle, {"main3", ""});
   game->expect("not boxempty shown");
 
-  // The plate and the box at the edges of the door's close-up lead to theirs, for as long as those are there.
-  for (const auto& [touched, view] : {std::pair{"plate", "zoom32"}, std::pair{"box", "zoom17"}}) {
+  // The plate, the mirrors and the box at the edges of the door's close-up lead to theirs, for as long as those are
+  // there.
+  for (const auto& [touched, view] : {std::pair{"zoom32", "zoom32"}, std::pair{"zoom18", "zoom18"},
+                                      std::pair{"zoom19", "zoom19"}, std::pair{"box", "zoom17"}}) {
     continueAt(kCastle, {"zoom35", ""});
     game->tap(touched);
     EXPECT_EQ(game->view(), view);
   }
-  continueAt(kCastle, {"zoom35", "redmirror magicwand"});
-  game->expect("not plate shown");
-  game->expect("not box shown");
+  continueAt(kCastle, {"zoom35", "redmirror magicwand puzzlesolved58 puzzlesolved63"});
+  game->expect("not zoom32 shown and not zoom18 shown and not zoom19 shown and not box shown");
+}
+
+// A glass or a key let go on what a close-up shows of the mirror or the plate that takes it is carried in there and
+// used, as it is from the hall.
+TEST_F(Castle, AGlassOrAKeyLetGoOnTheMirrorOrPlateAtTheEdgeOfACloseUpIsUsedThere) {
+  const struct {
+    const char* view;
+    const char* flags;
+    int item;
+    const char* target;
+    const char* used;
+  } cases[] = {
+      {"zoom32", "goldkey_hit1..4 redmirror", 16, "zoom19", "redmirror_hit"},
+      {"zoom35", "redmirror", 16, "zoom19", "redmirror_hit"},
+      {"zoom35", "blackmirror", 15, "zoom18", "blackmirror_hit"},
+      {"zoom35", "goldkey1", 1, "zoom32", "goldkey_hit1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.target);
+    continueAt(kCastle, {c.view, c.flags, {c.item}});
+    game->use(c.item, c.target);
+    EXPECT_EQ(game->view(), c.target);
+    EXPECT_EQ(record().value(c.used, false), true);
+  }
 }
 
 // Before a room's five charms are found, what wakes its clue says that they wake it; then it is gone.
