@@ -134,11 +134,9 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   game->use(17, "ganim.hit");
   game->settle();
   EXPECT_NE(marked, plain);
-  // Cut, both gloves go to the strip by themselves, the spent cloth's slot stands empty, and the cloth goes as its
-  // view closes.
-  EXPECT_EQ(game->find("mcContainer.i1"), nullptr);
-  EXPECT_EQ(game->level().items(), (std::vector{10, 19, 20}));
-  game->tap("closeBtn");
+  // Cut, both gloves go to the strip by themselves, and once both are in, the view has nothing left to show: it
+  // closes by itself, and the spent cloth goes with it.
+  EXPECT_EQ(game->view(), "main7");
   EXPECT_EQ(game->level().items(), (std::vector{19, 20}));
 }
 
