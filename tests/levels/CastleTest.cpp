@@ -134,11 +134,9 @@ TEST_F(Castle, TheGlovesAreCutFromTheClothAndTheClothGoesWhenBothAreTaken) {
   game->use(17, "ganim.hit");
   game->settle();
   EXPECT_NE(marked, plain);
-  // Cut, both gloves go to the strip by themselves, the spent cloth's slot stands empty, and the cloth goes as its
-  // view closes.
-  EXPECT_EQ(game->find("mcContainer.i1"), nullptr);
-  EXPECT_EQ(game->level().items(), (std::vector{10, 19, 20}));
-  game->tap("closeBtn");
+  // Cut, both gloves go to the strip by themselves, and once both are in, the view has nothing left to show: it
+  // closes by itself, and the spent cloth goes with it.
+  EXPECT_EQ(game->view(), "main7");
   EXPECT_EQ(game->level().items(), (std::vector{19, 20}));
 }
 
@@ -190,6 +188,28 @@ TEST_F(Castle, APanelSeenShutThatOpensElsewhereOpensWhenItIsNextSeen) {
   continueAt(kCastle, {"main7", "puzzlesolved21..25 puzzlesolved40"});
   enter("zoom11");
   game->expect("view zoom11 and ganim at 7 and not busy");
+}
+
+// A box or chest opened and emptied in its close-up stands open in the room it is in, as every other one does.
+TEST_F(Castle, AFeathersBoxOrChestEmptiedInItsCloseUpStandsOpenInTheRoom) {
+  const struct {
+    const char* view;
+    const char* opened;
+    const char* taken;
+    const char* room;
+  } cases[] = {
+      {"zoom22", "puzzlesolved51", "mc22.pt1", "~mc22 at 15"},
+      {"zoom15", "puzzlesolved48", "mc15.pt1", "~mc15 at 20"},
+      {"zoom21", "puzzlesolved50", "mc21.pt1", "~mc21 at 15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    continueAt(kCastle, {c.view, c.opened});
+    game->tap(c.taken);
+    game->tap("downbtn");
+    game->settle();
+    game->expect(c.room);
+  }
 }
 
 // The crown lock waits for the three feathers and for its clue, and says so until it has both.
@@ -287,6 +307,10 @@ TEST_F(Castle, TheDoorThePlateTheEmptiedBoxAndTheLanternAnswerATouch) {
       {"zoom35", "", "kanim", "The great door is locked. Its keyhole wants a silver key with a crown."},
       {"zoom32", "", "kanim.hit", "Each keyhole is shaped for one gold key. Turn all four to open the chest below."},
       {"main3", "greenfeather", "boxempty", "The little box is empty now."},
+      {"main4", "pinkfeather", "chestempty", "The chest is empty now."},
+      {"main4", "redfeather", "boxempty", "The little box is empty now."},
+      {"zoom26", "puzzlesolved16..20 puzzlesolved39", "clue26",
+       "The four signs under the shield set the safe's four wheels."},
       {"main10", "", "lantern", "The lantern's flame burns behind its glass. Nothing is hidden in it."},
   };
   for (const auto& c : cases) {
@@ -298,15 +322,40 @@ TEST_F(Castle, TheDoorThePlateTheEmptiedBoxAndTheLanternAnswerATouch) {
   continueAt(kCastle, {"main3", ""});
   game->expect("not boxempty shown");
 
-  // The plate and the box at the edges of the door's close-up lead to theirs, for as long as those are there.
-  for (const auto& [touched, view] : {std::pair{"plate", "zoom32"}, std::pair{"box", "zoom17"}}) {
+  // The plate, the mirrors and the box at the edges of the door's close-up lead to theirs, for as long as those are
+  // there.
+  for (const auto& [touched, view] : {std::pair{"zoom32", "zoom32"}, std::pair{"zoom18", "zoom18"},
+                                      std::pair{"zoom19", "zoom19"}, std::pair{"box", "zoom17"}}) {
     continueAt(kCastle, {"zoom35", ""});
     game->tap(touched);
     EXPECT_EQ(game->view(), view);
   }
-  continueAt(kCastle, {"zoom35", "redmirror magicwand"});
-  game->expect("not plate shown");
-  game->expect("not box shown");
+  continueAt(kCastle, {"zoom35", "redmirror magicwand puzzlesolved58 puzzlesolved63"});
+  game->expect("not zoom32 shown and not zoom18 shown and not zoom19 shown and not box shown");
+}
+
+// A glass or a key let go on what a close-up shows of the mirror or the plate that takes it is carried in there and
+// used, as it is from the hall.
+TEST_F(Castle, AGlassOrAKeyLetGoOnTheMirrorOrPlateAtTheEdgeOfACloseUpIsUsedThere) {
+  const struct {
+    const char* view;
+    const char* flags;
+    int item;
+    const char* target;
+    const char* used;
+  } cases[] = {
+      {"zoom32", "goldkey_hit1..4 redmirror", 16, "zoom19", "redmirror_hit"},
+      {"zoom35", "redmirror", 16, "zoom19", "redmirror_hit"},
+      {"zoom35", "blackmirror", 15, "zoom18", "blackmirror_hit"},
+      {"zoom35", "goldkey1", 1, "zoom32", "goldkey_hit1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.target);
+    continueAt(kCastle, {c.view, c.flags, {c.item}});
+    game->use(c.item, c.target);
+    EXPECT_EQ(game->view(), c.target);
+    EXPECT_EQ(record().value(c.used, false), true);
+  }
 }
 
 // Before a room's five charms are found, what wakes its clue says that they wake it; then it is gone.
