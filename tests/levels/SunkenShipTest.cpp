@@ -181,9 +181,7 @@ TEST_F(SunkenShip, WhatAPlayerWouldTryAnswersATouch) {
       {{"main1", "saveCheck"}, "breech", "The ball at the cannon's back is cast in one piece with it."},
       {{"main1", "saveCheck"}, "coral1", "The coral grows fast to the sea floor. Nothing hides in it."},
       // The rock answers once its star is taken and its close-up gone.
-      {{"main1", "saveCheck star1_taken", {4}},
-       "crack",
-       "A crack runs through the rock, too narrow to hide anything."},
+      {{"main1", "saveCheck star1_taken", {4}}, "crack", "A crack runs through the rock, too narrow to hide anything."},
       {{"main3", "saveCheck i1_Hit"}, "crate3", "A crate hangs from the beams on two ropes. It holds nothing."},
       {{"zoom10", "saveCheck"}, "seahorse10", "A brass sea horse, fixed fast to the top of the wardrobe."},
       {{"main4", "saveCheck i4_Hit i5_Hit star_Hitted rope_taken"}, "drawer4", "The wardrobe's drawer is empty."},
