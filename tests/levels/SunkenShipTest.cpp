@@ -137,6 +137,14 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
   waitFor("main2");
   EXPECT_EQ(game->find("lbar")->state(), 100) << "the bar is full on the deck once the key is used";
   EXPECT_EQ(record()["pcount"], 82) << "while the record keeps the milestones' value";
+  // The dolphin leaves the open cage for the surface, and the deck says that it shows the way out, before the escape.
+  const std::string kFree = "The dolphin is free. It swims up to the surface and shows you the way out.";
+  bool told = false;
+  for (int waits = 0; waits < 200 && game->view() == "main2"; ++waits) {
+    told = told || (game->visible("sayNote") && game->text("sayNote") == kFree);
+    game->wait(50);
+  }
+  EXPECT_TRUE(told);
   waitFor("finalAnimation");
   EXPECT_EQ(record()["saveCheck"], true) << "the game is kept until the escape is shown";
   game->settle();
@@ -151,7 +159,8 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
 
 // The turtle and the cannon say what wakes the one and fires the other, the open wardrobe's coats that they hold
 // nothing, in its close-up and in the cabin once that is gone, the octopus stone's octopus and sand what they are
-// beside its hollow, and the chart's frame what it is for and then that the chart lies in it.
+// beside its hollow, the chart's frame what it is for and then that the chart lies in it, and the seabed's cannon,
+// coral and rock, the hold's hanging crate and the wardrobe's sea horse and drawer what they are.
 TEST_F(SunkenShip, WhatAPlayerWouldTryAnswersATouch) {
   struct Case {
     Position at;
