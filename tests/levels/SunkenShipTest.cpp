@@ -137,6 +137,14 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
   waitFor("main2");
   EXPECT_EQ(game->find("lbar")->state(), 100) << "the bar is full on the deck once the key is used";
   EXPECT_EQ(record()["pcount"], 82) << "while the record keeps the milestones' value";
+  // The dolphin leaves the open cage for the surface, and the deck says that it shows the way out, before the escape.
+  const std::string kFree = "The dolphin is free. It swims up to the surface and shows you the way out.";
+  bool told = false;
+  for (int waits = 0; waits < 200 && game->view() == "main2"; ++waits) {
+    told = told || (game->visible("sayNote") && game->text("sayNote") == kFree);
+    game->wait(50);
+  }
+  EXPECT_TRUE(told);
   waitFor("finalAnimation");
   EXPECT_EQ(record()["saveCheck"], true) << "the game is kept until the escape is shown";
   game->settle();
@@ -151,8 +159,9 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
 
 // The turtle and the cannon say what wakes the one and fires the other, the open wardrobe's coats that they hold
 // nothing, in its close-up and in the cabin once that is gone, the octopus stone's octopus and sand what they are
-// beside its hollow, and the chart's frame what it is for and then that the chart lies in it.
-TEST_F(SunkenShip, TheTurtleTheCannonTheCoatsAndTheFramesAnswerATouch) {
+// beside its hollow, the chart's frame what it is for and then that the chart lies in it, and the seabed's cannon,
+// coral and rock, the hold's hanging crate and the wardrobe's sea horse and drawer what they are.
+TEST_F(SunkenShip, WhatAPlayerWouldTryAnswersATouch) {
   struct Case {
     Position at;
     const char* path;
@@ -178,6 +187,13 @@ TEST_F(SunkenShip, TheTurtleTheCannonTheCoatsAndTheFramesAnswerATouch) {
        "frame19",
        "A frame for a chart torn in three. The symbols on its pieces set the lock below."},
       {{"zoom19", "saveCheck scroll_Seen num3_Corrected"}, "frame19", "The chart lies whole in its frame."},
+      {{"main1", "saveCheck"}, "breech", "The ball at the cannon's back is cast in one piece with it."},
+      {{"main1", "saveCheck"}, "coral1", "The coral grows fast to the sea floor. Nothing hides in it."},
+      // The rock answers once its star is taken and its close-up gone.
+      {{"main1", "saveCheck star1_taken", {4}}, "crack", "A crack runs through the rock, too narrow to hide anything."},
+      {{"main3", "saveCheck i1_Hit"}, "crate3", "A crate hangs from the beams on two ropes. It holds nothing."},
+      {{"zoom10", "saveCheck"}, "seahorse10", "A brass sea horse, fixed fast to the top of the wardrobe."},
+      {{"main4", "saveCheck i4_Hit i5_Hit star_Hitted rope_taken"}, "drawer4", "The wardrobe's drawer is empty."},
   };
   for (const Case& touch : cases) {
     continueAt(kShip, touch.at);
@@ -185,6 +201,29 @@ TEST_F(SunkenShip, TheTurtleTheCannonTheCoatsAndTheFramesAnswerATouch) {
     game->tap(touch.path);
     EXPECT_EQ(game->text("sayNote"), touch.line) << touch.at.view << " " << touch.path;
   }
+}
+
+// A chart piece let go on the frame says that the chart goes in whole, and elsewhere it is refused as any item is.
+TEST_F(SunkenShip, AChartPieceLetGoOnTheFrameAsksForTheWholeChart) {
+  continueAt(kShip, {"zoom19", "saveCheck scroll_taken1", {6}});
+  game->settle();
+  drop(6, "frame19");
+  game->settle();
+  EXPECT_EQ(game->text("sayNote"), "One piece alone does not fit the frame. Put the three pieces together first.");
+  game->expect("held 6");
+  continueAt(kShip, {"zoom12", "saveCheck scroll_taken1", {6}});
+  game->settle();
+  drop(6, "pearlbox");
+  game->settle();
+  EXPECT_EQ(game->text("sayNote"), "That does not work here.");
+}
+
+// The clam drawn at the foot of the anchor's close-up leads to the clams, as it does from the deck.
+TEST_F(SunkenShip, TheClamBesideTheAnchorLeadsToTheClams) {
+  continueAt(kShip, {"zoom13", "saveCheck"});
+  game->settle();
+  game->tap("zoom26");
+  EXPECT_EQ(game->view(), "zoom26");
 }
 
 // The coiled rope hangs in front of the coats, and a touch in its middle takes it.
