@@ -232,7 +232,11 @@ TEST_F(StalledShip, TheBridgeSailsOnlyWithAllFourRepairsAndKeepsTheGameUntilTheE
   const std::string repaired = kBeforeTheRepairs + " choke_hit1 fuse_hit1..4 fusehitsolved wrench_hit2 num2_Corrected";
   continueAt(kStalledShip, {"main1", repaired});
   EXPECT_EQ(meter(), "99") << "all 37 milestones read 99.9";
-  game->tap("main2");
+  // The bridge wakes first, in the player's sight, before the ship sails.
+  tapWithoutWaiting("main2");
+  game->wait(1500);
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_TRUE(game->visible("awake"));
   game->settle();
   EXPECT_EQ(game->view(), "cong");
 
