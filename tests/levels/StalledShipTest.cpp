@@ -78,10 +78,18 @@ TEST_F(StalledShip, DeadThingsSayWhyAndTheLatchLineNamesTheDoor) {
     std::string line;
   };
   const std::vector<Case> cases = {
-      {{"main1", kPlaying}, "barrel", deck}, {{"main1", kPlaying}, "crate", deck},
-      {{"main1", kPlaying}, "anchor", deck}, {{"main1", kPlaying}, "lantern", deck},
-      {{"main1", kPlaying}, "ring", deck},   {{"main1", kPlaying}, "bollard", deck},
-      {{"main2", kPlaying}, "radio", power}, {{"main2", kPlaying}, "helm", power},
+      {{"main1", kPlaying}, "barrel", deck},
+      {{"main1", kPlaying}, "crate", deck},
+      {{"main1", kPlaying}, "anchor", deck},
+      {{"main1", kPlaying}, "lantern", deck},
+      {{"main1", kPlaying}, "ring", deck},
+      {{"main1", kPlaying}, "bollard", deck},
+      {{"main2", kPlaying}, "radio", power},
+      {{"main2", kPlaying}, "helm", power},
+      {{"main3", kPlaying}, "motor3", power},
+      {{"main4", kPlaying}, "motor4", power},
+      {{"main3", kPlaying}, "halfcode3", "Half of a code on a red plate. The other half is in the other machine room."},
+      {{"main3", kPlaying + "open3 magnet_taken4"}, "bag15", "Nothing more is inside."},
   };
   for (const Case& touch : cases) {
     continueAt(kStalledShip, touch.at);
@@ -98,6 +106,12 @@ TEST_F(StalledShip, DeadThingsSayWhyAndTheLatchLineNamesTheDoor) {
   game->use(11, "latch");
   game->settle();
   EXPECT_EQ(game->text("sayNote"), "The latch is open. Open the door.");
+
+  // The cut putty, tried on an engine, says what it is for.
+  continueAt(kStalledShip, {"main3", kPlaying + "mseal_taken1 mseal_taken2", {23}});
+  game->use(23, "motor3");
+  EXPECT_EQ(game->text("sayNote"), "This putty seals a leaking joint. Find the pipe that drips.");
+  EXPECT_EQ(game->level().items(), std::vector{23});
 }
 
 // What goes into the choke box is seen going in: the lever into its latch, and the choke into its seat, whose faint
@@ -191,6 +205,7 @@ TEST_F(StalledShip, TheWrenchTurnsTwiceAndLeavesTheStripAfterTheSecond) {
   game->use(21, "pipe");
   game->settle();
   EXPECT_TRUE(game->level().holds("Clue1_Saw")) << "the loosened clamp shows its tag";
+  EXPECT_EQ(game->text("sayNote"), "The joint is open. Seal it with putty.") << "the turn reads as taken";
   EXPECT_EQ(game->level().items(), std::vector{21}) << "the wrench stays for its second turn";
   game->use(21, "pipe");
   game->settle();
@@ -217,7 +232,11 @@ TEST_F(StalledShip, TheBridgeSailsOnlyWithAllFourRepairsAndKeepsTheGameUntilTheE
   const std::string repaired = kBeforeTheRepairs + " choke_hit1 fuse_hit1..4 fusehitsolved wrench_hit2 num2_Corrected";
   continueAt(kStalledShip, {"main1", repaired});
   EXPECT_EQ(meter(), "99") << "all 37 milestones read 99.9";
-  game->tap("main2");
+  // The bridge wakes first, in the player's sight, before the ship sails.
+  tapWithoutWaiting("main2");
+  game->wait(1500);
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_TRUE(game->visible("awake"));
   game->settle();
   EXPECT_EQ(game->view(), "cong");
 
@@ -239,6 +258,13 @@ TEST_F(StalledShip, TheSwitchGridLightsNoRowUntilBothChartsAreSeen) {
   EXPECT_FALSE(game->visible("grid.R2"));
   game->tap("grid.N1");
   EXPECT_TRUE(game->visible("grid.R1")) << "a switch goes no further than up";
+
+  // Once set, the bridge says so.
+  continueAt(kStalledShip, {"zoom2", kPlaying + "Clue2_Saw Clue3_Saw"});
+  for (int tile : {1, 3, 4, 7, 9, 10, 11, 12, 15}) game->tap("grid.N" + std::to_string(tile));
+  game->settle();
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_EQ(game->text("sayNote"), "The switch grid is set. The gauges show what else the ship lacks.");
 }
 
 TEST_F(StalledShip, TheLampPanelLightsItsScreenOnceItsDiceAreSet) {
