@@ -160,7 +160,8 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
 // The turtle and the cannon say what wakes the one and fires the other, the open wardrobe's coats that they hold
 // nothing, in its close-up and in the cabin once that is gone, the octopus stone's octopus and sand what they are
 // beside its hollow, the chart's frame what it is for and then that the chart lies in it, and the seabed's cannon,
-// coral and rock, the hold's hanging crate and the wardrobe's sea horse and drawer what they are.
+// coral, sea grass and rock, the cannon's rings, the hold's hanging crate and the wardrobe's sea horse and drawer what
+// they are.
 TEST_F(SunkenShip, WhatAPlayerWouldTryAnswersATouch) {
   struct Case {
     Position at;
@@ -189,6 +190,10 @@ TEST_F(SunkenShip, WhatAPlayerWouldTryAnswersATouch) {
       {{"zoom19", "saveCheck scroll_Seen num3_Corrected"}, "frame19", "The chart lies whole in its frame."},
       {{"main1", "saveCheck"}, "breech", "The ball at the cannon's back is cast in one piece with it."},
       {{"main1", "saveCheck"}, "coral1", "The coral grows fast to the sea floor. Nothing hides in it."},
+      {{"main1", "saveCheck"}, "weed1", "Thin sea grass sways in the current. Nothing is caught in it."},
+      {{"zoom23", "saveCheck C1_taken", {26}},
+       "b2",
+       "The cannon fires once its three balls are set in the rings above it."},
       // The rock answers once its star is taken and its close-up gone.
       {{"main1", "saveCheck star1_taken", {4}}, "crack", "A crack runs through the rock, too narrow to hide anything."},
       {{"main3", "saveCheck i1_Hit"}, "crate3", "A crate hangs from the beams on two ropes. It holds nothing."},
@@ -224,6 +229,16 @@ TEST_F(SunkenShip, TheClamBesideTheAnchorLeadsToTheClams) {
   game->settle();
   game->tap("zoom26");
   EXPECT_EQ(game->view(), "zoom26");
+}
+
+// The crate, the casket and the hole that the cannon's close-up shows beside it lead into their own close-ups.
+TEST_F(SunkenShip, TheHoldBesideTheCannonLeadsIntoItsCloseUps) {
+  for (const char* view : {"zoom9", "zoom12", "zoom14"}) {
+    continueAt(kShip, {"zoom23", "saveCheck"});
+    game->settle();
+    game->tap(view);
+    EXPECT_EQ(game->view(), view);
+  }
 }
 
 // The coiled rope hangs in front of the coats, and a touch in its middle takes it.
