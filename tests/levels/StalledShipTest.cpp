@@ -112,6 +112,16 @@ TEST_F(StalledShip, DeadThingsSayWhyAndTheLatchLineNamesTheDoor) {
   game->use(23, "motor3");
   EXPECT_EQ(game->text("sayNote"), "This putty seals a leaking joint. Find the pipe that drips.");
   EXPECT_EQ(game->level().items(), std::vector{23});
+
+  // A fuse or the choke let go on the bridge's gauges says where it is fitted, and elsewhere is refused as any item.
+  continueAt(kStalledShip, {"main2", kPlaying + "fuse_taken1 mainfuse_taken1", {10, 15}});
+  game->use(15, "zoom4");
+  EXPECT_EQ(game->text("sayNote"), "The gauge only shows that the fuses are missing. Their box is in the engine room.");
+  game->use(10, "zoom3");
+  EXPECT_EQ(game->text("sayNote"), "The gauge only shows that the choke is missing. Its seat is in the engine room.");
+  continueAt(kStalledShip, {"main3", kPlaying + "mainfuse_taken1", {15}});
+  game->use(15, "motor3");
+  EXPECT_EQ(game->text("sayNote"), "That does not work here.");
 }
 
 // What goes into the choke box is seen going in: the lever into its latch, and the choke into its seat, whose faint
