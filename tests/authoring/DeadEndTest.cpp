@@ -30,6 +30,18 @@ const Planted kPlanted[] = {
       {"on: door, sets: key_hit1, if: door at a1}", "on: door, sets: key_turned1, if: door at a1}"}},
      "which nothing reads, and runs nothing",
      "sets: key_turned1"},
+    // The key tried on the box, which answers with a line and keeps the key that the door needs.
+    {"AUseThatOnlySaysSoAndTakesAnItemThatAnotherUseNeeds",
+     {{"uses:\n", "uses:\n  - {item: 2, view: zoom1, on: box, sets: key_tried, then: say unread}\n"}},
+     "only says something or plays a sound, while the use of it on door in zoom3 still needs the item",
+     "sets: key_tried"},
+    // However its steps are nested.
+    {"AUseWhoseStepsOnlySoundWhateverTheirConditions",
+     {{"uses:\n",
+       "uses:\n  - {item: 2, view: zoom1, on: box, sets: key_tried,\n"
+       "     then: [{if open1: [sound key, {after 200: say unread}]}, {else: gamesound glSound}]}\n"}},
+     "while the use of it on door in zoom3 still needs the item",
+     "sets: key_tried"},
     {"ACloseUpHiddenByOrWhereAndWasMeant",
      {{"    hidden: key_taken1\n", "    hidden: key_taken1 or puzzlesolved1\n"}},
      "while item 2 (\"key_taken1\") is still to be taken in it",
@@ -74,6 +86,16 @@ TEST_F(DeadEndChecks, PassTheSoundFormsOfTheSameRules) {
        {"    steps: set clue1_saw\n", "    hidden: puzzlesolved1\n    steps: set clue1_saw\n"},
        {"    hints: [scan]\n", "    hints: [if not key_hit1: goto zoom3 id 6, scan]\n"}});
   EXPECT_NO_THROW(pack());
+}
+
+// The key tried on the box, which the door needs, where the box keeps it, moves, or is tried only once the door has had
+// the key.
+TEST_F(DeadEndChecks, PassAUseThatOnlySaysSoWhereTheItemIsNotLost) {
+  for (const std::string use :
+       {"keep: true, then: say unread", "then: [say unread, play box 2]", "if: key_hit1, then: say unread"}) {
+    change({{"uses:\n", "uses:\n  - {item: 2, view: zoom1, on: box, sets: key_tried, " + use + "}\n"}});
+    EXPECT_NO_THROW(pack()) << use;
+  }
 }
 
 // A fault planted in the rules of a level that comes with the game: the JSON pointer of the value put in place, that

@@ -118,7 +118,9 @@ class Checks {
   }
 
  private:
-  // A use that takes its item, sets a flag that no line reads and runs nothing has used the item up for nothing.
+  // A use that takes its item and sets a flag that no line reads has used the item up for nothing when it runs no
+  // steps, or when its steps only say something or play a sound while another rule still needs the item: a key tried
+  // on the wrong door that answers "It is locked" and takes the key that the right door wants.
   void uses() {
     // The document's own list of the flags read counts each use's flag as read by the use.
     std::set<std::string> read = reach_.flagsRead();
@@ -132,13 +134,57 @@ class Checks {
       for (const Field& look : item["becomes"].list()) reads(look["if"]);
     }
     for (const auto& [tag, condition] : document_.whens) read.merge(reach_.flagsIn(tag.substr(1)));
-    for (const Field& use : root_["uses"].list()) {
-      if (use["then"] || use["keep"]) continue;
-      const std::string flag = use["sets"].text();
+    const std::vector<Field> uses = root_["uses"].list();
+    const std::set<int> asked = reach_.itemsAsked();
+    for (const Field& use : uses) {
+      if (use["keep"]) continue;
+      const std::string flag = use["sets"].text(), item = use["item"].text();
       if (read.contains(flag)) continue;
-      use["sets"].fail("this use takes item " + use["item"].text() + " away and sets \"" + flag +
-                       "\", which nothing reads, and runs nothing: the item is lost for nothing");
+      if (!use["then"]) {
+        use["sets"].fail("this use takes item " + item + " away and sets \"" + flag +
+                         "\", which nothing reads, and runs nothing: the item is lost for nothing");
+      }
+      std::set<std::string> visiting;
+      if (!onlyTells(use["then"], visiting)) continue;
+      // Another use still needs the item unless this one can come to pass only once that one has.
+      std::string needed;
+      for (const Field& other : uses) {
+        if (&other == &use || other["item"].text() != item) continue;
+        if (use["if"] && !reach_.possible(use["if"].text(), without(other["sets"].text())).canBeTrue) continue;
+        needed = "the use of it on " + other["on"].text() + " in " + other["view"].text();
+        break;
+      }
+      if (needed.empty() && std::ranges::any_of(asked, [&](int each) { return std::to_string(each) == item; })) {
+        needed = "a condition that asks whether it is held";
+      }
+      if (needed.empty()) continue;
+      use["sets"].fail("this use takes item " + item + " away, sets \"" + flag +
+                       "\", which nothing reads, and only says something or plays a sound, while " + needed +
+                       " still needs the item: it is lost for nothing");
     }
+  }
+
+  // Whether steps only say a line or play a sound, whatever their conditions and delays, and so change nothing that
+  // a later move can meet.
+  bool onlyTells(const Field& steps, std::set<std::string>& visiting) const {
+    for (const Field& line : steps.list()) {
+      if (line.isMap()) {
+        for (const auto& [head, body] : line.entries()) {
+          if (!onlyTells(body, visiting)) return false;
+        }
+        continue;
+      }
+      Words words(line.text(), line);
+      const std::string verb = words.take();
+      if (verb == "do") {
+        const std::string list = words.take();
+        if (!visiting.insert(list).second) continue;
+        if (!onlyTells(root_["lists"][list], visiting)) return false;
+      } else if (verb != "say" && verb != "sound" && verb != "gamesound") {
+        return false;
+      }
+    }
+    return true;
   }
 
   // A view that a touch leads into must lead out again. An inner view is closed, and the title, the tour and the end

@@ -437,6 +437,44 @@ void namedFlags(const Cond& condition, std::set<std::string>& into) {
   for (const Cond& part : condition.parts) namedFlags(part, into);
 }
 
+// Each condition of the rules, outside the rows of hints.
+void eachCondition(const Reachability::Rules& rules, const std::function<void(const Cond&)>& ask) {
+  std::set<const Effects*> seen;
+  const std::function<void(const Effects&)> steps = [&](const Effects& effects) {
+    if (!seen.insert(&effects).second) return;
+    for (const Branch& branch : effects.branches) {
+      ask(branch.condition);
+      steps(branch.body);
+    }
+  };
+  for (const auto& [flag, condition] : rules.derived) ask(condition);
+  for (const auto& [name, list] : rules.lists) steps(list);
+  for (const auto& [item, refused] : rules.refused) steps(refused);
+  steps(rules.always);
+  for (const UseRule& use : rules.uses) {
+    ask(use.allowed);
+    steps(use.then);
+  }
+  for (const auto& [name, view] : rules.views) {
+    ask(view.hidden);
+    if (view.skipIf) ask(*view.skipIf);
+    steps(view.steps);
+    steps(view.skipThen);
+    for (const ObjectRule& object : view.objects) {
+      ask(object.live);
+      ask(object.needs);
+      steps(object.always);
+      steps(object.then);
+      for (const auto& [state, effects] : object.byState) steps(effects);
+      for (const Stage& stage : object.stages) {
+        ask(stage.done);
+        steps(stage.then);
+        steps(stage.touched);
+      }
+    }
+  }
+}
+
 // The closure itself: each rule that can come to pass adds what it gives, until none adds anything.
 class Closure {
  public:
@@ -676,41 +714,18 @@ std::set<std::string> Reachability::flagsIn(const std::string& condition) const 
 
 std::set<std::string> Reachability::flagsRead() const {
   std::set<std::string> read;
-  std::set<const Effects*> seen;
-  const std::function<void(const Effects&)> steps = [&](const Effects& effects) {
-    if (!seen.insert(&effects).second) return;
-    for (const Branch& branch : effects.branches) {
-      namedFlags(branch.condition, read);
-      steps(branch.body);
-    }
-  };
-  for (const auto& [flag, condition] : rules_->derived) namedFlags(condition, read);
-  for (const auto& [name, list] : rules_->lists) steps(list);
-  for (const auto& [item, refused] : rules_->refused) steps(refused);
-  steps(rules_->always);
-  for (const UseRule& use : rules_->uses) {
-    namedFlags(use.allowed, read);
-    steps(use.then);
-  }
-  for (const auto& [name, view] : rules_->views) {
-    namedFlags(view.hidden, read);
-    if (view.skipIf) namedFlags(*view.skipIf, read);
-    steps(view.steps);
-    steps(view.skipThen);
-    for (const ObjectRule& object : view.objects) {
-      namedFlags(object.live, read);
-      namedFlags(object.needs, read);
-      steps(object.always);
-      steps(object.then);
-      for (const auto& [state, effects] : object.byState) steps(effects);
-      for (const Stage& stage : object.stages) {
-        namedFlags(stage.done, read);
-        steps(stage.then);
-        steps(stage.touched);
-      }
-    }
-  }
+  eachCondition(*rules_, [&](const Cond& condition) { namedFlags(condition, read); });
   return read;
+}
+
+std::set<int> Reachability::itemsAsked() const {
+  std::set<int> asked;
+  const std::function<void(const Cond&)> held = [&](const Cond& condition) {
+    if (condition.kind == Cond::Held) asked.insert(condition.value);
+    for (const Cond& part : condition.parts) held(part);
+  };
+  eachCondition(*rules_, held);
+  return asked;
 }
 
 std::set<std::string> Reachability::workOf(const std::string& view) const {

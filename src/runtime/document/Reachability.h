@@ -85,6 +85,8 @@ class Reachability {
   std::set<std::string> flagsIn(const std::string& condition) const;
   // The flags that some condition of the rules names, outside the rows of hints.
   std::set<std::string> flagsRead() const;
+  // The items that some condition of the rules asks whether held (`held 4`), outside the rows of hints.
+  std::set<int> itemsAsked() const;
 
   // The flags that mark a view's work done: every flag that its steps, objects, puzzles, skip and the uses into it
   // set, and those of the items that it offers or gives, but the flags of props that shut again.
