@@ -73,6 +73,19 @@ const Mistake kMistakes[] = {
        "    hints: [scan]\n"}},
      "the node 'knob' is named like an object of main1",
      "id: knob"},
+    // Drawn on the table's top, apart from the box that the node is.
+    {"ANodeNamedLikeAnObjectDrawnOnAnotherProp",
+     {{"    hints: [scan]\n",
+       "    objects:\n      box: {on: dresser.top, svg: '<circle r=\"20\" fill=\"#caa\"/>', click: sound tik}\n"
+       "    hints: [scan]\n"}},
+     "the node 'box' is named like an object of main1, which is drawn on dresser.top, apart from it",
+     "id: box"},
+    // In one group, so that no path tells them apart; in two groups, `left.knob` and `right.knob` would.
+    {"TwoNodesWithOneNameInAView",
+     {{kTable, kTable + "      - {name: knobs, children: [{name: knob, at: [300, 300], area: [-25, -25, 50, 50]},\n"
+                        "          {name: knob, at: [380, 300], area: [-25, -25, 50, 50]}]}\n"}},
+     "a second node with the name 'knobs.knob' in main1",
+     "{name: knob, at: [380"},
     {"AMisspeltKeyOfAnItem", {{"flag: paper_taken1,", "flg: paper_taken1,"}}, "unknown key 'flg'", "flg:"},
     {"AConditionOfABlockObject",
      {{"      A: {kind: RevealAnimation, prop: dresser, done: puzzlesolved1, delay: 400, states: 22, offers: 2,\n"

@@ -77,22 +77,34 @@ Worlds::Worlds(Document& document) : document_(document), views_(document.doc["v
   for (const Doc& view : views_.children) addObjects(view);
 }
 
-// A path names a node by its id, and finds the first of two that share one.
+// A path names a node by its id, and finds the first of two that share one. It names a node by its name too, after
+// those of the named nodes around it, and no path tells apart two that share all of them in the view that takes their
+// touches. Nodes named like a view are ways into it, and may be several.
 void Worlds::checkIds(const Node& world, const std::string& room) const {
-  std::map<std::string, const Node*> named;
-  const std::function<void(const Node&)> visit = [&](const Node& node) {
+  std::map<std::string, const Node*> ids, paths;
+  const auto second = [](const std::string& what, const Node& node, const Node& first, const std::string& where) {
+    throw PackError(node.place, "a second node with the " + what + " in " + where + " (the first is at line " +
+                                    std::to_string(first.place.line) + "): a path to it would find only the first");
+  };
+  const std::function<void(const Node&, std::string, std::string)> visit = [&](const Node& node, std::string owner,
+                                                                               std::string path) {
+    if (!node.owner.empty() && node.owner != owner) owner = node.owner, path.clear();
     // The level's own nodes, and not the inner ones of the kit's parts.
-    if (!node.id.empty() && node.place.file == views_.place.file) {
-      const auto [first, added] = named.emplace(node.id, &node);
-      if (!added) {
-        throw PackError(node.place, "a second node with the id '" + node.id + "' in the scene of " + room +
-                                        " (the first is at line " + std::to_string(first->second->place.line) +
-                                        "): a path to it would find only the first");
+    const bool own = node.place.file == views_.place.file;
+    if (!node.id.empty() && own) {
+      const auto [first, added] = ids.emplace(node.id, &node);
+      if (!added) second("id '" + node.id + "'", node, *first->second, "the scene of " + room);
+    }
+    if (!node.behaviour.name.empty()) {
+      path += (path.empty() ? "" : ".") + node.behaviour.name;
+      if (own && node.namedByScene && !views_[node.behaviour.name]) {
+        const auto [first, added] = paths.emplace(owner + "/" + path, &node);
+        if (!added) second("name '" + path + "'", node, *first->second, owner);
       }
     }
-    for (const Node& child : node.children) visit(child);
+    for (const Node& child : node.children) visit(child, owner, path);
   };
-  visit(world);
+  visit(world, room, "");
 }
 
 std::string Worlds::roomOf(const Doc& start) const {
@@ -199,9 +211,9 @@ Node* Worlds::addObject(const Doc& view, const Doc& object) {
   const std::size_t dot = object.key.rfind('.');
   Node* drawn = addDrawing(view, node, on, dot == std::string::npos ? "" : object.key.substr(0, dot));
   // An object that draws itself apart from a node of its name leaves its paths to the first of the two; one drawn on
-  // the node, or over it, is that prop as the object shows it.
+  // the node, or over it, is that prop as the object shows it. One drawn `on:` another prop's slot lies apart from the
+  // node wherever it is drawn.
   for (Node* root : {&overlays_.at(view.key), &worlds_.at(roomOf(view))}) {
-    if (on) break;
     const NodePath named = findNode(*root, [&](const Node& each) {
       return each.id == object.key && &each != drawn && each.place.file == views_.place.file;
     });
@@ -209,9 +221,11 @@ Node* Worlds::addObject(const Doc& view, const Doc& object) {
     if (named.empty() || self.empty()) continue;
     const Rect nodeBox = transformOf(named).apply(named.back()->frame());
     const Rect objectBox = transformOf(self).apply(drawn->frame());
-    if (!nodeBox.overlaps(objectBox)) {
+    const bool inside = std::ranges::find(self, named.back()) != self.end();
+    if (on ? !inside : !nodeBox.overlaps(objectBox)) {
+      const std::string where = on ? "on " + on.text + ", apart from it" : "apart from it";
       throw PackError(named.back()->place, "the node '" + object.key + "' is named like an object of " + view.key +
-                                               ", which is drawn apart from it: a path to '" + object.key +
+                                               ", which is drawn " + where + ": a path to '" + object.key +
                                                "' would find only one of them; name the node otherwise");
     }
   }
