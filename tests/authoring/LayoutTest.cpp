@@ -159,6 +159,15 @@ const Plant kPlants[] = {
      "magnified",
      "glow",
      "      glow:"},
+    // Three times its size, the lock's picture hides the caption of the note and its panel's frame.
+    {"NotePictureOverItsCaption",
+     {{"fit: [280, 130]}}", "scale: 3}}"},
+      {"    hints:\n      - if box at a1: point box\n",
+       "    roll: {number: 2, if: open1, note: 1}\n    hints:\n      - if box at a1: point box\n"}},
+     "tap zoom1\ntap box\nwait 2000\ntap hint2.icon",
+     "note picture",
+     "note 1",
+     "  1: {text: Set the lock"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sample, Layout, testing::ValuesIn(kPlants),

@@ -56,6 +56,22 @@ TEST_P(Walkthrough, EscapesOverSoundLayouts) {
   EXPECT_TRUE(layout.findings().empty()) << layout.report();
 }
 
+// Every note's picture, as a text hint or a roll shows it, stands clear of its caption and within its panel, whether
+// or not a game meets it: looked at once the walk is first in play.
+TEST_P(Walkthrough, ShowsEveryNotesPictureClearOfItsCaption) {
+  const ScratchFolder data;
+  Driver driver({data.path(), QUORREL_CONTENT_DIR});
+  bool looked = false;
+  forEachCommand(readScript(GetParam()), [&](std::string_view command) {
+    if (looked) return;
+    driver.run(command);
+    if (!driver.shell().level() || !driver.level().playing() || driver.view().empty()) return;
+    for (const LayoutFinding& finding : notePictureFindings(driver)) ADD_FAILURE() << finding.text();
+    looked = true;
+  });
+  EXPECT_TRUE(looked);
+}
+
 std::string nameOf(const testing::TestParamInfo<fs::path>& info) {
   std::string name = info.param.parent_path().filename().string() + '_' + info.param.stem().string();
   std::ranges::replace(name, '-', '_');

@@ -11,6 +11,7 @@
 #include "drive/Locator.h"
 #include "runtime/LevelClip.h"
 #include "runtime/Scene.h"
+#include "runtime/hints/NoteCard.h"
 
 namespace quorrel {
 namespace {
@@ -82,6 +83,13 @@ class Inspector {
     return shown;
   }
 
+  // Only the picture of the note shown on a text hint's card or an open roll.
+  std::vector<LayoutFinding> inspectNotes() {
+    scene_ = level_.views.scenes().front();
+    notes(level_.clip);
+    return std::move(findings_);
+  }
+
   std::vector<LayoutFinding> inspect() {
     collectPieces(level_.interface, interface_);
     // A room's arrows stand over its view as the back arrow does over a close-up's.
@@ -106,6 +114,7 @@ class Inspector {
     }
     scene_ = level_.views.scenes().front();
     if (asked) return std::move(findings_);
+    notes(level_.clip);
     for (const int item : level_.items()) {
       if (const Clip* target = level_.itemUse.targetFor(item)) dropTarget(*target, item);
     }
@@ -413,6 +422,59 @@ class Inspector {
     for (const ClipPtr& child : clip.children()) pictures(*child, toStage * child->toParent());
   }
 
+  // A text hint or an open roll shows the picture of its note above its caption and inside its panel, clear of the
+  // caption and of the close button: a picture drawn larger hides what the note says, or its frame.
+  void notes(const Clip& clip) {
+    if (!clip.visible() || !clip.present()) return;
+    const Clip* holder = clip.parent();
+    if (clip.name() != "card" || !holder || holder->children().empty() || clip.children().empty()) {
+      for (const ClipPtr& child : clip.children()) notes(*child);
+      return;
+    }
+    Clip& card = *clip.children().front();
+    const Clip* picture = card.find("picture");
+    if (!picture || !picture->visible() || picture->children().empty()) return;
+    const Rect drawn = picture->bounds(), frame = holder->children().front()->bounds();
+    std::vector<std::string> hidden;
+    if (const Clip* caption = card.find("caption"); caption && caption->visible() && !caption->text().empty() &&
+                                                    !drawn.intersected(caption->bounds()).grown(-kSlack).empty()) {
+      hidden.push_back("its caption");
+    }
+    if (!inside(drawn, frame)) hidden.push_back("the panel's frame");
+    bool closing = false;
+    for (const ClipPtr& sibling : holder->children()) {
+      if (closing && sibling->visible() && !drawn.intersected(sibling->bounds()).grown(-kSlack).empty()) {
+        hidden.push_back("the close button");
+      }
+      closing = closing || sibling.get() == &clip;
+    }
+    if (hidden.empty()) return;
+    std::string what;
+    for (std::size_t each = 0; each < hidden.size(); ++each) {
+      what += (each == 0 ? "" : each + 1 == hidden.size() ? " and " : ", ") + hidden[each];
+    }
+    const auto [shown, name] = noteShowing(picture->children().front()->definition());
+    const Owner view = ownerOf(*holder);
+    const Owner owner{name, shown && !shown->source.empty() ? shown->source : view.source, view.waived};
+    note("note picture", owner, "its picture (" + sizeOf(drawn) + ") is drawn over " + what);
+  }
+
+  // The note whose picture that is, and what to call it: "note 3", or "the roll of zoom2" for one of its own.
+  std::pair<const Note*, std::string> noteShowing(const ClipDefinition& drawing) const {
+    const auto shows = [&](const Note& note) {
+      return !note.picture.empty() && level_.file->findClass(note.picture) == &drawing;
+    };
+    for (const auto& [number, note] : level_.document.notes) {
+      if (shows(note)) return {&note, "note " + std::to_string(number)};
+    }
+    for (const auto& [name, view] : level_.document.views) {
+      for (const RollSpec& roll : view.rolls) {
+        if (shows(roll.note)) return {&roll.note, "the roll of " + name};
+      }
+    }
+    return {nullptr, "a note"};
+  }
+
   bool guideAsks() {
     return std::ranges::any_of(level_.views.scenes(), [](const Scene* scene) {
       return scene->view.over && !touchablesIn(*scene->clip).empty();
@@ -643,6 +705,26 @@ std::vector<LayoutFinding> layoutFindings(Driver& driver) {
 std::vector<ClueInSight> cluesInSight(Driver& driver) {
   if (driver.view().empty() || !driver.level().playing()) return {};
   return Inspector(driver).clues();
+}
+
+std::vector<LayoutFinding> notePictureFindings(Driver& driver) {
+  LevelClip& level = driver.level();
+  std::vector<const Note*> notes;
+  for (const auto& [number, note] : level.document.notes) notes.push_back(&note);
+  for (const auto& [name, view] : level.document.views) {
+    for (const RollSpec& roll : view.rolls) notes.push_back(&roll.note);
+  }
+  Clip& hint = level.interface["mcHintContainer"];
+  std::vector<LayoutFinding> findings;
+  for (const Note* note : notes) {
+    if (note->picture.empty()) continue;
+    showNote(level, hint["card"], *note);
+    hint.show();
+    std::ranges::move(Inspector(driver).inspectNotes(), std::back_inserter(findings));
+  }
+  hint.hide();
+  hint["card"].removeChildren();
+  return findings;
 }
 
 void LayoutLog::look(Driver& driver) {

@@ -27,6 +27,10 @@ struct LayoutFinding {
 // otherwise.
 std::vector<LayoutFinding> layoutFindings(Driver& driver);
 
+// Each note of the level, its own and its rolls', put in turn on the card of a text hint over the view shown, as a hint
+// shows it, and its picture looked over there; the card is emptied and hidden again after.
+std::vector<LayoutFinding> notePictureFindings(Driver& driver);
+
 // A clue that the views show: in sight, and a tenth of it or less under something else, so that a clue still under a
 // cover is not yet shown.
 struct ClueInSight {

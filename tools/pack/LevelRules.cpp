@@ -223,6 +223,11 @@ LevelRules::LevelRules(const Doc& level, LevelArt& art) : doc(level) {
       if (item["name"]) texts.emplace(item["name"].text, item.place);
     }
   }
+  if (Doc* notes = doc.find("notes")) {
+    for (Doc& note : notes->children) {
+      if (note.isMap()) noteSource(note);
+    }
+  }
   if (Doc* says = doc.find("says")) {
     for (Doc& line : says->children) {
       line.quoted = true;

@@ -273,6 +273,7 @@ class Reader {
     Note note;
     if (field["text"]) note.text = names_.text(field["text"]);
     if (field["picture"]) note.picture = names_.className(field["picture"]);
+    note.source = field["source"].textOr("");
     return note;
   }
 

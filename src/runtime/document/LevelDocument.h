@@ -17,9 +17,9 @@
 namespace quorrel {
 
 // The faults of a screen's layout that the tools look for, by the words that waive one for an object or a view.
-inline constexpr std::string_view kLayoutFindings[] = {"small",          "drop target", "covered",     "interface",
-                                                       "way back",       "way on",      "unreachable", "magnified",
-                                                       "partly covered", "framing",     "floating",    "clue cut off"};
+inline constexpr std::string_view kLayoutFindings[] = {
+    "small",     "drop target",    "covered", "interface", "way back",     "way on",      "unreachable",
+    "magnified", "partly covered", "framing", "floating",  "clue cut off", "note picture"};
 
 // Begins the tag of a clue's clip, followed by the lock whose answer it shows; the runtime binds nothing to it.
 inline constexpr std::string_view kClueTag = "clue:";
@@ -111,6 +111,7 @@ struct ItemUseRule {
 // What a text hint or an open roll shows. Either may be empty.
 struct Note {
   std::string text, picture;
+  std::string source;  // "file:line" of a note of `notes`, which pack writes
 };
 
 struct RollSpec {
