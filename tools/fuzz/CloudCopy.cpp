@@ -5,6 +5,11 @@
 #include "fuzz/common/SavedGames.h"
 #include "storage/CloudRecord.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  quorrel::sampleLevel();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorrel;
   MemoryStorage storage;

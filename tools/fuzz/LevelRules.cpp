@@ -15,7 +15,7 @@
 namespace quorrel {
 namespace {
 
-std::map<int, LvxFilePtr> packedLevels() {
+std::map<int, LvxFilePtr> readPackedLevels() {
   std::map<int, LvxFilePtr> levels;
   const auto add = [&](const std::string& bytes) {
     const LvxFilePtr file = LvxFile::load(bytes);
@@ -36,12 +36,22 @@ const LvxFile& drawingsFor(const std::map<int, LvxFilePtr>& levels, const Json& 
   return *(level != levels.end() ? level->second : levels.at(25));
 }
 
+const std::map<int, LvxFilePtr>& packedLevels() {
+  static const std::map<int, LvxFilePtr> levels = readPackedLevels();
+  return levels;
+}
+
 }  // namespace
 }  // namespace quorrel
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  quorrel::packedLevels();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorrel;
-  static const std::map<int, LvxFilePtr> levels = packedLevels();
+  const std::map<int, LvxFilePtr>& levels = packedLevels();
   const auto tree = parsedInput(data, size);
   if (!tree) return 0;
   try {

@@ -2,6 +2,11 @@
 // what it can, and the level in the band is continued and saved again.
 #include "fuzz/common/SavedGames.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  quorrel::sampleLevel();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorrel;
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

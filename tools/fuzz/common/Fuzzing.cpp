@@ -1,7 +1,9 @@
 #include "fuzz/common/Fuzzing.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 
 #include "drive/Driver.h"
@@ -87,16 +89,28 @@ void playAround(Driver& game, std::uint32_t seed, int moves) {
   }
 }
 
+[[noreturn]] void missing(const std::string& path) {
+  std::cerr << "fuzz: " << path << " is missing; `make fuzz` packs it first\n";
+  std::_Exit(kMissingInput);
+}
+
 }  // namespace
 
 std::string contentFolder() {
-  const char* chosen = std::getenv("QUORREL_CONTENT");
-  return chosen ? chosen : QUORREL_CONTENT_DIR;
+  static const std::string folder = [] {
+    const char* chosen = std::getenv("QUORREL_CONTENT");
+    std::string folder = chosen ? chosen : QUORREL_CONTENT_DIR;
+    if (!std::filesystem::is_regular_file(folder + "/shell.lvx")) missing(folder + "/shell.lvx");
+    return folder;
+  }();
+  return folder;
 }
 
 std::string fixture(const std::string& name) {
   const char* chosen = std::getenv("QUORREL_FIXTURES");
-  return fileBytes(std::string(chosen ? chosen : QUORREL_FIXTURES_DIR) + "/" + name);
+  const std::string path = std::string(chosen ? chosen : QUORREL_FIXTURES_DIR) + "/" + name;
+  if (!std::filesystem::is_regular_file(path)) missing(path);
+  return fileBytes(path);
 }
 
 std::string fileBytes(const std::string& path) {

@@ -10,7 +10,11 @@ namespace quorrel {
 
 // The packed content of the ordinary build, or that of $QUORREL_CONTENT.
 std::string contentFolder();
+// The bytes of a level file among the build's fixtures, or those of $QUORREL_FIXTURES.
 std::string fixture(const std::string& name);
+// Where either is missing, the fuzzer says so and stops with kMissingInput, whichever input it was given: an exception
+// would be taken for a fault of that input. A fuzzer that needs them asks for them as it starts, before any input.
+inline constexpr int kMissingInput = 3;
 // The whole of a file, or nothing if it cannot be read.
 std::string fileBytes(const std::string& path);
 

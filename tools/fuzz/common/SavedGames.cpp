@@ -13,10 +13,15 @@ LaunchedRecord::LaunchedRecord(Storage& storage) : record(storage), bands(storag
   keepEventFiles(storage);
 }
 
-void continueSample(LaunchedRecord& launched) {
-  constexpr int kSample = 25;
+const LevelDocument& sampleLevel() {
   static const LvxFilePtr file = LvxFile::load(fixture("Game25.lvx"));
   static const LevelDocument document(*file);
+  return document;
+}
+
+void continueSample(LaunchedRecord& launched) {
+  constexpr int kSample = 25;
+  const LevelDocument& document = sampleLevel();
   ProgressRecord& record = launched.record;
   record.lastEntryLevel();
   record.completed(kSample);

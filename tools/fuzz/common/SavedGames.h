@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/MemoryStorage.h"
+#include "runtime/document/LevelDocument.h"
 #include "storage/LevelBands.h"
 #include "storage/ProgressRecord.h"
 
@@ -21,6 +22,10 @@ struct LaunchedRecord {
   ProgressRecord record;
   LevelBands bands;
 };
+
+// The sample level's document, read from its fixture once; a fuzzer that calls it first, before any input, stops at
+// once where the fixture is missing.
+const LevelDocument& sampleLevel();
 
 // The sample level continued from its band, as far as the record goes, and saved again.
 void continueSample(LaunchedRecord& launched);
