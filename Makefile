@@ -7,8 +7,10 @@ FUZZ_JOBS ?= 4
 
 .PHONY: all run test sheets texts format check-format clean soak fuzz sanitized bench
 
+# Whatever fails, the rest is still built: a walkthrough that stops short while its level's pages are made fails the
+# build, and the game and the tools are there to mend it with.
 all: $(BUILD)/build.ninja
-	@cmake --build $(BUILD)
+	@cmake --build $(BUILD) -- -k 0
 
 run: all
 	$(BUILD)/quorrel

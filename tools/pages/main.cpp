@@ -57,11 +57,11 @@ void makePages(const fs::path& catalogues, const fs::path& folder, const fs::pat
     walked = walk(driver, script, kScale,
                   [&pages](std::size_t index, Stop& stop) { writeStopPictures(pages, index, stop, kScale); });
   } catch (const DriveError& stuck) {
-    // The game is still built, so that the level can be mended; its test fails, and so does that of its pages.
+    // No pages of a walk that did not reach its end; `make` builds the rest, so that the level can be mended, and
+    // fails.
     fs::remove_all(data);
     fs::remove_all(pages);
-    std::cerr << walkthrough.string() << ": " << stuck.what() << "; the level has no pages\n";
-    return;
+    throw DriveError(stuck.what() + std::string("; the level has no pages"));
   }
   fs::remove_all(data);
   if (walked.level != level) throw DriveError("the walkthrough plays more than one level");
