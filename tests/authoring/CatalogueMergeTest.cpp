@@ -52,5 +52,33 @@ TEST(CatalogueMerge, ANewTextReachesEveryCatalogueUntranslatedAndTheRestStays) {
   EXPECT_EQ(translations.lacking("A lever that no catalogue knows yet", "Game25").size(), std::size(kLanguages) - 1);
 }
 
+// Laid out by hand, not as gettext writes a catalogue: blank lines between entries, and a translator's comment after
+// the one that names the level. The merge rewrites it only where it adds or drops an entry.
+TEST(CatalogueMerge, ACatalogueThatLacksNothingStaysByteForByte) {
+  const ScratchFolder folder;
+  const fs::path own = folder / "po", pot = folder / "texts.pot", german = own / "de.po";
+  fs::create_directories(own);
+  const std::string header = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+  const std::string byHand = header +
+                             "#. Game25\n# The lever beside the door.\nmsgid \"A lever\"\nmsgstr \"Ein Hebel\"\n\n\n\n"
+                             "msgid \"A door\"\nmsgstr \"Eine Tür\"\n";
+  std::ofstream(german) << byHand;
+  std::ofstream(pot) << header << "#. Game25\nmsgid \"A lever\"\nmsgstr \"\"\n";
+  const std::string command = std::string(QUORREL_SOURCE_DIR "/tools/merge-texts ") + own.string() + " " + pot.string();
+  const auto read = [&] {
+    std::ifstream file(german);
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(read(), byHand);
+
+  std::ofstream(pot) << header
+                     << "#. Game25\nmsgid \"A lever\"\nmsgstr \"\"\n\n#. Game25\nmsgid \"A bell\"\nmsgstr \"\"\n";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_THAT(read(),
+              testing::AllOf(testing::HasSubstr("msgid \"A bell\"\nmsgstr \"\"\n"),
+                             testing::HasSubstr("msgstr \"Ein Hebel\""), testing::HasSubstr("msgstr \"Eine Tür\"")));
+}
+
 }  // namespace
 }  // namespace quorrel
