@@ -85,7 +85,7 @@ TEST(PageWords, ARunOfTapsIsOneLineOnlyOverThingsOfOneName) {
   EXPECT_THAT(taps({"Tile", "Tile", "Tile", "Tile"}),
               HasSubstr("<li>Tap “Tile” at the places marked 1 to 4, one after the other.</li>"));
   EXPECT_THAT(pageText(folder / "walkthrough.de.html"),
-              HasSubstr("Tippe nacheinander auf „Kachel“ an den Stellen mit der 1 bis 4."));
+              HasSubstr("Tippe nacheinander auf „Kachel“ an den Stellen 1 bis 4."));
   EXPECT_THAT(taps({"Door", "Box", "Door"}), HasSubstr("<li>Tap “Door” at the place marked 1.</li>\n"
                                                        "<li>Tap “Box” at the place marked 2.</li>\n"
                                                        "<li>Tap “Door” at the place marked 3.</li>"));
