@@ -176,6 +176,8 @@ void LevelClip::settle() {
     for (const auto& [flag, condition] : document.derived) {
       if (started() && !state.get(flag) && condition(*this)) state.set(flag, 1);
     }
+    // What follows the game as a whole, as a guide's step, once the flags of the event are set.
+    if (playing()) run(Hook::Settled);
     views.refresh();
     handOverMade();
     if (state.revision() == revision) break;

@@ -185,6 +185,7 @@ enum class Hook {
   NoteClosed,
   Waiting,
   NoUse,
+  Settled,
   Count
 };
 
