@@ -108,9 +108,11 @@ bool ItemUse::joinIn(int item, Point at) {
   return true;
 }
 
+// Another item's inner view is shown, also one that the two share.
 bool ItemUse::viewKeptShut(int item) const {
   const std::string& view = level_.document.items.at(item).view;
-  return !view.empty() && level_.views.examined() && !level_.views.is(view) && !level_.document.examineAnywhere;
+  const int examined = level_.views.examined();
+  return !view.empty() && examined && examined != item && !level_.document.examineAnywhere;
 }
 
 void ItemUse::refuse(int item) {
@@ -140,13 +142,7 @@ void ItemUse::drop() {
     used = true;
     break;
   }
-  // Let go over the inner view that it shares with the item shown there, it takes that one's place, as if touched in
-  // the strip: it lies there already, and is no wrong use.
-  if (onScene && !used && level_.views.is(spec.view)) {
-    level_.views.examine(item);
-  } else if (onScene && !used && !useElsewhere(item, dropped.centre())) {
-    refuse(item);
-  }
+  if (onScene && !used && !useElsewhere(item, dropped.centre())) refuse(item);
   level_.run(Hook::Drop);
 }
 

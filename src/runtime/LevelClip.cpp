@@ -50,9 +50,16 @@ void LevelClip::listenForMissedTaps(Clip& holder) {
   const auto missed = [this, &holder](const TouchEvent& touch) {
     return touch.target == &holder && playing() && clip.shown() && clip.inputEnabled();
   };
-  holder.listen(Touch::Press, lifetime_.guard([this, missed](const TouchEvent& touch) {
+  holder.listen(Touch::Press, lifetime_.guard([this, missed, &holder](const TouchEvent& touch) {
     if (playing()) controls.pressed();
     missedPress_ = missed(touch) ? std::optional(touch.position) : std::nullopt;
+    // A touch on the close button while what was done in the inner view still plays is not lost: the view closes
+    // as soon as all is at rest.
+    const Clip& close = interface["closeBtn"];
+    if (touch.target == &holder && playing() && views.examined() && !clip.inputEnabled() && close.shown() &&
+        close.bounds().contains(touch.position)) {
+      closeAtRest_ = true;
+    }
   }),
                 kMissedTaps);
   holder.listen(Touch::Release, lifetime_.guard([this, missed](const TouchEvent& touch) {
@@ -176,6 +183,8 @@ void LevelClip::settle() {
     for (const auto& [flag, condition] : document.derived) {
       if (started() && !state.get(flag) && condition(*this)) state.set(flag, 1);
     }
+    // What follows the game as a whole, as a guide's step, once the flags of the event are set.
+    if (playing()) run(Hook::Settled);
     views.refresh();
     handOverMade();
     if (state.revision() == revision) break;
@@ -184,6 +193,9 @@ void LevelClip::settle() {
   const bool on = !started() || (inputSwitch_ && !views.busy() && !inventory.busy() && !hints.busy());
   if (!on) itemUse.cancel();
   clip.setInputEnabled(on);
+  if (on && std::exchange(closeAtRest_, false) && views.examined()) {
+    stage.after(1, play_, event([this] { views.close(); }));
+  }
 }
 
 // An inner view already shows its item large, so an item that it comes to offer, such as what two items make

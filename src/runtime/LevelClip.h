@@ -118,6 +118,7 @@ class LevelClip {
   Phase phase_ = Phase::Outside;
   bool inBackground_ = false, inputSwitch_ = true;
   std::optional<Point> missedPress_;  // where a touch went down that nothing took
+  bool closeAtRest_ = false;          // the close button was touched while something played in the inner view
   int depth_ = 0, stepsLeft_ = 0;
   std::shared_ptr<char> delays_ = std::make_shared<char>();  // one reference for each pending delay
 };

@@ -41,6 +41,8 @@ class Views {
   void follow(const ViewSpec& target);
   void examine(int item);
   void closeItem();
+  // The close button's touch: back to where the inner view was opened, with its sound and the level's hook.
+  void close();
   void resetObject(const Clip* clip) const;
 
   void showOverViews();
@@ -53,7 +55,6 @@ class Views {
 
  private:
   void back();
-  void close();
 
   LevelClip& level_;
   Clip& layer_;

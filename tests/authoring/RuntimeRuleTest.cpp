@@ -66,17 +66,18 @@ TEST_F(RuntimeRule, ATwinActsInTheViewThatItNamesAsItDoesInItsOwn) {
   game.expect("paper_taken1");
 }
 
-// A free roll bears the price like any roll not yet bought, opens for nothing, and loses the price once it has been
-// rolled up again; the price comes back with the view, since nothing was bought.
-TEST_F(RuntimeRule, AFreeRollBearsItsPriceUntilItIsRolledUp) {
+// A free roll bears the price like any roll not yet bought, and loses it as its press opens it for nothing, so that
+// no price stands beside a hint that cost none; the price comes back with the view, since nothing was bought.
+TEST_F(RuntimeRule, AFreeRollLosesItsPriceAtThePressThatOpensIt) {
   Driver& game = play({{"    hidden: paper_taken1\n", "    hidden: paper_taken1\n    roll: {number: 2, note: 1}\n"}});
   const int coins = game.shell().coins();
   game.tap("zoom1");
   ASSERT_TRUE(game.visible("hint2.reduced"));
   game.tap("hint2.icon");
   EXPECT_EQ(game.find("hint2")->state(), 2);
-  EXPECT_TRUE(game.visible("hint2.reduced"));
+  EXPECT_FALSE(game.visible("hint2.reduced"));
   game.tap("hint2.icon");
+  EXPECT_EQ(game.find("hint2")->state(), 1);
   EXPECT_FALSE(game.visible("hint2.reduced"));
   EXPECT_EQ(game.shell().coins(), coins);
   game.runScript("tap downbtn\ntap zoom1");

@@ -174,5 +174,23 @@ TEST_F(DollCollector, TheBookLeavesTheLetterBehind) {
   EXPECT_EQ(game->level().items(), (std::vector{2, 18}));
 }
 
+// The four dolls share one inner view. While one of them is shown there, another pressed in the strip stays where it
+// is: it is not dragged, and letting go on the scene changes nothing.
+TEST_F(DollCollector, ADollPressedOverAnotherDollsViewStaysInTheStrip) {
+  continueAt(kHouse, {"main1", "doll_taken1 doll_taken2", {13, 14}});
+  game->examine(13);
+  ASSERT_EQ(game->view(), "iner7");
+  const Point slot = game->level().inventory.slotOf(14)->bounds().centre(), scene{300, 240};
+  game->press(slot);
+  game->move(scene);
+  EXPECT_FALSE(game->level().itemUse.dragging());
+  game->release(scene);
+  game->settle();
+  EXPECT_EQ(game->level().views.examined(), 13);
+  EXPECT_FALSE(game->visible("sayNote"));
+  EXPECT_EQ(game->level().items(), (std::vector{13, 14}));
+  EXPECT_TRUE(game->level().inventory.slotOf(14)->inputEnabled());
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -213,5 +213,22 @@ TEST_F(CardDoor, TheRosetteGoesOnceTheShellListsLevelOnesRewardAsClaimed) {
   EXPECT_FALSE(game->visible("rewardMark.mc"));
 }
 
+// The close button touched while the guitar plays its tune in its inner view is not lost: the view closes as soon
+// as the tune has played, and what it gave is kept.
+TEST_F(CardDoor, TheCloseButtonTouchedWhileTheGuitarPlaysClosesItOnceItHasPlayed) {
+  continueAt(kFlat, {"main1", kOrder + " guitar_taken1", {3, 5}});
+  game->examine(5);
+  ASSERT_EQ(game->view(), "iner2");
+  dragByHand("mcContainer.i1", "guitar");
+  game->wait(50);
+  ASSERT_FALSE(game->level().inputOn());
+  tapWithoutWaiting("closeBtn");
+  EXPECT_EQ(game->view(), "iner2");
+  game->settle();
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(record()["guitartuner_hit1"], true);
+  EXPECT_EQ(record()["Clue4_Saw"], true);
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -114,6 +114,11 @@ TEST_F(Study, AContinuedGuideFindsItsStep) {
       {{"main1", "tutorvar hammer puzzlesolved20..26", {1}}, 10},
       {{"main1", "tutorvar puzzlesolved20..28 " + kToTheBook, {2}}, 13},
       {{"main1", "tutorvar puzzlesolved20..28 clue1_saw " + kToTheBook, {2}}, 14},
+      // The crate open and the book still in it; the book read after a visit to the desk; the drawer open and the
+      // key still in it.
+      {{"main1", "tutorvar hammer hammer_hit puzzlesolved20..27"}, 11},
+      {{"main1", "tutorvar puzzlesolved20..29 clue1_saw " + kToTheBook, {2}}, 14},
+      {{"main1", "tutorvar puzzlesolved20..29 clue1_saw puzzlesolved1 " + kToTheBook}, 20},
       {{"main1", "tutorvar puzzlesolved20..29 puzzlesolved17 " + kToTheKey, {3}}, 17},
       {{"main1", "tutorvar puzzlesolved17..29 " + kToTheKey, {3}}, 18},
       {{"zoom1", "tutorvar"}, 2},
@@ -172,14 +177,6 @@ TEST_F(Study, OnlyTheStepsThatTheMomentsChooseAreShown) {
   continueAt(kStudy, {"zoom1", "tutorvar"});
   game->tap("downbtn");
   EXPECT_EQ(step(), 2);
-
-  // The desk seen before the book is read: closing the book does not send the player there again.
-  continueAt(kStudy, {"zoom3", "tutorvar puzzlesolved20..28 " + kToTheBook, {2}});
-  EXPECT_EQ(record()["puzzlesolved29"], true);
-  game->tap("downbtn");
-  game->examine(2);
-  game->tap("closeBtn");
-  EXPECT_EQ(step(), 13);
 
   // The hint in the room points at the crate from whatever step.
   continueAt(kStudy, {"main1", "tutorvar hammer", {1}});
@@ -255,21 +252,150 @@ TEST_F(Study, AGameLeftAsTheKeyTurnsOpensTheDoorAgainWhenContinued) {
   EXPECT_EQ(game->view(), "cong");
 }
 
-// A player who uses the hammer without pressing the bulb a second time has the steps before it behind them all the
-// same: the guide goes on from there and never asks again for what is done.
+// Whatever the order in which the player takes the steps, the guide goes on from where they have got to: it never
+// comes back to a step that is done, nor asks in a close-up for what only another view holds.
 TEST_F(Study, TheGuideNeverGoesBackToAStepThatIsDone) {
-  continueAt(kStudy, {"zoom2", "tutorvar hammer puzzlesolved20..25", {1}});
-  ASSERT_EQ(step(), 9);
-  const std::pair<const char*, int> walk[] = {
-      {"use 1 sanim", 11}, {"tap downbtn", 11},      {"tap zoom2", 11}, {"tap sanim.pt1", 12}, {"tap downbtn", 13},
-      {"examine 2", 13},   {"tap closeBtn", 14},     {"tap zoom3", 15}, {"tap n1", 15},        {"tap n1", 15},
-      {"tap n2", 15},      {"tap n3", 15},           {"tap n3", 15},    {"tap n3", 20},        {"tap drawer.pt1", 16},
-      {"tap downbtn", 17}, {"tap btnclickfun6", 18}, {"tap zoom4", 21},
+  struct Move {
+    std::string line;
+    int step;
+    std::string says = {};  // the start of the bubble's line, where it matters
   };
-  for (const auto& [line, expected] : walk) {
-    game->run(line);
-    EXPECT_EQ(step(), expected) << line;
+  const struct {
+    const char* order;
+    Position from;
+    std::vector<Move> moves;
+  } orders[] = {
+      {"the bulb pressed in the crate rather than in the room",
+       {"main1", "tutorvar hammer puzzlesolved20..23", {1}},
+       {{"tap zoom2", 9}, {"tap hint_btn", 10}, {"tap downbtn", 10, "Watch the hand"}, {"tap zoom2", 10}}},
+      {"the Next steps passed over on the way to the crate",
+       {"main1", "tutorvar hammer", {1}},
+       {{"tap zoom2", 9}, {"tap hint_btn", 10}, {"tap downbtn", 10}, {"tap zoom2", 10}}},
+      {"the crate entered after the room's bulb",
+       {"main1", "tutorvar hammer", {1}},
+       {{"tap btnnext", 5}, {"tap btnnext1", 6}, {"tap btnnext2", 7}, {"tap hint_btn", 8}, {"tap zoom2", 9}}},
+      {"the bulb pressed at the desk, which shows the crate in the room",
+       {"main1", "tutorvar hammer puzzlesolved20..23", {1}},
+       {{"tap zoom3", 7}, {"tap hint_btn", 8}, {"tap zoom2", 9}}},
+      {"the hammer used on the crate in the room, before any Next",
+       {"main1", "tutorvar hammer", {1}},
+       {{"drop 1 on the crate", 11}, {"tap downbtn", 11, "The boards are off!"}, {"tap zoom3", 11, "Step back"}}},
+      {"the desk seen before the book is read",
+       {"main1", "tutorvar puzzlesolved20..28 " + kToTheBook, {2}},
+       {{"tap zoom3", 15}, {"tap downbtn", 13}, {"examine 2", 14}, {"tap closeBtn", 14, "Now you know the code"}}},
+      {"the book read in the crate",
+       {"zoom2", "tutorvar hammer hammer_hit puzzlesolved20..27"},
+       {{"tap sanim.pt1", 12},
+        {"examine 2", 14},
+        {"tap closeBtn", 14, "Step back with the arrow below, then tap the desk."},
+        {"tap downbtn", 14, "Now you know the code"}}},
+      {"the other close-ups visited before the stool",
+       {"main1", "tutorvar"},
+       {{"tap zoom2", 1, "Step back with the arrow below, then tap the stool."},
+        {"tap downbtn", 1, "Tap the stool"},
+        {"tap zoom1", 2},
+        {"tap downbtn", 2, "There is a hammer"},
+        {"tap zoom4", 2, "Step back with the arrow below, then tap the stool."}}},
+      {"the door visited before the key",
+       {"main1", "tutorvar puzzlesolved20..28 " + kToTheBook, {2}},
+       {{"tap zoom4", 13, "A book!"}}},
+      {"the door visited with the drawer open",
+       {"zoom3", "tutorvar puzzlesolved20..29 clue1_saw puzzlesolved1 " + kToTheBook},
+       {{"tap downbtn", 20}, {"tap zoom4", 20, "Step back with the arrow below, then tap the desk."}}},
+      {"the whole escape after a hammer used without a second press of the bulb",
+       {"zoom2", "tutorvar hammer puzzlesolved20..25", {1}},
+       {{"use 1 sanim", 11},
+        {"tap downbtn", 11},
+        {"tap zoom2", 11},
+        {"tap sanim.pt1", 12},
+        {"tap downbtn", 13},
+        {"examine 2", 14},
+        {"tap closeBtn", 14},
+        {"tap zoom3", 15},
+        {"tap n1", 15},
+        {"tap n1", 15},
+        {"tap n2", 15},
+        {"tap n3", 15},
+        {"tap n3", 15},
+        {"tap n3", 20},
+        {"tap drawer.pt1", 16},
+        {"tap downbtn", 17},
+        {"tap btnclickfun6", 18},
+        {"tap zoom4", 21}}},
+  };
+  for (const auto& [order, from, moves] : orders) {
+    SCOPED_TRACE(order);
+    continueAt(kStudy, from);
+    for (const Move& move : moves) {
+      if (move.line == "drop 1 on the crate") {
+        const Point crate{577, 411}, slot = game->find("mcContainer.i1")->bounds().centre();
+        game->press(slot);
+        game->move(crate);
+        game->release(crate);
+        game->settle();
+      } else {
+        game->run(move.line);
+      }
+      EXPECT_EQ(step(), move.step) << move.line;
+      if (!move.says.empty()) {
+        EXPECT_THAT(game->text("bgtutor.speech"), testing::StartsWith(move.says)) << move.line;
+      }
+    }
   }
+}
+
+// The boards are off once the crate's opening has ended, not while it plays.
+TEST_F(Study, TheStepAfterAnOpeningWaitsForItsEnd) {
+  continueAt(kStudy, {"zoom2", "tutorvar hammer puzzlesolved20..26", {1}});
+  dragByHand("mcContainer.i1", "sanim");
+  game->wait(300);
+  ASSERT_TRUE(holds("hammer_hit and not sanim at a2"));
+  EXPECT_EQ(step(), 10);
+  game->settle();
+  EXPECT_EQ(step(), 11);
+}
+
+// The guide's own hand makes way for a hint's, so that two never point at once.
+TEST_F(Study, TheGuidesHandMakesWayForAHint) {
+  for (const Position& position : {Position{"main1", "tutorvar"}, Position{"zoom1", "tutorvar"},
+                                   Position{"main1", "tutorvar puzzlesolved20..28 " + kToTheBook, {2}},
+                                   Position{"main1", "tutorvar puzzlesolved20..29 clue1_saw " + kToTheBook, {2}}}) {
+    SCOPED_TRACE(position.view + ": " + position.flags);
+    continueAt(kStudy, position);
+    EXPECT_TRUE(game->visible("bgtutor.pointer"));
+    game->tap("hint_btn");
+    ASSERT_NE(hintShowing(), "none");
+    EXPECT_FALSE(game->visible("bgtutor.pointer"));
+  }
+}
+
+// A game left at any point of the guided script and continued finds the step that it was left at; only a press on
+// the key, which a game left does not keep, is asked for again.
+TEST_F(Study, AGameContinuedAtEveryStepOfTheGuideKeepsItsStep) {
+  start();
+  std::istringstream script(readScript(QUORREL_SOURCE_DIR "/levels/tutorial1002/guided.txt"));
+  int continued = 0;
+  for (std::string line; std::getline(script, line) && game->view() != "cong";) {
+    // What the script expects holds of the game played without a break, which its own test plays.
+    if (line.empty() || line.starts_with('#') || line.starts_with("expect")) continue;
+    game->run(line);
+    // Not halfway through a touch, nor in the book, which a game continues from the view it was opened in, nor while
+    // the wheels are being set, which start again as their view is entered.
+    if (line.starts_with("press") || line.starts_with("move") || line.starts_with("tap n") || !guided() ||
+        game->view() == "iner1") {
+      continue;
+    }
+    SCOPED_TRACE(line);
+    const int left = step();
+    const std::string view = game->view();
+    leaveAndContinue(kStudy);
+    ++continued;
+    EXPECT_EQ(game->view(), view);
+    EXPECT_TRUE(guided());
+    EXPECT_EQ(step(), left == 22 ? 21 : left);
+  }
+  EXPECT_EQ(game->view(), "cong");
+  EXPECT_GE(continued, 20) << "the guide's steps from the first to the key";
 }
 
 // A new player's first level: the first cell of the catalogue, which shows the study, and whose end leads on to the

@@ -27,7 +27,8 @@ constexpr std::pair<std::string_view, Hook> kHookNames[] = {{"title press", Hook
                                                             {"hand finished", Hook::HandFinished},
                                                             {"note closed", Hook::NoteClosed},
                                                             {"waiting", Hook::Waiting},
-                                                            {"no use", Hook::NoUse}};
+                                                            {"no use", Hook::NoUse},
+                                                            {"settled", Hook::Settled}};
 
 // Everything is declared before anything is read, so that the order of the document does not matter.
 class Reader {

@@ -186,6 +186,7 @@ enum class Hook {
   NoteClosed,
   Waiting,
   NoUse,
+  Settled,
   Count
 };
 

@@ -21,19 +21,19 @@ bool charges(LevelClip& level, const RollSpec& spec) {
   return spec.paid && !owned(level, spec) && level.document.guards.charge(level);
 }
 
-// A roll not yet bought bears its price, a free one too, until it has been read and rolled up again; a bought one
-// loses it as soon as it is paid for.
-void toggle(LevelClip& level, const RollSpec& spec, Clip& roll) {
+// A roll not yet bought bears its price, a free one too; the free one loses it at its first press, since nothing is
+// paid for it, and a bought one as soon as it is paid for.
+void toggle(Clip& roll, const RollSpec& spec, LevelClip& level) {
   roll.goTo(roll.state() == kClosed ? kOpen : kClosed);
-  if (roll.state() == kClosed || owned(level, spec)) roll["reduced"].hide();
+  roll["reduced"].hide();
   if (roll.state() == kOpen) showNote(level, roll["card"], spec.note);
 }
 
 void pressed(LevelClip& level, const RollSpec& spec, Clip& roll) {
-  if (!charges(level, spec)) return toggle(level, spec, roll);
+  if (!charges(level, spec)) return toggle(roll, spec, level);
   const LevelHost::Paid open = level.whenPaid([&level, &spec, roll = roll.shared_from_this()] {
     level.state.set(flagOf(spec), 1);
-    toggle(level, spec, *roll);
+    toggle(*roll, spec, level);
   });
   level.host().chargeRollUnasked() ? open(true) : level.host().deductHintPuzzleCoins(open);
 }
