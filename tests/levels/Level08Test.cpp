@@ -110,6 +110,25 @@ TEST_F(Parlour, OneSecondOfPlayInTheFirstRoomIsAGameToContinue) {
   EXPECT_EQ(game->state()["record"]["saved"], "saved");
 }
 
+// A lock's solved face is its answer, which its flag gives back: the record holds the level's own keys alone, and a
+// record from before, with the face written beside the flag, still opens the lock.
+TEST_F(Parlour, ASolvedLockLeavesOnlyItsFlagInTheRecord) {
+  continueAt(kParlour, {"zoom1", kSetsDone + " Clue1_Saw seen2"});
+  for (const char* wheel : {"N2", "N2", "N2", "N3", "N4", "N4", "N4", "N4"}) game->tap(std::string("mc1.") + wheel);
+  game->settle();
+  game->expect("num1_Corrected");
+  Json record = game->state()["record"];
+  for (const auto& [key, value] : record.items()) EXPECT_FALSE(key.starts_with("pieces:")) << key;
+
+  record["pieces:num1_Corrected"] = Json::array({1, 4, 2, 5});
+  continueFrom(kParlour, record);
+  game->expect("view zoom1");
+  for (int wheel = 1; wheel <= 4; ++wheel) {
+    const int face = std::array{1, 4, 2, 5}[wheel - 1];
+    EXPECT_TRUE(game->level().holds("mc1.N" + std::to_string(wheel) + " at " + std::to_string(face))) << wheel;
+  }
+}
+
 TEST_F(Parlour, AGameLeftAsTheDoorOpensOpensItAgainAndEnds) {
   continueAt(kParlour, {"main3", kSetsDone + " " + kMilestones + " button_hit1..4 buttonsolved puzzlesolved2"});
   game->settle();

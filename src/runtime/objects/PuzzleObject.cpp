@@ -87,7 +87,12 @@ void PuzzleObject::waited() {
 
 void PuzzleObject::finish(int answer) {
   metHere_ = true;
-  level_.state.recordSolvedPieces(flagOf(answer), puzzle_->pieces());
+  // The record keeps the face that the player left only where the answer would not draw it again, as a board of
+  // sums that many faces solve: a lock shows its answer by its flag alone.
+  const std::unique_ptr<Puzzle> drawn = spec_->layout.make();
+  drawn->aim(answer);
+  drawn->solve();
+  if (drawn->pieces() != puzzle_->pieces()) level_.state.recordSolvedPieces(flagOf(answer), puzzle_->pieces());
   level_.state.set(flagOf(answer), 1);
   marked_.assign(marked_.size(), false);
   show(false);
