@@ -118,6 +118,43 @@ TEST_F(Level20, TheOpenDeskDrawerInTheRoomIsEmptyOnceTheTinIsTaken) {
   }
 }
 
+// The parlour's book is taken from its shelf in the room with a rustle of pages before it goes to the strip, and
+// from its close-up as any other find.
+TEST_F(Level20, TheBookRustlesWhenTakenFromTheRoomsShelf) {
+  for (const auto& [view, heard] : std::vector<std::pair<std::string, Json>>{
+           {"main1", Json::array({"book", "itemcollect"})}, {"zoom4", Json::array({"itemcollect"})}}) {
+    SCOPED_TRACE(view);
+    continueAt(kLevel, {view, ""}, {{"effectsoundoff", true}});
+    game->state();
+    game->tap("book.pt1");
+    game->settle();
+    EXPECT_EQ(game->state()["sounds"], heard);
+    game->expect("book_taken1");
+  }
+}
+
+// The desk drawer takes touches while it opens: a second one says shut, but the drawer still opens to its end and
+// offers the tin, until a touch shuts it.
+TEST_F(Level20, TheDeskDrawerTouchedTwiceWhileOpeningStillOpensWithTheTin) {
+  continueAt(kLevel, {"zoom14", ""});
+  tapWithoutWaiting("drawer14");
+  game->wait(100);
+  tapWithoutWaiting("drawer14");
+  game->settle();
+  game->expect("drawer14 at a2 and not open13 and drawer14.pt1 shown");
+  game->tap("drawer14.pt1");
+  game->settle();
+  game->expect("tin_taken1");
+
+  continueAt(kLevel, {"zoom14", ""});
+  tapWithoutWaiting("drawer14");
+  game->wait(100);
+  tapWithoutWaiting("drawer14");
+  game->settle();
+  game->tap("drawer14");
+  game->expect("drawer14 at a1 and not open13");
+}
+
 // Items that look alike still belong to one place each, and the exit door waits for its bolt.
 TEST_F(Level20, EachItemWorksOnlyInItsOwnPlace) {
   struct Drop {
@@ -206,6 +243,37 @@ TEST_F(Level20, TheOpenHallDoorsTilesCanBeSetAgain) {
     EXPECT_EQ(game->view(), "main3");
     game->expect("door3 at a2 and puzzlesolved13");
   }
+}
+
+// The parlour door's tiles and the chest's, once solved, show their first order again at each visit, the lamps dark,
+// and take no presses; where the answer was just met, it stands until the view is left.
+TEST_F(Level20, ASolvedTileLockShowsItsStartAndTakesNoPresses) {
+  const std::string parlourStart =
+      "lock.t1 at 2 and lock.t2 at 3 and lock.t3 at 1 and lock.t4 at 5 and lock.t5 at 6 and lock.t6 at 4";
+  const std::string dark = "lock.l1 at 1 and lock.l2 at 1 and lock.l3 at 1 and lock.l4 at 1 and lock.l5 at 1";
+  continueAt(kLevel, {"main2", "clue3_saw"});
+  game->tap("zoom13");
+  for (const char* tile : {"lock.t1", "lock.t3", "lock.t3", "lock.t2", "lock.t4", "lock.t6", "lock.t6"}) {
+    game->tap(tile);
+  }
+  tapWithoutWaiting("lock.t5");
+  game->expect("puzzlesolved3 and lock.t1 at 1 and lock.t6 at 6 and lock.l6 at 2");
+  game->settle();
+  ASSERT_EQ(game->view(), "main2");
+  game->tap("zoom13");
+  ASSERT_EQ(game->view(), "zoom13");
+  game->expect(parlourStart + " and " + dark + " and lock.l6 at 1");
+  EXPECT_FALSE(game->visible("lock.waiting"));
+  game->tap("lock.t1");
+  game->tap("lock.t3");
+  game->expect(parlourStart);
+
+  continueAt(kLevel, {"zoom21", "puzzlesolved3 paper_taken2 clue5_saw puzzlesolved5"});
+  ASSERT_EQ(game->view(), "zoom21");
+  game->expect("lock21.t1 at 1 and lock21.t2 at 2 and lock21.t3 at 3 and lock21.t4 at 4 and lock21.t5 at 5");
+  game->tap("lock21.t1");
+  game->tap("lock21.t2");
+  game->expect("lock21.t1 at 1 and lock21.t2 at 2");
 }
 
 // A game left after a celebration and before the opening that follows it plays that opening when it continues, and

@@ -250,6 +250,20 @@ TEST_F(StalledShip, TheBridgeSailsOnlyWithAllFourRepairsAndKeepsTheGameUntilTheE
   game->settle();
   EXPECT_EQ(game->view(), "cong");
 
+  // The choke fitted last: its seat is seen taking it, then the bridge wakes, then the ship sails.
+  const std::string chokeLeft = kBeforeTheRepairs + " fuse_hit1..4 fusehitsolved wrench_hit2 num2_Corrected";
+  continueAt(kStalledShip, {"zoom19", chokeLeft, {10}});
+  dragByHand("mcContainer.i1", "chokesock");
+  game->wait(1000);
+  EXPECT_EQ(game->view(), "zoom19");
+  game->wait(1500);
+  EXPECT_EQ(game->view(), "main2");
+  EXPECT_TRUE(game->visible("awake"));
+  game->wait(2800);
+  EXPECT_EQ(game->view(), "zoom40");
+  game->settle();
+  EXPECT_EQ(game->view(), "cong");
+
   // A game left as the ship sails out still holds its record, and on Continue the ship sails again to the end.
   continueAt(kStalledShip, {"zoom40", repaired});
   game->settle();

@@ -51,7 +51,7 @@ void Prop::jumpPastStages() {
 }
 
 void Prop::refresh() {
-  if (spec_->closes && phase_ == Phase::Resting && !next() && !over(spec_->stages.back())) {
+  if (spec_->closes && phase_ == Phase::Resting && !next() && !over(spec_->stages.back()) && !heldOpen_) {
     reached_ = 0;
     clip().goTo(1);
   }
@@ -120,7 +120,15 @@ void Prop::touched(const TouchEvent& touch, const Clip& target) {
   const Clip* piece = child("mc");
   if (!next() && piece && !piece->bounds().contains(touch.position)) return;
   level_.hints.clear();
-  level_.state.set(stage.flag, !level_.state.get(stage.flag));
+  if (heldOpen_ && phase_ == Phase::Resting) {
+    // Its flag already says shut: this touch shuts it.
+    heldOpen_ = false;
+  } else {
+    // A touch while it opens turns its flag over, and the opening still plays on to its end, where it stands.
+    const bool set = !level_.state.get(stage.flag);
+    level_.state.set(stage.flag, set);
+    heldOpen_ = spec_->closes && phase_ == Phase::Playing && !set;
+  }
   level_.run(stage.touched);
 }
 

@@ -77,6 +77,8 @@ class Prop : public SceneObject {
   const std::shared_ptr<const PropSpec> spec_;
   std::size_t reached_ = 0;  // stages behind it
   Phase phase_ = Phase::Resting;
+  // A prop that shuts, touched again while it opened: its flag says shut, but it stands open until the next touch.
+  bool heldOpen_ = false;
   Clip* listening_ = nullptr;
 };
 

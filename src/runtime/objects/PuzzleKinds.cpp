@@ -85,6 +85,9 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
   const bool controlsArePieces = layout.controls.size() <= layout.pieces.size() &&
                                  std::equal(layout.controls.begin(), layout.controls.end(), layout.pieces.begin());
   if (marks && !controlsArePieces) field["marks"].fail("only a puzzle whose controls are its pieces keeps marks");
+  if (field["shows start"].boolOr(false) && field["again"].boolOr(false)) {
+    field["shows start"].fail("a puzzle that is set again shows its start already");
+  }
   Words click("sound numbtn", field);
   const Steps pressed = field["pressed"] || field["moved"] ? readSteps(field["pressed"], source.names)
                                                            : Steps{readStep(click, source.names)};
@@ -93,7 +96,7 @@ MakeObject makePuzzle(const ObjectSource& source, PuzzleLayout layout, std::stri
                  readSteps(field["moved"], source.names), readSteps(field["refused"], source.names),
                  readSteps(field["met"], source.names), std::move(display), field["glide"].numberOr(160, 1, 2000),
                  field["pause"].numberOr(0, 0, 2000), field["delay"].numberOr(0, 0, 2000), marks,
-                 field["again"].boolOr(false), field["lets go"].boolOr(true)});
+                 field["again"].boolOr(false), field["shows start"].boolOr(false), field["lets go"].boolOr(true)});
   return [spec](const Placing& placing) { return std::make_unique<PuzzleObject>(placing, spec); };
 }
 

@@ -53,7 +53,8 @@ void PuzzleObject::enter() {
 }
 
 void PuzzleObject::refresh() {
-  if (closed() && !puzzle_->solved()) {
+  // One that shows its start once solved keeps the start it was built with, and the answer only where it was met.
+  if (closed() && !puzzle_->solved() && !spec_->showsStart) {
     // Where there are several answers, it shows the last.
     const int last = std::max(0, static_cast<int>(std::ssize(spec_->answers)) - 1);
     puzzle_ = spec_->layout.make();

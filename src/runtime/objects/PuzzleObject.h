@@ -43,6 +43,8 @@ struct PuzzleSpec {
   bool marks;
   // Once solved, it still starts from its start at every visit and can be solved again, which runs `then` again.
   bool again;
+  // Once solved, it shows its start rather than its answer as its view is entered, and still takes no presses.
+  bool showsStart;
   bool letsGo;  // a press on the selected piece lets it go; otherwise it is ignored
 };
 
