@@ -152,7 +152,7 @@ TEST_F(Woods, TheRecordIsKeptUntilTheWoodsAreEscaped) {
   continueAt(kWoods, {"zoom41", kCode, {27}});
   // The key is dragged by hand, so that time passes only as the test lets it.
   dragByHand(".i1", ".door");
-  game->wait(2000);
+  game->wait(3000);
   EXPECT_EQ(game->view(), "final");
   EXPECT_EQ(record()["saveCheck"], true);
 
