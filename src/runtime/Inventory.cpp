@@ -185,6 +185,10 @@ void Inventory::remove(int item) {
   vanished_.erase(item);
   closeGap(gap);
   layOut();
+  // A strip scrolled down to the items it showed, once they are used up, glides back until the last item left is in
+  // sight, so that it never stands over empty slots alone while items are held above them.
+  const double heldEnd = static_cast<double>(items_.size()) * kPitch;
+  if (!items_.empty() && offset_ >= heldEnd) scrollTo(std::max(0.0, heldEnd - kWindowHeight));
 }
 
 // Each slot from the gap on takes over the picture of the one below it, so it starts where that one was shown and

@@ -70,18 +70,39 @@ TEST_F(DollCollector, ARecordContinuesWhereItWasLeftAndTheHintFollowsTheHouse) {
         });
 }
 
-TEST_F(DollCollector, TheFrontDoorFillsOnlyTheBarAndTheMeterStopsAtAHundred) {
+// The front door reads the meter full only with its key in hand; looked at before, bar and number agree with the game.
+TEST_F(DollCollector, TheFrontDoorReadsFullOnlyWithItsKeyAndTheMeterStopsAtAHundred) {
+  continueAt(kHouse, {"main3", "pen_taken scissor_taken i2_Hit"});
+  const std::string early = meter();
+  game->tap("zoom22");
+  EXPECT_EQ(game->text("Txt"), early);
+  EXPECT_EQ(std::to_string(bar()), early) << "the bar agrees with the number";
+
   continueAt(kHouse, {"main3", kAllButTheDoor, {17}});
   EXPECT_EQ(meter(), "96");
   EXPECT_EQ(bar(), 96);
   game->tap("zoom22");
   EXPECT_EQ(bar(), 100);
-  EXPECT_EQ(game->text("Txt"), "96") << "the number waits for the next room";
-  EXPECT_EQ(record()["pcount"], 96);
+  EXPECT_EQ(game->text("Txt"), "100");
+  EXPECT_EQ(record()["pcount"], 96) << "the record keeps the reckoned value";
 
   continueAt(kHouse, {"main3", kAllButTheDoor + " i17_Hit"});
   game->settle();
   EXPECT_EQ(game->view(), "cong") << "with the door open, the hall ends the level at once";
+}
+
+// The planter leads into its own close-up while the shovel still leans beside the table, and the shovel into its own.
+TEST_F(DollCollector, ThePlanterAndTheShovelEachLeadIntoTheirOwnCloseUp) {
+  continueAt(kHouse, {"main2", ""});
+  game->tap("zoom14");
+  EXPECT_EQ(game->view(), "zoom14");
+  game->tap("sanim");
+  EXPECT_EQ(game->text("sayNote"), "The earth is loose. It could be dug.");
+  game->tap("downbtn");
+  game->tap("zoom13");
+  EXPECT_EQ(game->view(), "zoom13");
+  game->tap("shovel.pt1");
+  game->expect("shovel_taken");
 }
 
 TEST_F(DollCollector, TheFrontDoorKeepsTheGameUntilTheEscapeIsShown) {

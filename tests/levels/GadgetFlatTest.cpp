@@ -135,6 +135,22 @@ TEST_F(GadgetFlat, TheDiamondBoxLeftAsItOpensOpensAgainWhenContinued) {
   game->expect("puzzlesolved2 and danim.pt1 shown");
 }
 
+// The power bank charges the mobile whether or not the flat mobile was touched first.
+TEST_F(GadgetFlat, ThePowerBankChargesTheMobileTouchedOrNot) {
+  for (const bool touched : {false, true}) {
+    continueAt(kFlat, {"main1", "mobile chargerpoint", {3, 5}});
+    game->examine(3);
+    if (touched) {
+      game->tap("manim");
+      game->settle();
+    }
+    game->use(5, "manim");
+    game->settle();
+    game->expect("charger_hit and puzzlesolved9 and manim at end1 and not held 5");
+    EXPECT_FALSE(game->visible("sayNote")) << (touched ? "touched" : "untouched");
+  }
+}
+
 TEST_F(GadgetFlat, ClosingTheChargedMobileGoesStraightOnToTheLaptop) {
   const Position charged{"main1", "mobile chargerpoint puzzlesolved9 charger_hit laptop", {3, 9}};
   continueAt(kFlat, charged);

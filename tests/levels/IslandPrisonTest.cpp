@@ -138,6 +138,21 @@ TEST_F(Island, ExaminedItemsLeaveOnceTheirContentsAreTaken) {
   EXPECT_EQ(game->level().items(), std::vector{26});
 }
 
+// The third ladybird, as it lands, says once where the three are seen together; one looked at alone already counts
+// as the box's clue seen, as its lock wants.
+TEST_F(Island, TheThirdLadybirdSaysWhereTheThreeAreSeenTogether) {
+  continueAt(kIsland, {"zoom7", "bug_taken1 bug_taken2 bug_Seen", {14, 15}});
+  game->tap("bug3.pt1");
+  game->settle();
+  const std::string together = "Tap a ladybird in the strip to see all three together.";
+  EXPECT_EQ(game->text("sayNote"), together);
+  game->examine(16);
+  game->tap("closeBtn");
+  game->tap("grass6.pt1");
+  game->settle();
+  EXPECT_FALSE(game->visible("sayNote") && game->text("sayNote") == together) << "said once";
+}
+
 TEST_F(Island, ThePostedLetterLeavesThePostBoxOpenWithItsScroll) {
   continueAt(kIsland, {"zoom10", "envelope_taken", {11}});
   game->use(11, "post");
@@ -182,8 +197,9 @@ TEST_F(Island, TheReleaseLeadsToTheBoatAndTheRecordIsKeptUntilTheEscape) {
   EXPECT_EQ(record(), Json::object());
 }
 
-// The prisoner out before the board is full: the jail says once that he is gone, not at each touch on his open cell.
-TEST_F(Island, TheFreedPrisonerIsSaidToBeGoneOnce) {
+// The prisoner out before the board is full: the jail says once that he waits by the boat, not at each touch on his
+// open cell, and the yard shows him there, saying what he waits for.
+TEST_F(Island, TheFreedPrisonerWaitsByTheBoat) {
   std::string flags = kAllButTheCell;
   flags.replace(flags.find("Bhit1..7 Bsolved"), 16, "Bhit1..6");
   continueAt(kIsland, {"zoom28", flags});
@@ -193,13 +209,17 @@ TEST_F(Island, TheFreedPrisonerIsSaidToBeGoneOnce) {
   turn("lock.N4", 5);
   game->settle();
   EXPECT_EQ(game->view(), "main3");
-  const std::string gone = "The prisoner is free. He is gone for good.";
-  EXPECT_EQ(game->text("sayNote"), gone);
+  const std::string freed = "The prisoner is free. He waits for you by the boat.";
+  EXPECT_EQ(game->text("sayNote"), freed);
   game->wait(5000);
   game->tap(Point{510, 300});  // the open cell, which leads into its close-up and straight back
   game->settle();
   EXPECT_EQ(game->view(), "main3");
-  EXPECT_FALSE(game->level().holds("sayNote shown") && game->text("sayNote") == gone);
+  EXPECT_FALSE(game->level().holds("sayNote shown") && game->text("sayNote") == freed);
+
+  game->tap("main1");
+  game->tap("freedboy");
+  EXPECT_EQ(game->text("sayNote"), "He waits by the boat, to sail with you once all is done.");
 }
 
 // The prisoner out first: the cell leads back to the jail, and the board's last piece to the boat.

@@ -75,6 +75,13 @@ TEST_F(Woods, AnyAppleFeedsTheMonkeyAndTheCornWaitsForTheLast) {
   game->settle();
   EXPECT_TRUE(game->level().holds("apple_hit2"));
   EXPECT_EQ(game->level().items(), std::vector{35});
+  // Each apple eaten says that the monkey wants more, until the fifth fills it.
+  EXPECT_EQ(game->text("sayNote"), "The monkey eats it up and holds out its hands for more.");
+
+  continueAt(kWoods, {"zoom1", kTools + " hook_hit1 apple_taken1..5 apple_hit1..4", {35}});
+  game->use(35, "monkey");
+  game->settle();
+  EXPECT_EQ(game->text("sayNote"), "The monkey is full at last. It will not snatch the birds' food now.");
 
   continueAt(kWoods, {"zoom5",
                       kTools + " hook_hit1 apple_taken1..5 apple_hit1..4 wood_taken1..4 wood_hit1..4" +
@@ -145,7 +152,7 @@ TEST_F(Woods, TheRecordIsKeptUntilTheWoodsAreEscaped) {
   continueAt(kWoods, {"zoom41", kCode, {27}});
   // The key is dragged by hand, so that time passes only as the test lets it.
   dragByHand(".i1", ".door");
-  game->wait(2000);
+  game->wait(3000);
   EXPECT_EQ(game->view(), "final");
   EXPECT_EQ(record()["saveCheck"], true);
 

@@ -211,6 +211,17 @@ TEST_F(SampleLevel, AnItemPickedUpWithTheStripScrolledToItsEndLandsInSight) {
   EXPECT_EQ(game->level().inventory.sideOf(*game->level().slotOf(1)), 0);
 }
 
+// The strip scrolled down past the items held: as one of them is used up, it glides back until the others are in sight.
+TEST_F(SampleLevel, TheStripGlidesBackOverTheItemsLeftAsOneIsUsedUp) {
+  continueAt(kSample, {"zoom2", "open1 paper_taken1 key_taken1", {1, 2}});
+  for (int press = 0; press < 20; ++press) game->tap("mcDownRight");
+  Inventory& strip = game->level().inventory;
+  ASSERT_NE(strip.sideOf(*game->level().slotOf(1)), 0);
+  strip.remove(2);
+  game->settle();
+  EXPECT_EQ(strip.sideOf(*game->level().slotOf(1)), 0);
+}
+
 TEST_F(SampleLevel, ARecordOfNonsenseStartsInTheFirstViewWithWhatIsSoundOfIt) {
   continueFrom(kSample, Json::parse(R"({"saved": "saved", "labelname": "cong", "timeCount": "long", "open1": [],
       "inven1": [true, true, 99, "i99"], "inven2": [true, true, 2, "i2"], "inven3": [true, true, 2, "i2"],
