@@ -93,5 +93,57 @@ TEST(PageWords, ARunOfTapsIsOneLineOnlyOverThingsOfOneName) {
                                                    "<li value=\"4\">Tap “Box” at the place marked 4.</li>"));
 }
 
+// A tap that takes two things names each within the marks of the page's language.
+TEST(PageWords, ATapThatTakesTwoThingsQuotesEachInTheMarksOfItsLanguage) {
+  ScratchFolder folder;
+  pack::Sources sources;
+  const pack::Translations catalogues(fs::path(QUORREL_SOURCE_DIR) / "po", sources);
+  Walk walk = twoRooms();
+  walk.items = {"", "paper", "key"};
+  walk.stops[1].gestures = {{.kind = Gesture::Kind::Tap, .at = {100, 100}, .took = {1, 2}}};
+  writePages(walk, catalogues, folder.path(), 1);
+  EXPECT_THAT(pageText(folder / "walkthrough.en.html"), HasSubstr("Take “paper”, “key”: tap the place marked 1."));
+  EXPECT_THAT(pageText(folder / "walkthrough.ru.html"), HasSubstr("«записка», «ключ»"));
+  EXPECT_THAT(pageText(folder / "walkthrough.fr.html"), HasSubstr("« papier », « clé »"));
+  EXPECT_THAT(pageText(folder / "walkthrough.ja.html"), HasSubstr("「紙」、「鍵」"));
+  EXPECT_THAT(pageText(folder / "walkthrough.ko.html"), HasSubstr("‘종이’, ‘열쇠’를 주우세요"));
+}
+
+// Korean writes a particle one way after a final consonant and another after a vowel; the phrases write both, and the
+// page keeps the one that the sound before takes, reading a figure as it is said and looking past quotes and links.
+TEST(PageWords, KoreanParticlesFollowTheSoundBeforeThem) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"‘문’을(를) 누르세요", "‘문’을 누르세요"},
+      {"‘상자’을(를) 누르세요", "‘상자’를 누르세요"},
+      {"‘타일’이(가) 보일 때까지", "‘타일’이 보일 때까지"},
+      {"‘열쇠’이(가) 보일 때까지", "‘열쇠’가 보일 때까지"},
+      {"빵집(으)로 가세요", "빵집으로 가세요"},
+      {"배(으)로 가세요", "배로 가세요"},
+      {"거실(으)로 가세요", "거실로 가세요"},  // after ㄹ, as after a vowel
+      {"1(으)로 표시된 곳", "1로 표시된 곳"},
+      {"3(으)로 표시된 곳", "3으로 표시된 곳"},
+      {"2(으)로 표시된 곳", "2로 표시된 곳"},
+      {"10(으)로 표시된 곳", "10으로 표시된 곳"},
+      {"그림 <a href=\"#picture-98\">98</a>을(를) 보세요", "그림 <a href=\"#picture-98\">98</a>을 보세요"},
+      {"그림 <a href=\"#picture-4\">4</a>을(를) 보세요", "그림 <a href=\"#picture-4\">4</a>를 보세요"},
+      {"OPEN을(를) 입력하세요", "OPEN을 입력하세요"},
+      {"CAKE을(를) 입력하세요", "CAKE를 입력하세요"},
+      {"을(를) 누르세요", "을(를) 누르세요"},  // nothing read before it
+  };
+  for (const auto& [phrase, written] : cases) EXPECT_EQ(withParticles(phrase), written) << phrase;
+
+  // And on a page: the door is 문, the tap's mark 1.
+  ScratchFolder folder;
+  pack::Sources sources;
+  const pack::Translations catalogues(fs::path(QUORREL_SOURCE_DIR) / "po", sources);
+  Walk walk = twoRooms();
+  walk.stops[1].gestures[1].noun = "Door";
+  writePages(walk, catalogues, folder.path(), 1);
+  const std::string korean = pageText(folder / "walkthrough.ko.html");
+  EXPECT_THAT(korean, HasSubstr("2로 표시된 곳의 ‘문’을 누르세요."));
+  EXPECT_THAT(korean, Not(HasSubstr("(으)"))) << korean;
+  EXPECT_THAT(korean, Not(HasSubstr("(를)")));
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -89,6 +89,81 @@ bool isRune(const std::string& name) {
   return numberAfter(name, "rune").has_value();
 }
 
+// The sound that ends what stands before `end` in a Korean sentence: a syllable's last consonant, a figure as it is
+// read (1 as 일, 10 as 십) or a Latin letter by its name, looking past closing quotes and a link's markup. None where
+// nothing that is read comes before.
+enum class Ending { Vowel, Rieul, Consonant };
+
+std::optional<Ending> endingBefore(std::string_view text, std::size_t end) {
+  while (end > 0) {
+    if (text[end - 1] == '>') {
+      const std::size_t open = text.rfind('<', end - 1);
+      if (open == text.npos) return std::nullopt;
+      end = open;
+    } else if (text.substr(0, end).ends_with("’") || text.substr(0, end).ends_with("”") ||
+               text.substr(0, end).ends_with("」")) {
+      end -= 3;
+    } else if (text[end - 1] == '\'') {
+      --end;
+    } else {
+      break;
+    }
+  }
+  if (end == 0) return std::nullopt;
+  const unsigned char last = text[end - 1];
+  if (last >= '0' && last <= '9') {
+    std::size_t zeros = 0;
+    while (zeros < end && text[end - 1 - zeros] == '0') ++zeros;
+    if (zeros > 0) return Ending::Consonant;  // 영, 십, 백, 천, 만
+    static constexpr Ending kDigits[] = {Ending::Consonant, Ending::Rieul, Ending::Vowel,     Ending::Consonant,
+                                         Ending::Vowel,     Ending::Vowel, Ending::Consonant, Ending::Rieul,
+                                         Ending::Rieul,     Ending::Vowel};
+    return kDigits[last - '0'];
+  }
+  if ((last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z')) {
+    const char letter = static_cast<char>(last | 0x20);
+    if (letter == 'l' || letter == 'r') return Ending::Rieul;
+    return letter == 'm' || letter == 'n' ? Ending::Consonant : Ending::Vowel;
+  }
+  // A Hangul syllable is three bytes, U+AC00 to U+D7A3, and its last consonant is its number modulo 28.
+  if (end < 3) return std::nullopt;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  if ((byte(end - 3) & 0xF0) != 0xE0) return std::nullopt;
+  const char32_t point = ((byte(end - 3) & 0x0F) << 12) | ((byte(end - 2) & 0x3F) << 6) | (byte(end - 1) & 0x3F);
+  if (point < 0xAC00 || point > 0xD7A3) return std::nullopt;
+  const int final = static_cast<int>(point - 0xAC00) % 28;
+  return final == 0 ? Ending::Vowel : final == 8 ? Ending::Rieul : Ending::Consonant;
+}
+
+}  // namespace
+
+std::string withParticles(std::string text) {
+  struct Particle {
+    std::string_view both, afterConsonant, afterVowel;
+    bool rieulAsVowel;  // 로 after ㄹ, as after a vowel
+  };
+  static constexpr Particle kParticles[] = {
+      {"을(를)", "을", "를", false}, {"이(가)", "이", "가", false},  {"은(는)", "은", "는", false},
+      {"과(와)", "과", "와", false}, {"(으)로", "으로", "로", true},
+  };
+  for (const Particle& particle : kParticles) {
+    for (std::size_t at = 0; (at = text.find(particle.both, at)) != text.npos;) {
+      const std::optional<Ending> ending = endingBefore(text, at);
+      if (!ending) {
+        at += particle.both.size();
+        continue;
+      }
+      const bool vowel = *ending == Ending::Vowel || (*ending == Ending::Rieul && particle.rieulAsVowel);
+      const std::string_view chosen = vowel ? particle.afterVowel : particle.afterConsonant;
+      text.replace(at, particle.both.size(), chosen);
+      at += chosen.size();
+    }
+  }
+  return text;
+}
+
+namespace {
+
 class PageWords {
  public:
   PageWords(const pack::Translations& catalogues, const Walk& walk, const Language& language)
@@ -113,7 +188,7 @@ class PageWords {
         text.replace(at, field.size(), arguments[i]);
       }
     }
-    return text;
+    return language_.locale == "ko" ? withParticles(std::move(text)) : text;
   }
 
   std::string translated(std::string_view text) const {
@@ -185,11 +260,14 @@ class PageWords {
 
   // Names, one after the other, as the language lists them.
   std::string list(const std::vector<std::string>& names) const {
-    const std::string_view locale = language_.locale;
-    const std::string comma = locale == "ja" || locale.starts_with("zh") ? "、" : locale == "ar" ? "، " : ", ";
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : comma) + name;
+    for (const std::string& name : names) text += (text.empty() ? "" : comma()) + name;
     return text;
+  }
+
+  std::string comma() const {
+    const std::string_view locale = language_.locale;
+    return locale == "ja" || locale.starts_with("zh") ? "、" : locale == "ar" ? "، " : ", ";
   }
 
   // Keys as typed: a word of letters as it is, figures one by one.
@@ -208,16 +286,36 @@ class PageWords {
     if (!gesture.noun.empty()) return translated(gesture.noun);
     return gesture.words.empty() ? "" : gesture.words.at(index_);
   }
-  std::string items(const std::vector<int>& numbers) const {
+  // Names one after the other, each within the marks that the phrase sets around its first field: "«a», «b»" where
+  // the phrase says "«{0}»".
+  std::string items(const std::vector<int>& numbers, const char* phrase) const {
+    static constexpr std::string_view kMarks[] = {"“", "”", "„", "«", "»", "‘", "’", "「", "」", "\""};
+    const std::string text = translated(phrase);
+    const std::size_t field = text.find("{0}");
+    std::size_t open = text.npos, close = text.npos, closeSize = 0;
+    for (const std::string_view mark : kMarks) {
+      if (field == text.npos) break;
+      if (const std::size_t at = text.rfind(mark, field); at != text.npos && (open == text.npos || at > open)) {
+        open = at;
+      }
+      if (const std::size_t at = text.find(mark, field); at != text.npos && at < close) {
+        close = at;
+        closeSize = mark.size();
+      }
+    }
+    const std::string between =
+        open == text.npos || close == text.npos
+            ? comma()
+            : text.substr(field + 3, close + closeSize - field - 3) + comma() + text.substr(open, field - open);
     std::string names;
-    for (const int number : numbers) names += (names.empty() ? "" : "”, “") + item(number);
+    for (const int number : numbers) names += (names.empty() ? "" : between) + item(number);
     return names;
   }
 
   std::string line(const Gesture& gesture, const std::string& mark) const {
     switch (gesture.kind) {
       case Gesture::Kind::Tap:
-        if (!gesture.took.empty()) return (*this)(kTake, {items(gesture.took), mark});
+        if (!gesture.took.empty()) return (*this)(kTake, {items(gesture.took, kTake), mark});
         if (gesture.times > 1 && !noun(gesture).empty())
           return (*this)(kTapsNamed, {mark, noun(gesture), std::to_string(gesture.times)});
         if (gesture.times > 1) return (*this)(kTaps, {mark, std::to_string(gesture.times)});

@@ -15,6 +15,10 @@ namespace quorrel {
 // What the pages say besides the names of items, in English; the catalogues in po/ translate each.
 std::vector<std::string> pagePhrases();
 
+// A Korean sentence with each particle that its phrase writes both ways, as "을(를)" or "(으)로", set in the one way
+// that the sound before it takes: "‘문’을", "‘의자’를", "1로", "3으로". One after nothing that is read stays as it is.
+std::string withParticles(std::string text);
+
 // Throws std::runtime_error naming a catalogue that lacks one of them.
 void requirePhrases(const pack::Translations& catalogues);
 
