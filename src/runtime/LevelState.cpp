@@ -68,7 +68,7 @@ void LevelState::resets() {
   record_ = std::make_shared<Json>(Json::object());
   std::erase_if(values_, [&](const auto& value) { return document_.flags.at(value.first) != FlagKind::Kept; });
   currentlabel_ = document_.first;
-  timeCount_ = 0;
+  timeCount_ = hintnum_ = 0;
 }
 
 void LevelState::clearUnsaved() {
@@ -94,6 +94,7 @@ void LevelState::bind(LevelSaveRecord record) {
       values_[flag] = numberIn(member(*record_, flag), -kLargestCount, kLargestCount);
   }
   timeCount_ = numberIn(member(*record_, "timeCount"), 0, kLongestPlay);
+  hintnum_ = numberIn(member(*record_, "hintnum"), 0, kLargestCount);
   const Json& label = member(*record_, "labelname");
   for (const auto& [name, view] : document_.views) {
     if (view.records && label == view.label) currentlabel_ = name;

@@ -37,6 +37,10 @@ class LevelState {
   void recordView(const ViewSpec& view);
   void markSaved();
 
+  // The roll pressed last, whose purchase opens it. Read from a record, and never written to one.
+  int hintnum() const { return hintnum_; }
+  void setHintnum(int roll) { hintnum_ = roll; }
+
   int timeCount() const { return timeCount_; }
   void countSecond();
   void recordProgress(int value);
@@ -64,6 +68,7 @@ class LevelState {
   ByName<int> values_;
   std::string currentlabel_;
   int timeCount_ = 0;
+  int hintnum_ = 0;
   unsigned revision_ = 0;
   std::map<const void*, bool> seen_;
 };

@@ -168,5 +168,19 @@ TEST_F(OldHouse, ARollBoughtAtTheChestIsOpenAtThePanel) {
   EXPECT_EQ(coins(), 50) << "nothing more is taken";
 }
 
+// A purchase opens the roll pressed last. An older game's record carries that roll's number, which stands until a
+// roll is pressed.
+TEST_F(OldHouse, APurchaseOpensTheRollPressedLast) {
+  Json record = recordOf({"zoom4", kToTheRope + " rope puzzlesolved2 puzzlesolved11"});
+  record["hintnum"] = 7;
+  continueFrom(kOldHouse, record);
+  EXPECT_EQ(game->level().state.hintnum(), 7);
+  game->tap("hint21.icon");
+  EXPECT_EQ(game->level().state.hintnum(), 21);
+  game->tap("mcHintPuzzle.btnConfirm");
+  EXPECT_EQ(game->find("hint21")->state(), 2);
+  EXPECT_TRUE(game->level().holds("roll21"));
+}
+
 }  // namespace
 }  // namespace quorrel

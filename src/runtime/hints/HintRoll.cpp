@@ -29,12 +29,24 @@ void toggle(Clip& roll, const RollSpec& spec, LevelClip& level) {
   if (roll.state() == kOpen) showNote(level, roll["card"], spec.note);
 }
 
-void pressed(LevelClip& level, const RollSpec& spec, Clip& roll) {
-  if (!charges(level, spec)) return toggle(roll, spec, level);
-  const LevelHost::Paid open = level.whenPaid([&level, &spec, roll = roll.shared_from_this()] {
+// Once paid for, the roll pressed last is bought and opens, if its view still shows it.
+void bought(LevelClip& level, const ClipPtr& pressed) {
+  const ViewSpec* view = level.views.current();
+  if (!view) return;
+  const std::string name = "hint" + std::to_string(level.state.hintnum());
+  for (const RollSpec& spec : view->rolls) {
+    if (spec.number != level.state.hintnum()) continue;
     level.state.set(flagOf(spec), 1);
-    toggle(*roll, spec, level);
-  });
+    Clip* roll = pressed->name() == name ? pressed.get() : level.find(name);
+    if (roll && roll->state() == kClosed) toggle(*roll, spec, level);
+    return;
+  }
+}
+
+void pressed(LevelClip& level, const RollSpec& spec, Clip& roll) {
+  level.state.setHintnum(spec.number);
+  if (!charges(level, spec)) return toggle(roll, spec, level);
+  const LevelHost::Paid open = level.whenPaid([&level, roll = roll.shared_from_this()] { bought(level, roll); });
   level.host().chargeRollUnasked() ? open(true) : level.host().deductHintPuzzleCoins(open);
 }
 
