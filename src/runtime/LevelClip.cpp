@@ -32,7 +32,8 @@ LevelClip::LevelClip(Stage& onStage, Clip& parent, LvxFilePtr levelFile, int lev
       clock(*this),
       meter(*this),
       controls(*this),
-      title(*this) {
+      title(*this),
+      clues(*this) {
   interface.hide();
   listenForMissedTaps(parent);
 }
@@ -178,12 +179,18 @@ void LevelClip::settle() {
     }
     views.refresh();
     handOverMade();
+    // A clue that the view at rest shows to be read counts as seen, wherever that is.
+    if (atRest()) clues.look();
     if (state.revision() == revision) break;
   }
   inventory.refreshPictures();
   const bool on = !started() || (inputSwitch_ && !views.busy() && !inventory.busy() && !hints.busy());
   if (!on) itemUse.cancel();
   clip.setInputEnabled(on);
+}
+
+bool LevelClip::atRest() const {
+  return playing() && inputSwitch_ && !views.busy() && !inventory.busy() && !hints.busy();
 }
 
 // An inner view already shows its item large, so an item that it comes to offer, such as what two items make

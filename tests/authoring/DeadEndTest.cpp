@@ -66,6 +66,20 @@ INSTANTIATE_TEST_SUITE_P(Sample, DeadEndInTheSample, testing::ValuesIn(kPlanted)
 
 class DeadEndChecks : public testing::Test, public SampleCopy {};
 
+// A room that draws a clue as a speck does not keep it within reach once its close-up goes, however large the way into
+// the close-up on it is: what counts is the box of its symbols through the view's camera. Drawn large enough there,
+// it does.
+TEST_F(DeadEndChecks, CountARoomThatShowsTheClueOnlyWhereItsSymbolsAreLargeEnough) {
+  constexpr auto kLevel = "tests/authoring/speck.yaml";
+  for (const char* scale : {"0.1", "0.02"}) {
+    expectRefused({{"scale: 0.1", std::string("scale: ") + scale}},
+                  "while it draws the clue to zoom2.lock, which may be unread or forgotten", "hidden: clue1_saw",
+                  kLevel);
+  }
+  change({{"scale: 0.1", "scale: 0.6"}}, kLevel);
+  EXPECT_NO_THROW(pack());
+}
+
 // Each of the rules above in the form that leaves no one stuck.
 TEST_F(DeadEndChecks, PassTheSoundFormsOfTheSameRules) {
   change(

@@ -8,6 +8,7 @@
 #include "pack/Kit.h"
 #include "pack/LocalIds.h"
 #include "pack/SvgGeometry.h"
+#include "runtime/document/Clues.h"
 
 namespace quorrel::pack {
 
@@ -52,6 +53,13 @@ bool extractBehaviour(Values& values, Behaviour& behaviour) {
 // `data-clue`, which no clip keeps: the group stands for the clue that its part is placed as.
 bool marksClue(Values& values) {
   const std::optional<Value> mark = extract(values, "data-clue");
+  return mark && (mark->text().empty() || mark->truth());
+}
+
+// `data-symbols`: the part draws the symbols of the clue that the part around it is placed as, in its box, which is
+// measured to tell whether a view shows the clue large enough to read.
+bool marksSymbols(Values& values) {
+  const std::optional<Value> mark = extract(values, "data-symbols");
   return mark && (mark->text().empty() || mark->truth());
 }
 
@@ -263,6 +271,13 @@ class Expansion {
     node.place = place;
     node.isPart = false;  // to a scene it is a piece of the outer part
     node.showsClue = marksClue(values);
+    // Marked by a box of its own that draws nothing, so that the clue's pictures are baked as they would be anyway.
+    if (marksSymbols(values)) {
+      Node marker{.place = place};
+      marker.behaviour.tag = kSymbolsTag;
+      marker.behaviour.area = node.frame();
+      node.children.push_back(std::move(marker));
+    }
     extractBehaviour(values, node.behaviour);
     node.transform = placement(positionIn(values), values, node);
     if (const auto outer = extract(values, "transform"))
