@@ -124,6 +124,9 @@ const PlantedInALevel kPlantedInLevels[] = {
      "it draws the clue to zoom3.lock1, which may be unread"},
     {"Tutorial1002BookSpentOnceRead", "Tut_1002.lvx", "/items/2/spent", "clue1_saw",
      "item 2 can be spent while its inner view iner1 draws the clue to zoom3.lock1"},
+    // The figures that the weighed coins bring out on the scale's pan, which no other view shows.
+    {"Level08ScaleHiddenOnceItsFiguresHaveShown", "Game8.lvx", "/views/zoom6/hidden", "Clue2_Saw",
+     "it draws the clue to zoom7.mc7, which may be unread"},
     {"Level02CloseUpHiddenByOrWhereAndWasMeant", "Game2.lvx", "/views/zoom2/hidden", "greensymbol1 or scissor",
      "is still to be taken in it"},
     {"Level24CloseUpHiddenByOrWhereAndWasMeant", "Game24.lvx", "/views/zoom4/hidden", "grass_taken1 or bug_taken2",
