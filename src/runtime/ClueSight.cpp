@@ -102,7 +102,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ClueSight::inSight
                            [&](const std::string& flag) { return !pendingOnly || level_.state.get(flag) == 0; });
       if (!pending.empty()) {
         if (!std::exchange(collected, true)) collectDrawn(*scene.clip, scene.clip->toStage(), kStageRect);
-        if (readableAt(clip, clue->second.symbols) && !covered(clip))
+        if (readableAt(clip, clue->second.symbols, kSight, false) && !covered(clip))
           found.emplace_back(clue->first, std::move(pending));
       }
     }
@@ -110,19 +110,43 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ClueSight::inSight
     for (const ClipPtr& child : clip.children()) visit(*child, owner);
   };
   visit(*scene.clip, family->name);
+  // An item's picture shows the part of a clue that its inner view draws, on offer in the view or held in the strip,
+  // where it draws the symbols in a box of their own: a plain paper in the strip shows nothing of its writing.
+  const auto itemShows = [&](int item, const Clip& picture, bool inView) {
+    for (const auto& [lock, clue] : level_.document.clues) {
+      const auto view = clue.items.find(item);
+      if (view == clue.items.end()) continue;
+      std::vector<std::string> pending;
+      std::ranges::copy_if(clue.seen.at(view->second), std::back_inserter(pending),
+                           [&](const std::string& flag) { return !pendingOnly || level_.state.get(flag) == 0; });
+      if (pending.empty()) continue;
+      if (inView && !std::exchange(collected, true)) collectDrawn(*scene.clip, scene.clip->toStage(), kStageRect);
+      if (readableAt(picture, clue.symbols, inView ? kSight : kStageRect, true) && (!inView || !covered(picture)))
+        found.emplace_back(lock, std::move(pending));
+    }
+  };
+  for (const auto& object : scene.objects.objects()) {
+    for (const auto& [item, picture] : object->offeredItems()) {
+      if (picture->shown()) itemShows(item, *picture, true);
+    }
+  }
+  for (const int item : level_.items()) {
+    if (const Clip* slot = level_.slotOf(item); slot && slot->shown()) itemShows(item, *slot, false);
+  }
   drawn_.clear();
   return found;
 }
 
-// Whole in sight, and its symbols large enough to read there.
-bool ClueSight::readableAt(const Clip& clue, std::size_t symbols) {
+// Whole in sight, and its symbols large enough to read there; `marked`: only where it marks the box of its symbols.
+bool ClueSight::readableAt(const Clip& clue, std::size_t symbols, const Rect& sight, bool marking) {
   Rect all, marked;
   drawnBoxes(clue, all, marked);
-  const Rect seen = unmasked(clue, all.intersected(kSight));
+  if (marking && marked.empty()) return false;
+  const Rect seen = unmasked(clue, all.intersected(sight));
   if (seen.empty() || area(seen) < (1 - kMostHidden) * area(all)) return false;
   LockClue measure;
   measure.symbols = symbols;
-  return measure.readable(marked.empty() ? seen : unmasked(clue, marked.intersected(kSight)));
+  return measure.readable(marked.empty() ? seen : unmasked(clue, marked.intersected(sight)));
 }
 
 // Whether more than a tenth of what it draws lies under something else: what is drawn above it, or what an object lays

@@ -1,5 +1,7 @@
 // A lock's clue counts as seen as soon as a view at rest shows it whole, with nothing over it, and large enough to
 // read: the flags that the lock waits on for it are set then, wherever that is, as they are where the level sets them.
+// So does the picture of an item whose inner view draws it, on offer in the view or held in the strip, where the
+// picture draws the clue's symbols in a box of their own.
 #pragma once
 
 #include <string>
@@ -29,7 +31,7 @@ class ClueSight {
 
   // The clues in sight, with the flags that each counts as, of those not yet set (or all of them).
   std::vector<std::pair<std::string, std::vector<std::string>>> inSight(bool pendingOnly);
-  bool readableAt(const Clip& clue, std::size_t symbols);
+  bool readableAt(const Clip& clue, std::size_t symbols, const Rect& sight, bool marking);
   bool covered(const Clip& clue);
   void collectDrawn(const Clip& clip, const Transform& toStage, Rect sight);
 

@@ -236,5 +236,22 @@ TEST_F(RuntimeRule, AClueCountsAsSeenOnceAViewAtRestShowsItToBeRead) {
   }
 }
 
+// The picture of an item whose inner view draws a clue shows that clue too, on offer or held in the strip, where it
+// draws the symbols: a paper drawn with them counts as read as soon as the box shows it, and the sample's plain paper
+// only once it is looked at.
+TEST_F(RuntimeRule, AnItemsPictureShowsTheClueThatItsInnerViewDraws) {
+  for (const bool drawn : {true, false}) {
+    Driver& game = play(
+        drawn ? Edits{{"part: items/paper, view: iner1", "part: clues/paper, symbols: [moon, star, leaf], view: iner1"}}
+              : Edits{});
+    game.runScript("tap zoom1\ntap box");
+    EXPECT_EQ(game.level().holds("clue1_saw"), drawn) << "on offer";
+    game.runScript("tap box.pt1\ntap downbtn");
+    EXPECT_EQ(game.level().holds("clue1_saw"), drawn) << "in the strip";
+    game.examine(1);
+    EXPECT_TRUE(game.level().holds("clue1_saw"));
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

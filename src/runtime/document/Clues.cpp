@@ -127,6 +127,13 @@ std::map<std::string, LockClue> lockClues(const LvxFile& file, const Json& level
       if (flags.empty() && agree && agreed && sceneOf(level, owner) == owner) flags = *agreed;
       if (!flags.empty()) clue.seen[owner] = flags;
     }
+    if (!level.contains("items") || !level["items"].is_object()) continue;
+    for (const auto& [number, item] : level["items"].items()) {
+      if (!item.is_object() || !item.contains("view") || !item["view"].is_string()) continue;
+      const std::string view = item["view"].get<std::string>();
+      const int parsed = std::atoi(number.c_str());
+      if (parsed > 0 && clue.seen.contains(view)) clue.items[parsed] = view;
+    }
   }
   return clues;
 }

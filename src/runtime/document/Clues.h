@@ -42,6 +42,9 @@ struct LockClue {
   // close-up, or a view of the scene which draws the part, sets by its own steps, as on entry or once a cloth is cut
   // away.
   std::map<std::string, std::set<std::string>> seen;
+  // The items whose inner views draw a part of it, by the view: a picture of the item, on offer in a view or held in
+  // the strip, shows that part too, where it draws its symbols in a box of their own.
+  std::map<int, std::string> items;
 
   // Each symbol's share of the box of the stage in which its symbols are drawn.
   double share(const Rect& box) const { return box.empty() ? 0 : box.w * box.h / static_cast<double>(symbols); }
