@@ -56,8 +56,8 @@ bool marksClue(Values& values) {
   return mark && (mark->text().empty() || mark->truth());
 }
 
-// `data-symbols`: the part draws the symbols of the clue that the part around it is placed as, in its box, which is
-// measured to tell whether a view shows the clue large enough to read.
+// `data-symbols`: the part or group draws the symbols of the clue that the part around it is placed as, in its box,
+// which is measured to tell whether a view shows the clue large enough to read.
 bool marksSymbols(Values& values) {
   const std::optional<Value> mark = extract(values, "data-symbols");
   return mark && (mark->text().empty() || mark->truth());
@@ -184,6 +184,7 @@ class Expansion {
 
     Node node{.place = source_.placeOf(element)};
     const bool showsClue = marksClue(values);
+    const bool symbols = marksSymbols(values);
     const bool behaves = extractBehaviour(values, node.behaviour) || showsClue;
     const bool isShape = tag != "g" && tag != "slot" && tag != "label" && tag != "use";
     const Pen outerPen = pen_;
@@ -201,7 +202,16 @@ class Expansion {
     }
     pen_ = outerPen;
     node.showsClue = showsClue;
+    if (symbols) markSymbols(node);
     return node;
+  }
+
+  // Marked by a box of its own that draws nothing, so that the clue's pictures are baked as they would be anyway.
+  static void markSymbols(Node& node) {
+    Node marker{.place = node.place};
+    marker.behaviour.tag = kSymbolsTag;
+    marker.behaviour.area = node.frame();
+    node.children.push_back(std::move(marker));
   }
 
   void fillGroup(Element element, Values& values, const Scope& scope, Node& node) {
@@ -271,13 +281,7 @@ class Expansion {
     node.place = place;
     node.isPart = false;  // to a scene it is a piece of the outer part
     node.showsClue = marksClue(values);
-    // Marked by a box of its own that draws nothing, so that the clue's pictures are baked as they would be anyway.
-    if (marksSymbols(values)) {
-      Node marker{.place = place};
-      marker.behaviour.tag = kSymbolsTag;
-      marker.behaviour.area = node.frame();
-      node.children.push_back(std::move(marker));
-    }
+    if (marksSymbols(values)) markSymbols(node);
     extractBehaviour(values, node.behaviour);
     node.transform = placement(positionIn(values), values, node);
     if (const auto outer = extract(values, "transform"))
