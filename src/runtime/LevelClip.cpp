@@ -32,7 +32,8 @@ LevelClip::LevelClip(Stage& onStage, Clip& parent, LvxFilePtr levelFile, int lev
       clock(*this),
       meter(*this),
       controls(*this),
-      title(*this) {
+      title(*this),
+      clues(*this) {
   interface.hide();
   listenForMissedTaps(parent);
 }
@@ -187,6 +188,8 @@ void LevelClip::settle() {
     if (playing()) run(Hook::Settled);
     views.refresh();
     handOverMade();
+    // A clue that the view at rest shows to be read counts as seen, wherever that is.
+    if (atRest()) clues.look();
     if (state.revision() == revision) break;
   }
   inventory.refreshPictures();
@@ -196,6 +199,10 @@ void LevelClip::settle() {
   if (on && std::exchange(closeAtRest_, false) && views.examined()) {
     stage.after(1, play_, event([this] { views.close(); }));
   }
+}
+
+bool LevelClip::atRest() const {
+  return playing() && inputSwitch_ && !views.busy() && !inventory.busy() && !hints.busy();
 }
 
 // An inner view already shows its item large, so an item that it comes to offer, such as what two items make

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/Stage.h"
+#include "runtime/ClueSight.h"
 #include "runtime/Controls.h"
 #include "runtime/Inventory.h"
 #include "runtime/ItemUse.h"
@@ -104,12 +105,15 @@ class LevelClip {
   ProgressMeter meter;
   Controls controls;
   TitleViews title;
+  ClueSight clues;
 
  private:
   enum class Phase { Outside, Playing, Ending };
 
   void startgame();
   void settle();
+  // Playing, and nothing plays or keeps input off.
+  bool atRest() const;
   void listenForMissedTaps(Clip& holder);
   void handOverMade();
   Clip* shellElement(std::string_view path) const;

@@ -78,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P(Sample, DeadEndInTheSample, testing::ValuesIn(kPlanted)
 
 class DeadEndChecks : public testing::Test, public SampleCopy {};
 
+// A room that draws a clue as a speck does not keep it within reach once its close-up goes, however large the way into
+// the close-up on it is: what counts is the box of its symbols through the view's camera. Drawn large enough there,
+// it does.
+TEST_F(DeadEndChecks, CountARoomThatShowsTheClueOnlyWhereItsSymbolsAreLargeEnough) {
+  constexpr auto kLevel = "tests/authoring/speck.yaml";
+  for (const char* scale : {"0.1", "0.02"}) {
+    expectRefused({{"scale: 0.1", std::string("scale: ") + scale}},
+                  "while it draws the clue to zoom2.lock, which may be unread or forgotten", "hidden: clue1_saw",
+                  kLevel);
+  }
+  change({{"scale: 0.1", "scale: 0.6"}}, kLevel);
+  EXPECT_NO_THROW(pack());
+}
+
 // Each of the rules above in the form that leaves no one stuck.
 TEST_F(DeadEndChecks, PassTheSoundFormsOfTheSameRules) {
   change(
@@ -132,6 +146,9 @@ const PlantedInALevel kPlantedInLevels[] = {
      "it draws the clue to zoom3.lock1, which may be unread"},
     {"Tutorial1002BookSpentOnceRead", "Tut_1002.lvx", "/items/2/spent", "clue1_saw",
      "item 2 can be spent while its inner view iner1 draws the clue to zoom3.lock1"},
+    // The figures that the weighed coins bring out on the scale's pan, which no other view shows.
+    {"Level08ScaleHiddenOnceItsFiguresHaveShown", "Game8.lvx", "/views/zoom6/hidden", "Clue2_Saw",
+     "it draws the clue to zoom7.mc7, which may be unread"},
     {"Level02CloseUpHiddenByOrWhereAndWasMeant", "Game2.lvx", "/views/zoom2/hidden", "greensymbol1 or scissor",
      "is still to be taken in it"},
     {"Level24CloseUpHiddenByOrWhereAndWasMeant", "Game24.lvx", "/views/zoom4/hidden", "grass_taken1 or bug_taken2",

@@ -208,5 +208,51 @@ TEST_F(RuntimeRule, ABoardThatKeepsMarksMarksWhatIsPressedWhileAMoveWaits) {
   }
 }
 
+// A lock's clue counts as seen as soon as a view at rest shows it whole and large enough to read, wherever that is: a
+// plaque in the room sets the flag that the paper's inner view sets, and the lock takes its wheels before the paper is
+// ever looked at. Drawn too small to read, or behind the dresser, it counts for nothing, and the lock still waits.
+TEST_F(RuntimeRule, AClueCountsAsSeenOnceAViewAtRestShowsItToBeRead) {
+  struct Case {
+    const char* what;
+    std::string plaque;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"read in the room", "{part: clues/plaque, clue: zoom2.lock, at: [130, 130], w: 150, h: 60}", true},
+      {"too small to read", "{part: clues/plaque, clue: zoom2.lock, at: [130, 130], w: 150, h: 60, scale: 0.2}", false},
+      {"behind the dresser", "{part: clues/plaque, clue: zoom2.lock, at: [350, 330], w: 100, h: 40}", false},
+  };
+  for (const Case& each : cases) {
+    Driver& game = play({{"      - {part: furniture/table, at: [130, 390]}\n",
+                          "      - {part: furniture/table, at: [130, 390]}\n      - " + each.plaque + "\n"}});
+    EXPECT_EQ(game.level().holds("clue1_saw"), each.seen) << each.what;
+    game.tap("zoom2");
+    EXPECT_EQ(game.level().holds("clue1_saw"), each.seen) << each.what << ", in the lock's close-up";
+    game.tap("N1");
+    if (!each.seen) {
+      EXPECT_EQ(game.text("sayNote.txt"), "Not yet. Something else must come first.") << each.what;
+    }
+    for (const char* wheel : {"N3", "N3"}) game.tap(wheel);
+    EXPECT_EQ(game.level().holds("puzzlesolved1"), each.seen) << each.what;
+  }
+}
+
+// The picture of an item whose inner view draws a clue shows that clue too, on offer or held in the strip, where it
+// draws the symbols: a paper drawn with them counts as read as soon as the box shows it, and the sample's plain paper
+// only once it is looked at.
+TEST_F(RuntimeRule, AnItemsPictureShowsTheClueThatItsInnerViewDraws) {
+  for (const bool drawn : {true, false}) {
+    Driver& game = play(
+        drawn ? Edits{{"part: items/paper, view: iner1", "part: clues/paper, symbols: [moon, star, leaf], view: iner1"}}
+              : Edits{});
+    game.runScript("tap zoom1\ntap box");
+    EXPECT_EQ(game.level().holds("clue1_saw"), drawn) << "on offer";
+    game.runScript("tap box.pt1\ntap downbtn");
+    EXPECT_EQ(game.level().holds("clue1_saw"), drawn) << "in the strip";
+    game.examine(1);
+    EXPECT_TRUE(game.level().holds("clue1_saw"));
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

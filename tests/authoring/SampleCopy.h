@@ -27,9 +27,10 @@ class SampleCopy {
     return {std::istreambuf_iterator<char>(stream), {}};
   }
 
-  // Each edit puts its second text in place of the first. Throws PackError.
-  void change(const Edits& edits) {
-    document = read(kSource / "tests/fixtures/sample/level.yaml");
+  // Each edit puts its second text in place of the first, in the sample or in another level of the tests, which the
+  // build does not pack. Throws PackError.
+  void change(const Edits& edits, const std::string& level = "tests/fixtures/sample/level.yaml") {
+    document = read(kSource / level);
     replace("../../../levels/common/level.yaml", (kSource / "levels/common/level.yaml").string());
     for (const auto& [from, to] : edits) replace(from, to);
     std::ofstream(file()) << document;
@@ -45,8 +46,9 @@ class SampleCopy {
   std::filesystem::path file() const { return folder / "level.yaml"; }
 
   // The changed copy, which pack must refuse at the first line that holds `line`, saying `says`.
-  void expectRefused(const Edits& edits, const std::string& says, const std::string& line) {
-    change(edits);
+  void expectRefused(const Edits& edits, const std::string& says, const std::string& line,
+                     const std::string& level = "tests/fixtures/sample/level.yaml") {
+    change(edits, level);
     try {
       pack();
       FAIL() << "it packed";

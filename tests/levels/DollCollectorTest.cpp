@@ -121,20 +121,34 @@ TEST_F(DollCollector, TheFrontDoorKeepsTheGameUntilTheEscapeIsShown) {
   EXPECT_FALSE(game->visible("More"));
 }
 
-// The sampler, the painting of fruit and the parlour's picture count as read only in their own close-ups, where they
-// are large enough to read.
-TEST_F(DollCollector, TheRoomsCluesAreReadOnlyInTheirCloseUps) {
+// The sampler, the painting of fruit and the parlour's picture are large enough to read where their rooms show them,
+// and count as read there at once, as in their own close-ups.
+TEST_F(DollCollector, TheRoomsCluesCountAsReadWhereTheRoomsShowThem) {
   continueAt(kHouse, {"main2", ""});
+  EXPECT_EQ(record()["clue9_seen"], true);
+  EXPECT_FALSE(game->level().holds("clue1_seen or clue2_seen"));
   game->tap("main1");
-  EXPECT_FALSE(game->level().holds("clue1_seen or clue2_seen or clue9_seen"));
-  const std::tuple<const char*, const char*, const char*> closeUps[] = {
-      {"main1", "zoom1", "clue1_seen"}, {"main1", "zoom3", "clue2_seen"}, {"main2", "zoom16", "clue9_seen"}};
-  for (const auto& [room, closeUp, clue] : closeUps) {
-    if (game->view() != room) game->tap(room);
-    game->tap(closeUp);
-    EXPECT_EQ(record()[clue], true) << closeUp;
-    game->tap("downbtn");
+  EXPECT_EQ(record()["clue1_seen"], true);
+  EXPECT_EQ(record()["clue2_seen"], true);
+}
+
+// The cut cloth bares the calendar's year in the calendar's own close-up, which counts as read as soon as it lies
+// still: the desk's drawer takes its wheels with no touch on the page, and never says that its answer is still to
+// be found.
+TEST_F(DollCollector, TheCalendarsYearCountsAsReadOnceTheClothIsCut) {
+  continueAt(kHouse, {"zoom5", "clue1_seen clue2_seen clue9_seen scissor_taken", {2}});
+  game->use(2, "canim");
+  game->settle();
+  EXPECT_EQ(record()["clue3_seen"], true);
+  game->tap("downbtn");
+  game->tap("main3");
+  game->tap("zoom6");
+  const std::pair<const char*, int> wheels[] = {{"lock3.N1", 1}, {"lock3.N2", 9}, {"lock3.N3", 2}, {"lock3.N4", 8}};
+  for (const auto& [wheel, turns] : wheels) {
+    for (int turn = 0; turn < turns; ++turn) game->tap(wheel);
+    EXPECT_FALSE(game->visible("sayNote")) << wheel;
   }
+  game->expect("num3_Corrected");
 }
 
 // A game left while one of these plays has its item used or its part touched, but not yet the clue that it shows.

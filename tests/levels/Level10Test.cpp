@@ -17,30 +17,32 @@ const std::string kToTheStand =
 class Playroom : public SavedGame {};
 
 TEST_F(Playroom, ARecordContinuesWhereItWasLeftAndTheHintFollowsThePlayroom) {
-  check(kPlayroom,
-        {
-            {{"main1", ""}, "0", "scene zoom1", "101"},
-            // The switch without its flex sends the player back to the first clue, under the shared id 1.
-            {{"zoom5", ""}, "0", "go-to zoom1", "101", "main1"},
-            // clue2_saw counts twice.
-            // The bedroom gives no hint.
-            {{"main4", "clue2_saw"}, "9", "none", ""},
-            // The lantern's lock asks for the matchbox before the handle's drawer, and under id 25.
-            {{"zoom15", kToTheStand + " stand_taken1", {10}}, "57", "go-to zoom12", "1025", "main2"},
-            {{"zoom12", kToTheStand, {7}}, "52", "item 7", "1029"},
-            {{"zoom12", kToTheStand + " clue6_saw", {7}}, "52", "text 8", "1028"},
-            // Before the arrow is taken, the attic sends the player to it, in the toy room.
-            {{"main3", kToTheStand + " stand_taken1 handle_taken1 fire_taken1 liver_taken1 liver_hit1 open4 open5"},
-             "72",
-             "go-to zoom15",
-             "101"},
-            {{"main3", "nitil_taken1", {12}}, "0", "item 12", "108"},
-            // The fallen key is pointed at for nothing, whatever the lock beside it shows.
-            {{"zoom19", "nitil_taken1 nitil_hit1"}, "0", "pointer key13", "", "main3"},
-            {{"zoom19", "nitil_taken1"}, "0", "way-out downbtn", ""},
-            {{"zoom20", "liver_taken2 liver_hit2"}, "4", "pointer mc", ""},
-            {{"zoom16", ""}, "0", "go-to zoom15", "101", "main2"},
-        });
+  check(
+      kPlayroom,
+      {
+          {{"main1", ""}, "0", "scene zoom1", "101"},
+          // The switch without its flex sends the player back to the first clue, under the shared id 1.
+          {{"zoom5", ""}, "0", "go-to zoom1", "101", "main1"},
+          // clue2_saw counts twice.
+          // The bedroom gives no hint.
+          {{"main4", "clue2_saw"}, "9", "none", ""},
+          // The lantern's lock asks for the matchbox before the handle's drawer, and under id 25.
+          {{"zoom15", kToTheStand + " stand_taken1", {10}}, "57", "go-to zoom12", "1025", "main2"},
+          // Paper 2 held in the strip shows its shapes and their numbers large enough to read: the lock's text follows.
+          {{"zoom12", kToTheStand, {7}}, "52", "text 8", "1028"},
+          {{"zoom12", kToTheStand + " clue6_saw", {7}}, "52", "text 8", "1028"},
+          // Before the arrow is taken, the attic sends the player to it, in the toy room.
+          {{"main3", kToTheStand + " stand_taken1 handle_taken1 fire_taken1 liver_taken1 liver_hit1 open4 open5"},
+           "72",
+           "go-to zoom15",
+           "101"},
+          {{"main3", "nitil_taken1", {12}}, "0", "item 12", "108"},
+          // The fallen key is pointed at for nothing, whatever the lock beside it shows.
+          {{"zoom19", "nitil_taken1 nitil_hit1"}, "0", "pointer key13", "", "main3"},
+          {{"zoom19", "nitil_taken1"}, "0", "way-out downbtn", ""},
+          {{"zoom20", "liver_taken2 liver_hit2"}, "4", "pointer mc", ""},
+          {{"zoom16", ""}, "0", "go-to zoom15", "101", "main2"},
+      });
 }
 
 TEST_F(Playroom, TheStarsPlayAgainForAGameLeftWhileTheyShone) {

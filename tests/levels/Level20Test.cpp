@@ -330,5 +330,22 @@ TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {
   EXPECT_TRUE(game->visible("skip") && game->visible("video"));
 }
 
+// The clue paper held in the strip shows its symbols small, but large enough to read, as soon as it is looked at: the
+// wall safe then takes its wheels, whether or not the glass has been used on it.
+TEST_F(Level20, TheCluePaperHeldCountsAsReadOnceLookedAt) {
+  continueAt(kLevel, {"zoom31", "key_hit3 paper_taken3", {21}});
+  game->tap("lock31.N1");
+  EXPECT_EQ(game->text("sayNote.txt"), "Not yet. Something else must come first.");
+  game->examine(21);
+  game->settle();
+  game->expect("clue7_saw and not glass_hit1");
+  game->tap("closeBtn");
+  const std::pair<const char*, int> wheels[] = {{"lock31.N1", 4}, {"lock31.N2", 1}, {"lock31.N3", 5}, {"lock31.N4", 2}};
+  for (const auto& [wheel, turns] : wheels) {
+    for (int turn = 0; turn < turns; ++turn) game->tap(wheel);
+  }
+  game->expect("puzzlesolved8");
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -76,8 +76,8 @@ TEST_F(LaterLevels, ContinueWithTheirMeterHintAndCharge) {
        "go-to zoom12",
        "21502"},
       {22, {"main2", "anchor_taken1", {11}}, {{"skipee", true}}, "5", "scene zoom21", "2213"},
-      // The cut cloth bares the calendar's page, which is still to be read.
-      {23, {"zoom5", "clue1_seen clue2_seen clue9_seen i2_Hit"}, {{"puz1", 0}, {"puz2", 0}}, "4", "pointer page", ""},
+      // The cut cloth bares the calendar's year, read as soon as it shows: the hint leads on to the desk's lock.
+      {23, {"zoom5", "clue1_seen clue2_seen clue9_seen i2_Hit"}, {{"puz1", 0}, {"puz2", 0}}, "4", "go-to zoom6", "236"},
       {24, {"zoom21", "grass_taken1..4 grass_taken6 grass_Seen", {29, 30, 28, 31, 32}}, {}, "3", "text 3", "2413"},
   };
   for (const Kept& kept : cases) {
@@ -108,7 +108,7 @@ TEST_F(LaterLevels, SoundWhereTheirRulesSayAndNowhereElse) {
       {22, {"main1", ""}, "tap hint_btn", {}},
       {17, {"main1", ""}, "tap hint_btn", {"glSound", "glSound"}},
       {23, {"main1", ""}, "tap hint_btn", {"glSound", "glSound", "glSound"}},
-      {23, {"zoom5", "clue1_seen clue2_seen clue9_seen i2_Hit"}, "tap hint_btn", {"glSound", "glSound"}},
+      {23, {"zoom5", "clue1_seen clue2_seen clue9_seen i2_Hit"}, "tap hint_btn", {"glSound", "glSound", "glSound"}},
       // Level 21's hint button is silent, level 24's sounds at the press.
       {21, {"main1", ""}, "tap hint_btn", {}},
       {24, {"main1", ""}, "tap hint_btn", {"glSound"}},

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "display/Motion.h"
+#include "runtime/document/Clues.h"
 #include "runtime/document/LevelDocument.h"
 #include "runtime/document/Reachability.h"
 #include "runtime/document/Words.h"
@@ -26,22 +27,32 @@ std::string bracketed(const std::string& condition) {
 
 constexpr Rect kSceneArea{0, 0, 720, 480};  // the stage but the strip
 
-// The box that a clip's pictures cover, in the coordinates of its parent.
-Rect boxOf(const ClipDefinition& clip) {
-  Rect box = clip.area ? *clip.area : clip.picture ? clip.picture->rect : Rect{};
+// The box that a clip's pictures cover, in the coordinates of its parent; and the box of its symbols, if it is a clue's
+// part that marks them. A touch's area draws nothing.
+struct Drawn {
+  Rect all, symbols;
+};
+Drawn drawnBy(const ClipDefinition& clip) {
+  Drawn drawn{clip.picture ? clip.picture->rect : Rect{}, {}};
   for (const ClipDefinition& child : clip.children) {
-    const Rect inner = boxOf(child);
-    if (!inner.empty()) box = box.empty() ? inner : box.united(inner);
+    const Drawn inner = drawnBy(child);
+    drawn.all = drawn.all.united(inner.all);
+    const Rect marked =
+        child.tag == kSymbolsTag && child.area ? transformOf(child.pose).apply(*child.area) : inner.symbols;
+    drawn.symbols = drawn.symbols.united(marked);
   }
-  if (clip.mask) box = box.intersected(*clip.mask);
-  return transformOf(clip.pose).apply(box);
+  const Transform pose = transformOf(clip.pose);
+  const auto placed = [&](Rect box) {
+    return box.empty() ? box : pose.apply(clip.mask ? box.intersected(*clip.mask) : box);
+  };
+  return {placed(drawn.all), placed(drawn.symbols)};
 }
 
-// The locks whose clues each view shows whole, or nearly, by the view, with the area of the screen that each takes
-// there: a close-up draws the whole room, of which its camera shows a part, and a clue that lies outside that part,
-// or is cut by its edge, is not read there.
+// The locks whose clues each view shows whole, or nearly, by the view, with the area of the stage that each symbol gets
+// there at most: a close-up draws the whole room, of which its camera shows a part, and a clue that lies outside
+// that part, or is cut by its edge, is not read there.
 using ShownClues = std::map<std::string, std::map<std::string, double>>;
-ShownClues cluesByView(const LvxFile& file, const Json& level) {
+ShownClues cluesByView(const LvxFile& file, const Json& level, const std::map<std::string, LockClue>& locks) {
   ShownClues clues;
   const std::function<void(const ClipDefinition&, const Transform&, Rect, std::map<std::string, double>&)> gather =
       [&](const ClipDefinition& clip, const Transform& above, Rect sight, std::map<std::string, double>& into) {
@@ -49,24 +60,16 @@ ShownClues cluesByView(const LvxFile& file, const Json& level) {
         if (clip.mask) sight = sight.intersected(toStage.apply(*clip.mask));
         if (sight.empty()) return;
         // A picture of a lock solved, as a free roll's, tells its answer as a clue does.
-        constexpr std::string_view kSolved = "#solved";
-        std::string lock;
-        if (clip.tag.starts_with(kClueTag)) lock = clip.tag.substr(kClueTag.size());
-        if (clip.tag.ends_with(kSolved) && clip.tag.find('/') != std::string::npos) {
-          lock = clip.tag.substr(0, clip.tag.size() - kSolved.size());
-          lock[lock.find('/')] = '.';
-        }
-        if (!lock.empty()) {
-          Rect box = clip.area ? *clip.area : clip.picture ? clip.picture->rect : Rect{};
-          for (const ClipDefinition& child : clip.children) {
-            const Rect inner = boxOf(child);
-            if (!inner.empty()) box = box.empty() ? inner : box.united(inner);
-          }
+        if (const std::string lock = lockShownBy(clip.tag); !lock.empty()) {
+          const Drawn drawn = drawnBy(clip);
           constexpr double kMostCut = 0.1;
-          const Rect whole = toStage.apply(box), shown = whole.intersected(sight);
+          const Rect whole = above.apply(drawn.all), shown = whole.intersected(sight);
           if (!shown.empty() && shown.w * shown.h >= (1 - kMostCut) * whole.w * whole.h) {
-            double& area = into[lock];
-            area = std::max(area, shown.w * shown.h);
+            const Rect symbols = drawn.symbols.empty() ? shown : above.apply(drawn.symbols).intersected(sight);
+            const auto known = locks.find(lock);
+            const double share = known == locks.end() ? symbols.w * symbols.h : known->second.share(symbols);
+            double& most = into[lock];
+            most = std::max(most, share);
           }
         }
         for (const ClipDefinition& child : clip.children) gather(child, toStage, sight, into);
@@ -105,7 +108,7 @@ class Checks {
       : document_(file, level),
         reach_(file, level),
         root_(level, "/level"),
-        shown_(cluesByView(file, level)),
+        shown_(cluesByView(file, level, document_.clues)),
         clues_(locksOf(shown_)),
         fresh_(reach_.reach(newGame())) {}
 
@@ -223,21 +226,19 @@ class Checks {
         }
       }
     }
-    std::map<std::string, std::map<std::string, double>> clueViews;  // by lock, the area that each view shows
+    std::map<std::string, std::map<std::string, double>> clueViews;  // by lock, each symbol's share in each view
     for (const auto& [view, locks] : shown_) {
       for (const auto& [lock, area] : locks) clueViews[lock][view] = area;
     }
     for (const auto& [lock, shown] : clueViews) {
       const std::string solved = reach_.solvedFlag(lock);
       if (solved.empty()) continue;
-      // A view that gives each of the clue's symbols less than ten points of the stage square shows it too small to
-      // read on a phone. One that shows it smaller than a close-up does, but larger than that, still shows it: figures
-      // and shapes of fifteen points or so read well in a room.
-      constexpr double kLeastSymbolArea = 10 * 10;
-      const double symbols = static_cast<double>(symbolsOf(lock));
+      // A view that gives each of the clue's symbols less than ten points of the stage square, through its camera,
+      // shows it too small to read on a phone. One that shows it smaller than a close-up does, but larger than that,
+      // still shows it: figures and shapes of fifteen points or so read well in a room.
       std::set<std::string> views;
-      for (const auto& [view, area] : shown) {
-        if (area / symbols >= kLeastSymbolArea) views.insert(view);
+      for (const auto& [view, share] : shown) {
+        if (share >= kLeastSymbolArea) views.insert(view);
       }
       // A clue shown in several views is lost only once each of them can be shut.
       // Named where the view that shows it largest is shut.
@@ -260,19 +261,6 @@ class Checks {
     Field where;
     std::string why, drawing;
   };
-
-  // How many symbols the lock's answer has, each of which its clue shows.
-  std::size_t symbolsOf(const std::string& lock) const {
-    const std::size_t dot = lock.find('.');
-    if (dot == std::string::npos) return 1;
-    for (const Field& object : root_["views"][lock.substr(0, dot)]["objects"].list()) {
-      if (!object["name"].isText() || object["name"].text() != lock.substr(dot + 1)) continue;
-      const std::vector<Field> answers = object["answers"].list();
-      const Field answer = object["answer"] || answers.empty() ? object["answer"] : answers.front()["answer"];
-      return std::max<std::size_t>(1, answer.isText() ? answer.text().size() : answer.list().size());
-    }
-    return 1;
-  }
 
   // How the view can be shut for good in a game that never sets `never`: by its own `hidden`, by its item leaving
   // the strip, or by every view that leads into it being shut; nothing if it stays within reach.
@@ -466,7 +454,7 @@ class Checks {
   const LevelDocument document_;
   const Reachability reach_;
   const Field root_;
-  const ShownClues shown_;                              // the area of each clue in each view that shows it
+  const ShownClues shown_;                              // each symbol's share of the stage in each view
   std::map<std::string, std::set<std::string>> clues_;  // the locks whose clues each view draws
   const Reachability::Had fresh_;                       // what a new game can come to
   std::map<std::string, Reachability::Had> without_;

@@ -2,6 +2,7 @@
 
 #include "pack/Paint.h"
 #include "pack/SvgGeometry.h"
+#include "runtime/document/Clues.h"
 
 namespace quorrel::pack {
 
@@ -25,7 +26,13 @@ void freezeAt(Node& node, Moment moment, std::optional<Mark> pose) {
     node.label.reset();
   }
   bakeMask(node);
-  behaviour = {};
+  // A clue's box of symbols stays, to measure a frozen picture of it by, as an item's in the strip.
+  Behaviour kept;
+  if (behaviour.tag == kSymbolsTag) {
+    kept.tag = behaviour.tag;
+    kept.area = behaviour.area;
+  }
+  behaviour = std::move(kept);
   for (Node& child : node.children) freezeAt(child, moment, pose);
 }
 

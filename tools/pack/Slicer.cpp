@@ -8,6 +8,7 @@
 #include "pack/LayerStack.h"
 #include "pack/Scenery.h"
 #include "pack/SvgGeometry.h"
+#include "runtime/document/Clues.h"
 
 namespace quorrel::pack {
 
@@ -210,7 +211,8 @@ class Slicer {
     Rect reach;
     for (const Transform& place : placesOf(clip)) reach = covered.empty() ? reach : reach.united(place.apply(covered));
     const bool unseen = reach.empty() || (context.visible && !reach.overlaps(*context.visible));
-    if (unseen && !holdsTouchable(clip) && !clip.solid) return;
+    // A clue's box of symbols draws nothing, and is kept for the measure of its size.
+    if (unseen && !holdsTouchable(clip) && !clip.solid && clip.tag != kSymbolsTag) return;
     // The game fills an empty holder with whatever it likes.
     const bool isHolder = reach.empty() && !clip.area && !context.visible;
     layers.addClip(std::move(clip), isHolder ? kEverywhere : reach);

@@ -8,6 +8,7 @@
 #include "pack/Kit.h"
 #include "pack/LocalIds.h"
 #include "pack/SvgGeometry.h"
+#include "runtime/document/Clues.h"
 
 namespace quorrel::pack {
 
@@ -52,6 +53,13 @@ bool extractBehaviour(Values& values, Behaviour& behaviour) {
 // `data-clue`, which no clip keeps: the group stands for the clue that its part is placed as.
 bool marksClue(Values& values) {
   const std::optional<Value> mark = extract(values, "data-clue");
+  return mark && (mark->text().empty() || mark->truth());
+}
+
+// `data-symbols`: the part or group draws the symbols of the clue that the part around it is placed as, in its box,
+// which is measured to tell whether a view shows the clue large enough to read.
+bool marksSymbols(Values& values) {
+  const std::optional<Value> mark = extract(values, "data-symbols");
   return mark && (mark->text().empty() || mark->truth());
 }
 
@@ -176,6 +184,7 @@ class Expansion {
 
     Node node{.place = source_.placeOf(element)};
     const bool showsClue = marksClue(values);
+    const bool symbols = marksSymbols(values);
     const bool behaves = extractBehaviour(values, node.behaviour) || showsClue;
     const bool isShape = tag != "g" && tag != "slot" && tag != "label" && tag != "use";
     const Pen outerPen = pen_;
@@ -193,7 +202,16 @@ class Expansion {
     }
     pen_ = outerPen;
     node.showsClue = showsClue;
+    if (symbols) markSymbols(node);
     return node;
+  }
+
+  // Marked by a box of its own that draws nothing, so that the clue's pictures are baked as they would be anyway.
+  static void markSymbols(Node& node) {
+    Node marker{.place = node.place};
+    marker.behaviour.tag = kSymbolsTag;
+    marker.behaviour.area = node.frame();
+    node.children.push_back(std::move(marker));
   }
 
   void fillGroup(Element element, Values& values, const Scope& scope, Node& node) {
@@ -263,6 +281,7 @@ class Expansion {
     node.place = place;
     node.isPart = false;  // to a scene it is a piece of the outer part
     node.showsClue = marksClue(values);
+    if (marksSymbols(values)) markSymbols(node);
     extractBehaviour(values, node.behaviour);
     node.transform = placement(positionIn(values), values, node);
     if (const auto outer = extract(values, "transform"))

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "runtime/document/Layouts.h"
+#include "runtime/document/Reachability.h"
 #include "runtime/objects/ObjectKinds.h"
 
 namespace quorrel {
@@ -363,6 +364,7 @@ std::shared_ptr<const LevelDocument> LevelDocument::of(const LvxFilePtr& file) {
 
 LevelDocument::LevelDocument(const LvxFile& file, const Json& level) {
   Reader(file, level, *this).read();
+  clues = lockClues(file, level, Reachability(file, level));
 }
 
 const ObjectSpec* LevelDocument::objectTagged(std::string_view tag) const {

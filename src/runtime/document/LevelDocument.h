@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/document/Clues.h"
 #include "runtime/document/Condition.h"
 #include "runtime/document/Steps.h"
 #include "runtime/hints/HintRows.h"
@@ -241,6 +242,8 @@ struct LevelDocument {
   ByName<std::string> says;  // the lines that the step `say` shows, by name
   ByName<HintRows> needs, chains;
   FlagsRead flagsRead, posesRead;
+  // Every lock whose clue some view draws ("view.object"), with how large it must be shown and what seeing it sets.
+  std::map<std::string, LockClue> clues;
 };
 
 }  // namespace quorrel

@@ -782,6 +782,35 @@ void Reachability::workOf(const std::string& view, std::set<std::string>& work, 
   }
 }
 
+std::set<std::string> Reachability::setsIn(const std::string& view) const {
+  std::set<std::string> sets;
+  const auto found = rules_->views.find(view);
+  if (found == rules_->views.end()) return sets;
+  std::set<const Effects*> seen;
+  const std::function<void(const Effects&)> add = [&](const Effects& effects) {
+    if (!seen.insert(&effects).second) return;
+    for (const auto& [flag, how] : effects.writes) {
+      if (how != Effects::Zero) sets.insert(flag);
+    }
+    for (const std::string& name : effects.lists) {
+      if (const auto list = rules_->lists.find(name); list != rules_->lists.end()) add(list->second);
+    }
+    for (const Branch& branch : effects.branches) add(branch.body);
+  };
+  add(found->second.steps);
+  for (const ObjectRule& object : found->second.objects) {
+    add(object.always);
+    for (const auto& [state, effects] : object.byState) add(effects);
+    if (!object.solved.empty()) continue;
+    for (const Stage& stage : object.stages) {
+      add(stage.then);
+      add(stage.touched);
+    }
+    add(object.then);
+  }
+  return sets;
+}
+
 std::map<int, std::string> Reachability::offeredIn(const std::string& view) const {
   std::map<int, std::string> offered;
   const auto found = rules_->views.find(view);
@@ -855,6 +884,19 @@ std::string Reachability::solvedFlag(const std::string& puzzle) const {
     if (object.name == puzzle.substr(dot + 1)) return object.solved;
   }
   return "";
+}
+
+std::set<std::string> Reachability::waitsOn(const std::string& puzzle) const {
+  std::set<std::string> flags;
+  const std::size_t dot = puzzle.find('.');
+  const auto view = rules_->views.find(puzzle.substr(0, dot));
+  if (dot == std::string::npos || view == rules_->views.end()) return flags;
+  for (const ObjectRule& object : view->second.objects) {
+    if (object.name != puzzle.substr(dot + 1)) continue;
+    namedFlags(object.live, flags);
+    namedFlags(object.needs, flags);
+  }
+  return flags;
 }
 
 std::string Reachability::itemFlag(int item) const {

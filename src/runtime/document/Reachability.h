@@ -102,8 +102,13 @@ class Reachability {
   // Whether a view has a way out of its own: a way back, an arrow, a drawing that leads into another view, or a step
   // of its own that enters one or returns.
   bool leadsOut(const std::string& view) const;
+  // The flags that the steps of a view and of its objects set, but those of a puzzle's solving: not the flags that
+  // play a prop's stages, the uses into it, nor the views that they lead on to.
+  std::set<std::string> setsIn(const std::string& view) const;
   // The flag that a puzzle sets once solved, by "view.object"; empty if there is none such.
   std::string solvedFlag(const std::string& puzzle) const;
+  // The flags that a puzzle's `live` and `needs` name, by "view.object".
+  std::set<std::string> waitsOn(const std::string& puzzle) const;
   std::string itemFlag(int item) const;
 
   struct Rules;

@@ -49,6 +49,7 @@ class Prop : public SceneObject {
   void reset() override;
   bool busy() const override;
   std::vector<Clip*> offered() const override;
+  std::vector<std::pair<int, Clip*>> offeredItems() const override { return offers(); }
   bool handOver() override;
   // For tools that watch a game.
   const PropSpec& stages() const { return *spec_; }

@@ -73,6 +73,8 @@ class SceneObject {
   virtual std::vector<Move> solution() const { return {}; }
   // The pictures of items that a touch would take now.
   virtual std::vector<Clip*> offered() const { return {}; }
+  // The same, with the item that each shows.
+  virtual std::vector<std::pair<int, Clip*>> offeredItems() const { return {}; }
   // Sends one item that it shows on offer to the strip, as a touch on it would. False if it sent none.
   virtual bool handOver() { return false; }
   const ObjectSpec& spec() const { return spec_; }
