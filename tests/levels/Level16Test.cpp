@@ -166,4 +166,16 @@ TEST_F(ColourLockFlat, AGameLeftAsTheDoorOpensEndsOnContinue) {
 }
 
 }  // namespace
+// The third paper weight, let go over the end of the stand that the drawer's close-up shows, is carried into the
+// stand's close-up and set in its hollow.
+TEST_F(ColourLockFlat, AWeightLetGoOverTheStandBesideTheColourDrawerGoesIntoItsHollow) {
+  continueAt(kFlat,
+             {"zoom27", kToTheFridge + " " + kAllColourClues + " puzzlesolved13..16 Chit1 paperwait3_taken", {15}});
+  ASSERT_EQ(game->view(), "zoom27");
+  game->use(15, "zoom28");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom28");
+  game->expect("i15_Hit");
+}
+
 }  // namespace quorrel
