@@ -233,5 +233,21 @@ TEST_F(ModernFlat, AGameStoredAfterTheThirdKeyOpensTheDoorWhenContinued) {
   EXPECT_EQ(game->view(), "cong");
 }
 
+// A lock that the tour shows solved in a hint above it still bears its own padlock, outside the tour too.
+TEST_F(ModernFlat, EveryLockThatWaitsBearsThePadlockUntilItsClueIsSeen) {
+  const struct {
+    const char* view;
+    const char* lock;
+    const char* seen;
+  } locks[] = {{"zoom15", "Numlock3", "Clue_saw3 Clue_saw4 Clue_saw5"}, {"zoom12", "Numlock2", "Clue_saw2"}};
+  for (const auto& lock : locks) {
+    const std::string mark = std::string(lock.lock) + ".waiting";
+    continueAt(kFlat, {lock.view, kAlone});
+    EXPECT_TRUE(game->visible(mark)) << lock.view;
+    continueAt(kFlat, {lock.view, kAlone + lock.seen});
+    EXPECT_FALSE(game->visible(mark)) << lock.view;
+  }
+}
+
 }  // namespace
 }  // namespace quorrel

@@ -122,9 +122,14 @@ void markWaiting(const Doc& view, Node& world, Node& overlay, double scale, cons
       if (object[key]) waits.push_back("not (" + object[key].text + ")");
     }
     if (waits.empty()) continue;
+    // A picture of the puzzle solved, as a hint over the view shows, is no puzzle that waits.
+    const auto live = [](const NodePath& found) {
+      return std::ranges::none_of(found, [](const Node* node) { return node->behaviour.tag.ends_with("#solved"); });
+    };
     NodePath path = findProp(overlay, object.key, view.key);
+    if (!live(path)) path.clear();
     if (path.empty()) path = findProp(world, object.key, view.key);
-    if (path.empty()) continue;
+    if (path.empty() || !live(path)) continue;
     Node& puzzle = *path.back();
     const Rect box = puzzle.frame();
     const double size = kWaitingMarkSize / (scale * magnification(transformOf(path)));
