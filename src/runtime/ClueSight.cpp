@@ -101,7 +101,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ClueSight::inSight
       std::ranges::copy_if(*flags, std::back_inserter(pending),
                            [&](const std::string& flag) { return !pendingOnly || level_.state.get(flag) == 0; });
       if (!pending.empty()) {
-        if (!std::exchange(collected, true)) collectDrawn(*scene.clip, scene.clip->toStage(), kStageRect);
+        if (!std::exchange(collected, true)) collectDrawn(*scene.clip);
         if (readableAt(clip, clue->second.symbols, kSight, false) && !covered(clip))
           found.emplace_back(clue->first, std::move(pending));
       }
@@ -120,7 +120,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ClueSight::inSight
       std::ranges::copy_if(clue.seen.at(view->second), std::back_inserter(pending),
                            [&](const std::string& flag) { return !pendingOnly || level_.state.get(flag) == 0; });
       if (pending.empty()) continue;
-      if (inView && !std::exchange(collected, true)) collectDrawn(*scene.clip, scene.clip->toStage(), kStageRect);
+      if (inView && !std::exchange(collected, true)) collectDrawn(*scene.clip);
       if (readableAt(picture, clue.symbols, inView ? kSight : kStageRect, true) && (!inView || !covered(picture)))
         found.emplace_back(lock, std::move(pending));
     }
@@ -156,10 +156,7 @@ bool ClueSight::covered(const Clip& clue) {
   drawnBoxes(clue, all, marked);
   const Rect box = unmasked(clue, all.intersected(kSight));
   const auto opaque = [](const Drawn& picture, Point point) {
-    const Point local = picture.fromStage.apply(point);
-    const Rect& rect = picture.clip->definition().picture->rect;
-    return picture.sight.contains(point) && rect.contains(local) &&
-           picture.clip->picture()->opaqueAt({(local.x - rect.x) / rect.w, (local.y - rect.y) / rect.h});
+    return picture.sight.contains(point) && opaqueAt(picture, point);
   };
   const auto laidOver = [&](const Clip* above) {
     if (!within(above, clue)) return true;
@@ -188,17 +185,8 @@ bool ClueSight::covered(const Clip& clue) {
 }
 
 // Every picture of the view that may cover something, bottom to top, with where it is in sight.
-void ClueSight::collectDrawn(const Clip& clip, const Transform& toStage, Rect sight) {
-  if (!drawn(clip)) return;
-  if (clip.mask()) sight = sight.intersected(toStage.apply(*clip.mask()));
-  if (sight.empty()) return;
-  if (const auto& picture = clip.picture(); picture && clip.definition().picture) {
-    const Rect& rect = clip.definition().picture->rect;
-    const bool coarse = picture->pixelSize().first / std::max(1.0, rect.w) <= kCoarseDensity;
-    const Rect box = toStage.apply(rect).intersected(sight);
-    if (!coarse && !box.empty()) drawn_.push_back({&clip, toStage.inverted(), box});
-  }
-  for (const ClipPtr& child : clip.children()) collectDrawn(*child, toStage * child->toParent(), sight);
+void ClueSight::collectDrawn(const Clip& scene) {
+  collectPictures(scene, scene.toStage(), kStageRect, kCoarseDensity, drawn, drawn_);
 }
 
 }  // namespace quorrel

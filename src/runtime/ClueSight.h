@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/Clip.h"
+#include "display/DrawnPictures.h"
 
 namespace quorrel {
 
@@ -23,17 +24,13 @@ class ClueSight {
   std::vector<std::string> readable();
 
  private:
-  struct Drawn {
-    const Clip* clip;
-    Transform fromStage;
-    Rect sight;
-  };
+  using Drawn = DrawnPicture;
 
   // The clues in sight, with the flags that each counts as, of those not yet set (or all of them).
   std::vector<std::pair<std::string, std::vector<std::string>>> inSight(bool pendingOnly);
   bool readableAt(const Clip& clue, std::size_t symbols, const Rect& sight, bool marking);
   bool covered(const Clip& clue);
-  void collectDrawn(const Clip& clip, const Transform& toStage, Rect sight);
+  void collectDrawn(const Clip& scene);
 
   LevelClip& level_;
   std::vector<Drawn> drawn_;  // the view's pictures, bottom to top, gathered once for each look

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "display/DrawnPictures.h"
 #include "display/Picture.h"
 #include "drive/Driver.h"
 #include "drive/Locator.h"
@@ -64,11 +65,7 @@ struct Owner {
 
 class Inspector {
   // A picture, or a text of the interface, with what maps the stage onto it and where it is in sight.
-  struct Drawn {
-    const Clip* clip;
-    Transform fromStage;
-    Rect sight;
-  };
+  using Drawn = DrawnPicture;
 
  public:
   explicit Inspector(Driver& driver) : level_(driver.level()), stage_(driver.stage()) {}
@@ -563,25 +560,14 @@ class Inspector {
     drawnCollected_ = true;
   }
 
-  static bool opaqueAt(const Drawn& drawn, Point point) {
-    const Point local = drawn.fromStage.apply(point);
-    const Rect& rect = drawn.clip->definition().picture->rect;
-    return rect.contains(local) &&
-           drawn.clip->picture()->opaqueAt({(local.x - rect.x) / rect.w, (local.y - rect.y) / rect.h});
-  }
-
   // Every picture that may cover something, bottom to top, with where it is in sight.
   void collectDrawn(const Clip& clip, const Transform& toStage, Rect sight) {
-    if (!clip.visible() || !clip.present() || clip.pose().alpha < kLeastAlpha || passedOver(clip)) return;
-    if (clip.mask()) sight = sight.intersected(toStage.apply(*clip.mask()));
-    if (sight.empty()) return;
-    if (const auto& picture = clip.picture(); picture && clip.definition().picture) {
-      const Rect& rect = clip.definition().picture->rect;
-      const bool coarse = picture->pixelSize().first / std::max(1.0, rect.w) <= kCoarseDensity;
-      const Rect box = toStage.apply(rect).intersected(sight);
-      if (!coarse && !box.empty()) drawn_.push_back({&clip, toStage.inverted(), box});
-    }
-    for (const ClipPtr& child : clip.children()) collectDrawn(*child, toStage * child->toParent(), sight);
+    collectPictures(
+        clip, toStage, sight, kCoarseDensity,
+        [](const Clip& each) {
+          return each.visible() && each.present() && each.pose().alpha >= kLeastAlpha && !passedOver(each);
+        },
+        drawn_);
   }
 
   static bool draws(const Clip& clip) {
