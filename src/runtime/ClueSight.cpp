@@ -28,11 +28,16 @@ bool within(const Clip* clip, const Clip& root) {
   return clip && (clip == &root || root.contains(*clip));
 }
 
-// The box of what a clip draws on the stage, pictures and texts, and that of its clue's symbols where it marks them.
-void drawnBoxes(const Clip& clip, Rect& all, Rect& marked) {
+// The box of what a clip draws on the stage, pictures and texts, and that of its clue's symbols where it marks them,
+// with each symbol's own where it marks those.
+void drawnBoxes(const Clip& clip, Rect& all, Rect& marked, std::vector<Rect>& each) {
   if (!drawn(clip)) return;
   if (clip.definition().tag == kSymbolsTag) {
     marked = marked.united(clip.bounds());
+    return;
+  }
+  if (clip.definition().tag == kSymbolTag) {
+    each.push_back(clip.bounds());
     return;
   }
   Rect own;
@@ -42,7 +47,7 @@ void drawnBoxes(const Clip& clip, Rect& all, Rect& marked) {
     own = clip.bounds();
   }
   all = all.united(own);
-  for (const ClipPtr& child : clip.children()) drawnBoxes(*child, all, marked);
+  for (const ClipPtr& child : clip.children()) drawnBoxes(*child, all, marked, each);
 }
 
 // Of the box, what the masks of the clip and of all above it leave in sight.
@@ -140,20 +145,23 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ClueSight::inSight
 // Whole in sight, and its symbols large enough to read there; `marked`: only where it marks the box of its symbols.
 bool ClueSight::readableAt(const Clip& clue, std::size_t symbols, const Rect& sight, bool marking) {
   Rect all, marked;
-  drawnBoxes(clue, all, marked);
-  if (marking && marked.empty()) return false;
+  std::vector<Rect> each;
+  drawnBoxes(clue, all, marked, each);
+  if (marking && marked.empty() && each.empty()) return false;
   const Rect seen = unmasked(clue, all.intersected(sight));
   if (seen.empty() || area(seen) < (1 - kMostHidden) * area(all)) return false;
   LockClue measure;
   measure.symbols = symbols;
-  return measure.readable(marked.empty() ? seen : unmasked(clue, marked.intersected(sight)));
+  for (Rect& symbol : each) symbol = unmasked(clue, symbol.intersected(sight));
+  return measure.readable(marked.empty() ? seen : unmasked(clue, marked.intersected(sight)), each);
 }
 
 // Whether more than a tenth of what it draws lies under something else: what is drawn above it, or what an object lays
 // over it though it is drawn within the clue, as a cloth tied over a calendar.
 bool ClueSight::covered(const Clip& clue) {
   Rect all, marked;
-  drawnBoxes(clue, all, marked);
+  std::vector<Rect> each;
+  drawnBoxes(clue, all, marked, each);
   const Rect box = unmasked(clue, all.intersected(kSight));
   const auto opaque = [](const Drawn& picture, Point point) {
     return picture.sight.contains(point) && opaqueAt(picture, point);

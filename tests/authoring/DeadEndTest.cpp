@@ -79,11 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Sample, DeadEndInTheSample, testing::ValuesIn(kPlanted)
 class DeadEndChecks : public testing::Test, public SampleCopy {};
 
 // A room that draws a clue as a speck does not keep it within reach once its close-up goes, however large the way into
-// the close-up on it is: what counts is the box of its symbols through the view's camera. Drawn large enough there,
-// it does.
+// the close-up on it is: what counts is each symbol's own box through the view's camera, without the gaps between
+// them. At 0.2 the painting's sky still gives each symbol more than ten points square, its symbols less than seven
+// points a side. Drawn large enough there, it does.
 TEST_F(DeadEndChecks, CountARoomThatShowsTheClueOnlyWhereItsSymbolsAreLargeEnough) {
   constexpr auto kLevel = "tests/authoring/speck.yaml";
-  for (const char* scale : {"0.1", "0.02"}) {
+  for (const char* scale : {"0.2", "0.1", "0.02"}) {
     expectRefused({{"scale: 0.1", std::string("scale: ") + scale}},
                   "while it draws the clue to zoom2.lock, which may be unread or forgotten", "hidden: clue1_saw",
                   kLevel);
@@ -149,6 +150,9 @@ const PlantedInALevel kPlantedInLevels[] = {
     // The figures that the weighed coins bring out on the scale's pan, which no other view shows.
     {"Level08ScaleHiddenOnceItsFiguresHaveShown", "Game8.lvx", "/views/zoom6/hidden", "Clue2_Saw",
      "it draws the clue to zoom7.mc7, which may be unread"},
+    // The marks behind the vent, which the room draws with symbols seven points across.
+    {"Level02VentHiddenOnceItsMarksHaveShown", "Game2.lvx", "/views/zoom1/hidden", "clue1_saw",
+     "it draws the clue to zoom2.lock1, which may be unread"},
     {"Level02CloseUpHiddenByOrWhereAndWasMeant", "Game2.lvx", "/views/zoom2/hidden", "greensymbol1 or scissor",
      "is still to be taken in it"},
     {"Level24CloseUpHiddenByOrWhereAndWasMeant", "Game24.lvx", "/views/zoom4/hidden", "grass_taken1 or bug_taken2",

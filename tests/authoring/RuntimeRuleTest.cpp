@@ -210,7 +210,8 @@ TEST_F(RuntimeRule, ABoardThatKeepsMarksMarksWhatIsPressedWhileAMoveWaits) {
 
 // A lock's clue counts as seen as soon as a view at rest shows it whole and large enough to read, wherever that is: a
 // plaque in the room sets the flag that the paper's inner view sets, and the lock takes its wheels before the paper is
-// ever looked at. Drawn too small to read, or behind the dresser, it counts for nothing, and the lock still waits.
+// ever looked at. Drawn too small to read, or behind the dresser, it counts for nothing, and the lock still waits: at
+// 0.4 the plaque's panel gives each symbol some fifteen points square, the symbols themselves nine points a side.
 TEST_F(RuntimeRule, AClueCountsAsSeenOnceAViewAtRestShowsItToBeRead) {
   struct Case {
     const char* what;
@@ -220,6 +221,8 @@ TEST_F(RuntimeRule, AClueCountsAsSeenOnceAViewAtRestShowsItToBeRead) {
   const Case cases[] = {
       {"read in the room", "{part: clues/plaque, clue: zoom2.lock, at: [130, 130], w: 150, h: 60}", true},
       {"too small to read", "{part: clues/plaque, clue: zoom2.lock, at: [130, 130], w: 150, h: 60, scale: 0.2}", false},
+      {"its symbols too small", "{part: clues/plaque, clue: zoom2.lock, at: [130, 130], w: 150, h: 60, scale: 0.4}",
+       false},
       {"behind the dresser", "{part: clues/plaque, clue: zoom2.lock, at: [350, 330], w: 100, h: 40}", false},
   };
   for (const Case& each : cases) {

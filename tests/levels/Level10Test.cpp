@@ -28,8 +28,8 @@ TEST_F(Playroom, ARecordContinuesWhereItWasLeftAndTheHintFollowsThePlayroom) {
           {{"main4", "clue2_saw"}, "9", "none", ""},
           // The lantern's lock asks for the matchbox before the handle's drawer, and under id 25.
           {{"zoom15", kToTheStand + " stand_taken1", {10}}, "57", "go-to zoom12", "1025", "main2"},
-          // Paper 2 held in the strip shows its shapes and their numbers large enough to read: the lock's text follows.
-          {{"zoom12", kToTheStand, {7}}, "52", "text 8", "1028"},
+          // Paper 2 held in the strip draws its shapes and their numbers too small to read: the hint has it looked at.
+          {{"zoom12", kToTheStand, {7}}, "52", "item 7", "1029"},
           {{"zoom12", kToTheStand + " clue6_saw", {7}}, "52", "text 8", "1028"},
           // Before the arrow is taken, the attic sends the player to it, in the toy room.
           {{"main3", kToTheStand + " stand_taken1 handle_taken1 fire_taken1 liver_taken1 liver_hit1 open4 open5"},

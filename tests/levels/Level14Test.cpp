@@ -33,8 +33,8 @@ TEST_F(CardDoor, HintsMeterAndBackViewsFollowTheRecord) {
                    {{"zoom20", ""}, "0", "go-to zoom2", "145", "main1"},
                    {{"zoom3", "Clue1_Saw"}, "4", "go-to zoom4", "145", "main1"},
                    {{"zoom4", "Clue1_Saw Clue2_Saw"}, "9", "text 1", "148", "main2"},
-                   // The clue paper held in the strip shows its symbols large enough to read.
-                   {{"zoom7", kPaper, {2}}, "24", "text 3", "1434", "main3"},
+                   // The clue paper held in the strip draws its symbols too small to read: the hint has it looked at.
+                   {{"zoom7", kPaper, {2}}, "24", "item 2", "148", "main3"},
                    {{"zoom9", kOrder + " guitar_taken1", {5}}, "38", "item 5", "1412"},
                    {{"zoom11", kFridge + " milk_hit1", {8}}, "52", "pointer mc", ""},
                    // The plates come before the nine buttons, and their clues before the answer.

@@ -28,29 +28,33 @@ std::string bracketed(const std::string& condition) {
 constexpr Rect kSceneArea{0, 0, 720, 480};  // the stage but the strip
 
 // The box that a clip's pictures cover, in the coordinates of its parent; and the box of its symbols, if it is a clue's
-// part that marks them. A touch's area draws nothing.
+// part that marks them, with each symbol's own where it marks those. A touch's area draws nothing.
 struct Drawn {
   Rect all, symbols;
+  std::vector<Rect> each;
 };
 Drawn drawnBy(const ClipDefinition& clip) {
-  Drawn drawn{clip.picture ? clip.picture->rect : Rect{}, {}};
+  Drawn drawn{clip.picture ? clip.picture->rect : Rect{}, {}, {}};
   for (const ClipDefinition& child : clip.children) {
-    const Drawn inner = drawnBy(child);
+    Drawn inner = drawnBy(child);
     drawn.all = drawn.all.united(inner.all);
     const Rect marked =
         child.tag == kSymbolsTag && child.area ? transformOf(child.pose).apply(*child.area) : inner.symbols;
     drawn.symbols = drawn.symbols.united(marked);
+    if (child.tag == kSymbolTag && child.area) inner.each.push_back(transformOf(child.pose).apply(*child.area));
+    drawn.each.insert(drawn.each.end(), inner.each.begin(), inner.each.end());
   }
   const Transform pose = transformOf(clip.pose);
   const auto placed = [&](Rect box) {
     return box.empty() ? box : pose.apply(clip.mask ? box.intersected(*clip.mask) : box);
   };
-  return {placed(drawn.all), placed(drawn.symbols)};
+  for (Rect& box : drawn.each) box = placed(box);
+  return {placed(drawn.all), placed(drawn.symbols), std::move(drawn.each)};
 }
 
-// The locks whose clues each view shows whole, or nearly, by the view, with the area of the stage that each symbol gets
-// there at most: a close-up draws the whole room, of which its camera shows a part, and a clue that lies outside
-// that part, or is cut by its edge, is not read there.
+// The locks whose clues each view shows whole, or nearly, by the view, with the side of the stage's square that the
+// least of their symbols gets there at most (`LockClue::side`): a close-up draws the whole room, of which its camera
+// shows a part, and a clue that lies outside that part, or is cut by its edge, is not read there.
 using ShownClues = std::map<std::string, std::map<std::string, double>>;
 ShownClues cluesByView(const LvxFile& file, const Json& level, const std::map<std::string, LockClue>& locks) {
   ShownClues clues;
@@ -66,10 +70,12 @@ ShownClues cluesByView(const LvxFile& file, const Json& level, const std::map<st
           const Rect whole = above.apply(drawn.all), shown = whole.intersected(sight);
           if (!shown.empty() && shown.w * shown.h >= (1 - kMostCut) * whole.w * whole.h) {
             const Rect symbols = drawn.symbols.empty() ? shown : above.apply(drawn.symbols).intersected(sight);
+            std::vector<Rect> each;
+            for (const Rect& symbol : drawn.each) each.push_back(above.apply(symbol).intersected(sight));
             const auto known = locks.find(lock);
-            const double share = known == locks.end() ? symbols.w * symbols.h : known->second.share(symbols);
+            const double side = (known == locks.end() ? LockClue{} : known->second).side(symbols, each);
             double& most = into[lock];
-            most = std::max(most, share);
+            most = std::max(most, side);
           }
         }
         for (const ClipDefinition& child : clip.children) gather(child, toStage, sight, into);
@@ -97,7 +103,7 @@ ShownClues cluesByView(const LvxFile& file, const Json& level, const std::map<st
 std::map<std::string, std::set<std::string>> locksOf(const ShownClues& shown) {
   std::map<std::string, std::set<std::string>> locks;
   for (const auto& [view, clues] : shown) {
-    for (const auto& [lock, area] : clues) locks[view].insert(lock);
+    for (const auto& [lock, side] : clues) locks[view].insert(lock);
   }
   return locks;
 }
@@ -226,19 +232,19 @@ class Checks {
         }
       }
     }
-    std::map<std::string, std::map<std::string, double>> clueViews;  // by lock, each symbol's share in each view
+    std::map<std::string, std::map<std::string, double>> clueViews;  // by lock, its least symbol's side in each view
     for (const auto& [view, locks] : shown_) {
-      for (const auto& [lock, area] : locks) clueViews[lock][view] = area;
+      for (const auto& [lock, side] : locks) clueViews[lock][view] = side;
     }
     for (const auto& [lock, shown] : clueViews) {
       const std::string solved = reach_.solvedFlag(lock);
       if (solved.empty()) continue;
-      // A view that gives each of the clue's symbols less than ten points of the stage square, through its camera,
-      // shows it too small to read on a phone. One that shows it smaller than a close-up does, but larger than that,
-      // still shows it: figures and shapes of fifteen points or so read well in a room.
+      // A view that draws one of the clue's symbols in a box of the stage less than ten points on its smaller side,
+      // through its camera, shows it too small to read on a phone. One that shows it smaller than a close-up does, but
+      // larger than that, still shows it: figures and shapes of a dozen points or so read well in a room.
       std::set<std::string> views;
-      for (const auto& [view, share] : shown) {
-        if (share >= kLeastSymbolArea) views.insert(view);
+      for (const auto& [view, side] : shown) {
+        if (side >= kLeastSymbolSide) views.insert(view);
       }
       // A clue shown in several views is lost only once each of them can be shut.
       // Named where the view that shows it largest is shut.
@@ -454,7 +460,7 @@ class Checks {
   const LevelDocument document_;
   const Reachability reach_;
   const Field root_;
-  const ShownClues shown_;                              // each symbol's share of the stage in each view
+  const ShownClues shown_;                              // the side of each clue's least symbol in each view
   std::map<std::string, std::set<std::string>> clues_;  // the locks whose clues each view draws
   const Reachability::Had fresh_;                       // what a new game can come to
   std::map<std::string, Reachability::Had> without_;

@@ -26,9 +26,9 @@ void freezeAt(Node& node, Moment moment, std::optional<Mark> pose) {
     node.label.reset();
   }
   bakeMask(node);
-  // A clue's box of symbols stays, to measure a frozen picture of it by, as an item's in the strip.
+  // A clue's boxes of symbols stay, to measure a frozen picture of it by, as an item's in the strip.
   Behaviour kept;
-  if (behaviour.tag == kSymbolsTag) {
+  if (behaviour.tag == kSymbolsTag || behaviour.tag == kSymbolTag) {
     kept.tag = behaviour.tag;
     kept.area = behaviour.area;
   }

@@ -211,8 +211,9 @@ class Slicer {
     Rect reach;
     for (const Transform& place : placesOf(clip)) reach = covered.empty() ? reach : reach.united(place.apply(covered));
     const bool unseen = reach.empty() || (context.visible && !reach.overlaps(*context.visible));
-    // A clue's box of symbols draws nothing, and is kept for the measure of its size.
-    if (unseen && !holdsTouchable(clip) && !clip.solid && clip.tag != kSymbolsTag) return;
+    // A clue's boxes of symbols draw nothing, and are kept for the measure of its size.
+    const bool measures = clip.tag == kSymbolsTag || clip.tag == kSymbolTag;
+    if (unseen && !holdsTouchable(clip) && !clip.solid && !measures) return;
     // The game fills an empty holder with whatever it likes.
     const bool isHolder = reach.empty() && !clip.area && !context.visible;
     layers.addClip(std::move(clip), isHolder ? kEverywhere : reach);

@@ -56,11 +56,16 @@ bool marksClue(Values& values) {
   return mark && (mark->text().empty() || mark->truth());
 }
 
-// `data-symbols`: the part or group draws the symbols of the clue that the part around it is placed as, in its box,
-// which is measured to tell whether a view shows the clue large enough to read.
-bool marksSymbols(Values& values) {
-  const std::optional<Value> mark = extract(values, "data-symbols");
-  return mark && (mark->text().empty() || mark->truth());
+// `data-symbols`: the part or group draws the symbols of the clue that the part around it is placed as, in its box.
+// `data-symbol`: it draws one of them, in its box, which is measured to tell whether a view shows the clue large enough
+// to read. Nothing, or the tag of the box that marks it.
+std::string_view marksSymbols(Values& values) {
+  const auto marked = [&](const char* name) {
+    const std::optional<Value> mark = extract(values, name);
+    return mark && (mark->text().empty() || mark->truth());
+  };
+  const bool all = marked("data-symbols"), one = marked("data-symbol");
+  return one ? kSymbolTag : all ? kSymbolsTag : std::string_view();
 }
 
 std::string attributeText(const Values& values) {
@@ -184,7 +189,7 @@ class Expansion {
 
     Node node{.place = source_.placeOf(element)};
     const bool showsClue = marksClue(values);
-    const bool symbols = marksSymbols(values);
+    const std::string_view symbols = marksSymbols(values);
     const bool behaves = extractBehaviour(values, node.behaviour) || showsClue;
     const bool isShape = tag != "g" && tag != "slot" && tag != "label" && tag != "use";
     const Pen outerPen = pen_;
@@ -202,14 +207,14 @@ class Expansion {
     }
     pen_ = outerPen;
     node.showsClue = showsClue;
-    if (symbols) markSymbols(node);
+    if (!symbols.empty()) markSymbols(node, symbols);
     return node;
   }
 
   // Marked by a box of its own that draws nothing, so that the clue's pictures are baked as they would be anyway.
-  static void markSymbols(Node& node) {
+  static void markSymbols(Node& node, std::string_view tag) {
     Node marker{.place = node.place};
-    marker.behaviour.tag = kSymbolsTag;
+    marker.behaviour.tag = tag;
     marker.behaviour.area = node.frame();
     node.children.push_back(std::move(marker));
   }
@@ -281,7 +286,7 @@ class Expansion {
     node.place = place;
     node.isPart = false;  // to a scene it is a piece of the outer part
     node.showsClue = marksClue(values);
-    if (marksSymbols(values)) markSymbols(node);
+    if (const std::string_view symbols = marksSymbols(values); !symbols.empty()) markSymbols(node, symbols);
     extractBehaviour(values, node.behaviour);
     node.transform = placement(positionIn(values), values, node);
     if (const auto outer = extract(values, "transform"))

@@ -3,10 +3,14 @@
 // it so, and the game sets those flags as soon as a view at rest shows it so: both by the same measure.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/LvxFile.h"
 #include "platform/Geometry.h"
@@ -16,13 +20,17 @@ namespace quorrel {
 
 class Reachability;
 
-// Each symbol of a clue must get this much of the 800 x 480 stage, in square units through the camera of the view that
-// shows it, to be read on a phone: ten units a side, or a figure nine high and eleven wide.
-inline constexpr double kLeastSymbolArea = 10 * 10;
+// Each symbol of a clue must get a square of the 800 x 480 stage this many units a side, through the camera of the view
+// that shows it, to be read on a phone.
+inline constexpr double kLeastSymbolSide = 10;
 
-// Tags the group of a clue's part that draws its symbols, where they fill only a share of it, as a painting's sky: the
-// clue is measured by the box of what that group draws. A clue without one is measured by all that it draws.
+// Tags the group of a clue's part that draws its symbols, where they fill only a share of it, as a painting's sky: a
+// clue that marks no symbol's own box is measured by the box of what that group draws, and one without either by all
+// that it draws.
 inline constexpr std::string_view kSymbolsTag = "symbols";
+// Tags each symbol's own box within that group, so that a clue is measured by its symbols without the gaps between
+// them.
+inline constexpr std::string_view kSymbolTag = "symbol";
 
 // The lock ("view.object") whose answer a clip with this tag shows: a clue to it, or a picture of it solved. Empty if
 // none.
@@ -46,10 +54,19 @@ struct LockClue {
   // the strip, shows that part too, where it draws its symbols in a box of their own.
   std::map<int, std::string> items;
 
-  // Each symbol's share of the box of the stage in which its symbols are drawn.
-  double share(const Rect& box) const { return box.empty() ? 0 : box.w * box.h / static_cast<double>(symbols); }
-  // Whether a clue whose symbols are drawn in that box of the stage can be read there.
-  bool readable(const Rect& box) const { return share(box) >= kLeastSymbolArea; }
+  // The side, in units of the stage, of what the least of its symbols gets where they are drawn in that box: the
+  // smaller side of the least of their own boxes, where the clue marks each, or else of the square that is each one's
+  // share of the box.
+  double side(const Rect& box, const std::vector<Rect>& each = {}) const {
+    if (each.empty()) return box.empty() ? 0 : std::sqrt(box.w * box.h / static_cast<double>(symbols));
+    double least = std::numeric_limits<double>::infinity();
+    for (const Rect& symbol : each) least = std::min(least, symbol.empty() ? 0 : std::min(symbol.w, symbol.h));
+    return least;
+  }
+  // Whether a clue whose symbols are drawn so can be read there.
+  bool readable(const Rect& box, const std::vector<Rect>& each = {}) const {
+    return side(box, each) >= kLeastSymbolSide;
+  }
 };
 
 // How many symbols a lock's answer has: of its `answer`, or of its first answer of several.
