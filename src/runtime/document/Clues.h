@@ -20,8 +20,8 @@ namespace quorrel {
 
 class Reachability;
 
-// Each symbol of a clue must get a square of the 800 x 480 stage this many units a side, through the camera of the view
-// that shows it, to be read on a phone.
+// Each symbol of a clue must be drawn this many units of the 800 x 480 stage across, on the smaller side of its box and
+// through the camera of the view that shows it, to be read on a phone.
 inline constexpr double kLeastSymbolSide = 10;
 
 // Tags the group of a clue's part that draws its symbols, where they fill only a share of it, as a painting's sky: a
