@@ -89,6 +89,21 @@ TEST_F(Den, ThePhoneTakesTheNumberOfItsPaperAndAnswersOneThatIsNot) {
   EXPECT_EQ(game->level().items(), std::vector{6}) << "the paper goes with the code that it held";
 }
 
+// The number is written large on the paper as it lies in the red box: read there, it opens the phone.
+TEST_F(Den, ThePhonesNumberCountsOnceItIsReadOnThePaperInTheBox) {
+  continueAt(kDen, {"zoom5",
+                    kArrowsIn + " num1_Corrected num2_Corrected cluepaper_taken2 Clue2_Saw puzzlesolved1 "
+                                "cellphone_taken1",
+                    {6}});
+  game->settle();
+  game->expect("Clue10_Saw");
+  game->tap("pt1");
+  game->examine(6);
+  game->tap("mc");
+  for (const char* key : {"k4", "k1", "k8", "k2", "k0", "k3", "ok"}) game->tap(key);
+  game->expect("num_Typed");
+}
+
 TEST_F(Den, TheMeterEndsAtOneHundredAndAGameLeftInItsEndingEnds) {
   continueAt(kDen, {"main2", kLastKey + " key_hit2"});
   EXPECT_EQ(game->text("Txt"), "100");
