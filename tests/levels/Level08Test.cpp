@@ -59,6 +59,21 @@ TEST_F(Parlour, TheSuitcaseAndTheSafeOpenOnSignsReadAcrossTheRoom) {
   game->expect("Clue1_Saw and num1_Corrected and not seen2");
 }
 
+// A lock touched before its clue has been seen says where that clue is.
+TEST_F(Parlour, EachLockSaysWhereItsClueIs) {
+  const std::vector<std::tuple<std::string, const char*, const char*>> cases{
+      {"zoom7", "N1", "Its number shows on the scale once all four coins are on its pan."},
+      {"zoom14", "N1", "The fruit for these wheels grow on the cactus once it is watered."},
+      {"zoom16", "n1", "The order of these buttons is on a paper in the small box."},
+  };
+  for (const auto& [view, path, line] : cases) {
+    continueAt(kParlour, {view, ""});
+    game->settle();
+    game->tap(path);
+    EXPECT_EQ(game->text("sayNote"), line) << view;
+  }
+}
+
 TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
   continueAt(kParlour, {"zoom12", kSetsDone + " bowl_taken1 tap_taken1", {9, 8}});
   game->use(9, "pipe.m");
