@@ -89,6 +89,49 @@ TEST_F(Den, ThePhoneTakesTheNumberOfItsPaperAndAnswersOneThatIsNot) {
   EXPECT_EQ(game->level().items(), std::vector{6}) << "the paper goes with the code that it held";
 }
 
+// The number is written large on the paper as it lies in the red box: read there, it opens the phone.
+TEST_F(Den, ThePhonesNumberCountsOnceItIsReadOnThePaperInTheBox) {
+  continueAt(kDen, {"zoom5",
+                    kArrowsIn + " num1_Corrected num2_Corrected cluepaper_taken2 Clue2_Saw puzzlesolved1 "
+                                "cellphone_taken1",
+                    {6}});
+  game->settle();
+  game->expect("Clue10_Saw");
+  game->tap("pt1");
+  game->examine(6);
+  game->tap("mc");
+  for (const char* key : {"k4", "k1", "k8", "k2", "k0", "k3", "ok"}) game->tap(key);
+  game->expect("num_Typed");
+}
+
+// A lock touched before its clue has been seen says where that clue is.
+TEST_F(Den, EachLockSaysWhereItsClueIs) {
+  struct Case {
+    Position at;
+    const char* path;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {{"zoom5", ""}, "N1", "The arrows for these wheels are inside the blue box on the table."},
+      {{"zoom7", kPapersTaken}, "n1", "The order of these pads is numbered on a clue paper."},
+      {{"zoom8", ""}, "N1", "Its symbols show on the cell phone once it is unlocked."},
+      {{"zoom11", ""}, "N1", "It takes the time that the clock shows once it runs."},
+      {{"zoom15", ""}, "N1", "It takes the weight that the weight machine shows with all three balls on it."},
+      {{"zoom19", ""}, "N1", "Its pips show on the pad panel in the games room once that is solved."},
+  };
+  for (const Case& touch : cases) {
+    continueAt(kDen, touch.at);
+    game->settle();
+    game->tap(touch.path);
+    EXPECT_EQ(game->text("sayNote"), touch.line) << touch.at.view;
+  }
+  continueAt(kDen, {"main1", kPhoneTaken, {6}});
+  game->examine(6);
+  game->tap("mc");
+  game->tap("k4");
+  EXPECT_EQ(game->text("sayNote"), "The number for this phone is written on a clue paper.");
+}
+
 TEST_F(Den, TheMeterEndsAtOneHundredAndAGameLeftInItsEndingEnds) {
   continueAt(kDen, {"main2", kLastKey + " key_hit2"});
   EXPECT_EQ(game->text("Txt"), "100");

@@ -38,6 +38,42 @@ TEST_F(Parlour, TheLastCandleShowsItsClueAtOnceAndTheMeterCountsMilestonesOnly) 
   EXPECT_EQ(game->text("Txt"), "99");
 }
 
+// A lock's signs count as read where they are plain across the room: the doll's card under her shelf from the start,
+// the plaque over the mantel as soon as the last candle stands in its cup.
+TEST_F(Parlour, TheSuitcaseAndTheSafeOpenOnSignsReadAcrossTheRoom) {
+  const auto turn = [&](std::initializer_list<const char*> wheels) {
+    for (const char* wheel : wheels) game->tap(wheel);
+  };
+  continueAt(kParlour, {"main2", ""});
+  game->tap("zoom9");
+  turn({"N1", "N2", "N2", "N2", "N4", "N4"});
+  game->expect("Clue3_Saw and num4_Corrected");
+
+  Json record = recordOf({"main1", "candle_taken1..4"});
+  record["candleCount"] = 4;
+  continueFrom(kParlour, record);
+  game->tap("candle5");
+  game->settle();
+  game->tap("zoom1");
+  turn({"N2", "N2", "N2", "N3", "N4", "N4", "N4", "N4"});
+  game->expect("Clue1_Saw and num1_Corrected and not seen2");
+}
+
+// A lock touched before its clue has been seen says where that clue is.
+TEST_F(Parlour, EachLockSaysWhereItsClueIs) {
+  const std::vector<std::tuple<std::string, const char*, const char*>> cases{
+      {"zoom7", "N1", "Its number shows on the scale once all four coins are on its pan."},
+      {"zoom14", "N1", "The fruit for these wheels grow on the cactus once it is watered."},
+      {"zoom16", "n1", "The order of these buttons is on a paper in the small box."},
+  };
+  for (const auto& [view, path, line] : cases) {
+    continueAt(kParlour, {view, ""});
+    game->settle();
+    game->tap(path);
+    EXPECT_EQ(game->text("sayNote"), line) << view;
+  }
+}
+
 TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
   continueAt(kParlour, {"zoom12", kSetsDone + " bowl_taken1 tap_taken1", {9, 8}});
   game->use(9, "pipe.m");

@@ -136,7 +136,7 @@ TEST_F(SunkenShip, TheCageKeepsTheGameUntilTheEscapeIsShown) {
   drop(30, "padlock");
   waitFor("main2");
   EXPECT_EQ(game->find("lbar")->state(), 100) << "the bar is full on the deck once the key is used";
-  EXPECT_EQ(record()["pcount"], 82) << "while the record keeps the milestones' value";
+  EXPECT_EQ(record()["pcount"], 85) << "while the record keeps the milestones' value";
   // The dolphin leaves the open cage for the surface, and the deck says that it shows the way out, before the escape.
   const std::string kFree = "The dolphin is free. It swims up to the surface and shows you the way out.";
   bool told = false;
@@ -221,6 +221,21 @@ TEST_F(SunkenShip, AChartPieceLetGoOnTheFrameAsksForTheWholeChart) {
   drop(6, "pearlbox");
   game->settle();
   EXPECT_EQ(game->text("sayNote"), "That does not work here.");
+}
+
+// Each piece of the chart shows its symbol where it is found: the lock waits for the three pieces, and no more.
+TEST_F(SunkenShip, TheChartLockOpensOnceAllThreePiecesAreFound) {
+  const auto turn = [&] {
+    for (const char* wheel : {"N1", "N1", "N3", "N3", "N3"}) game->tap(wheel);
+  };
+  continueAt(kShip, {"zoom19", "saveCheck scroll_taken1 scroll_taken3", {6, 23}});
+  turn();
+  EXPECT_EQ(game->text("sayNote"), "The lock bears a chart in three pieces. Find all three and look at them together.");
+  EXPECT_FALSE(game->level().holds("num3_Corrected"));
+  continueAt(kShip, {"zoom19", "saveCheck scroll_taken1 scroll_taken2 scroll_taken3", {6, 13, 23}});
+  turn();
+  game->expect("scroll_Seen and num3_Corrected");
+  EXPECT_EQ(record()["scroll_Seen"], true) << "kept under its own name";
 }
 
 // The clam drawn at the foot of the anchor's close-up leads to the clams, as it does from the deck.
