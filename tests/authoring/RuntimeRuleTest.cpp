@@ -233,10 +233,39 @@ TEST_F(RuntimeRule, AClueCountsAsSeenOnceAViewAtRestShowsItToBeRead) {
     EXPECT_EQ(game.level().holds("clue1_saw"), each.seen) << each.what << ", in the lock's close-up";
     game.tap("N1");
     if (!each.seen) {
-      EXPECT_EQ(game.text("sayNote.txt"), "Not yet. Something else must come first.") << each.what;
+      EXPECT_EQ(game.text("sayNote.txt"), "Not yet. Its answer is still to be found.") << each.what;
     }
     for (const char* wheel : {"N3", "N3"}) game.tap(wheel);
     EXPECT_EQ(game.level().holds("puzzlesolved1"), each.seen) << each.what;
+  }
+}
+
+// A lock that waits for the sight of its clue says that its answer is still to be found; one whose clue has been seen,
+// and that waits for more, says that something else must come first. A level's own `waiting` stands for both, and a
+// level may keep the common one for both.
+TEST_F(RuntimeRule, ALockThatWaitsForItsClueSaysThatItsAnswerIsStillToBeFound) {
+  const std::string readAndCloseTheBox =
+      "tap zoom1\ntap box\ntap box.pt1\nexamine 1\ntap closeBtn\ntap box\ntap downbtn";
+  const struct {
+    const char* what;
+    Edits edits;
+    std::string script, line;
+  } cases[] = {
+      {"its clue unseen", {}, "", "Not yet. Its answer is still to be found."},
+      {"its clue seen, and the box wanted open too",
+       {{"needs: clue1_saw,", "needs: clue1_saw and open1,"}},
+       readAndCloseTheBox,
+       "Not yet. Something else must come first."},
+      {"the level's own line", {{"says:\n", "says:\n  waiting: The wheels are stuck.\n"}}, "", "The wheels are stuck."},
+      {"kept out", {{"says:\n", "on: {clue waiting: []}\nsays:\n"}}, "", "Not yet. Something else must come first."},
+  };
+  for (const auto& [what, edits, script, line] : cases) {
+    Driver& game = play(edits);
+    if (!script.empty()) game.runScript(script);
+    game.tap("zoom2");
+    game.tap("N1");
+    EXPECT_EQ(game.text("sayNote.txt"), line) << what;
+    EXPECT_EQ(game.find("N1")->state(), 1) << what;
   }
 }
 

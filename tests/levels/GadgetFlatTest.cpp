@@ -183,6 +183,12 @@ TEST_F(GadgetFlat, TheConfirmFillsTheMeterAndTheRecordLastsUntilTheEscape) {
   EXPECT_EQ(meter(), "100") << "the walk reckons nothing";
   EXPECT_EQ(record()["saved"], "saved") << "the walk and the door leave the game to continue";
   EXPECT_EQ(record()["puzzlesolved24"], true);
+  // The front door opens, and stands open a moment on the garden before the escape.
+  const auto door = [&] { return game->visible("open41") ? game->find("open41")->state() : 0; };
+  for (int step = 0; step < 400 && door() < 110; ++step) game->wait(20);
+  game->wait(600);
+  EXPECT_EQ(game->view(), "zoom41");
+  EXPECT_EQ(door(), 110);
 
   // Left during the door, the game plays the ending again; only the escape empties the record.
   continueAt(kFlat, {"zoom41", kAllButTheConfirm + " puzzlesolved24"});

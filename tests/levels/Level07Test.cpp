@@ -1,4 +1,6 @@
 // The family kitchen, continued from records written by hand for points along the way.
+#include <set>
+
 #include "support/SavedGame.h"
 
 namespace quorrel {
@@ -41,6 +43,23 @@ TEST_F(FamilyKitchen, HintsFollowTheRowsAndChargeTheirOwnIds) {
             // What an open door holds comes before a shut one.
             {{"zoom8", "Fhit1"}, "0", "pointer pt1", ""},
         });
+}
+
+// A wheel lock whose clue is still to be found says where it is, each in words of its own, and never the common line.
+TEST_F(FamilyKitchen, EachWheelLockThatWaitsSaysWhatItWaitsFor) {
+  std::set<std::string> lines;
+  for (const int lock : {1, 3, 6, 7, 11, 13, 19, 22, 30}) {
+    const std::string view = "zoom" + std::to_string(lock);
+    SCOPED_TRACE(view);
+    continueAt(kKitchen, {view, ""});
+    const std::string wheel = "lock" + std::to_string(lock) + ".N1";
+    game->tap(wheel);
+    game->expect("sayNote shown");
+    const std::string line = game->text("sayNote");
+    EXPECT_NE(line, "Not yet. Something else must come first.");
+    EXPECT_TRUE(lines.insert(line).second) << line;
+    EXPECT_EQ(game->find(wheel)->state(), 1) << "the wheel waits with its lock";
+  }
 }
 
 TEST_F(FamilyKitchen, TheMeterReadsWithTwoPointSevenUntilARoomIsEnteredAndNeverCountsTheFridgeKey) {

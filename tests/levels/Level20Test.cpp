@@ -335,7 +335,7 @@ TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {
 TEST_F(Level20, TheCluePaperHeldCountsAsReadOnceLookedAt) {
   continueAt(kLevel, {"zoom31", "key_hit3 paper_taken3", {21}});
   game->tap("lock31.N1");
-  EXPECT_EQ(game->text("sayNote.txt"), "Not yet. Something else must come first.");
+  EXPECT_EQ(game->text("sayNote.txt"), "Not yet. Its answer is still to be found.");
   game->examine(21);
   game->settle();
   game->expect("clue7_saw and not glass_hit1");

@@ -1,4 +1,6 @@
 // The hunting lodge, continued from records written by hand for points along the way.
+#include <set>
+
 #include "support/SavedGame.h"
 
 namespace quorrel {
@@ -30,6 +32,26 @@ TEST_F(Lodge, WheelsStopAtTheirLastFace) {
     continueAt(kLodge, position);
     for (int touch = 1; touch <= faces + 2; ++touch) game->tap(control);
     EXPECT_EQ(game->find(wheel)->state(), faces);
+  }
+}
+
+// A lock whose clue is still to be found says where to look, each in words of its own, and never the common line.
+TEST_F(Lodge, EachLockThatWaitsForItsClueSaysWhatItWaitsFor) {
+  const struct {
+    const char *view, *control, *wheel;
+  } locks[] = {{"zoom17", "lock17.N1", "lock17.N1"}, {"zoom36", "lock36.N1", "lock36.N1"},
+               {"zoom41", "lock41.N1", "lock41.N1"}, {"zoom14", "lock14.N1", "lock14.N1"},
+               {"zoom29", "lock29.N1", "lock29.N1"}, {"zoom7", "s1", "clock.n1"}};
+  std::set<std::string> lines;
+  for (const auto& [view, control, wheel] : locks) {
+    SCOPED_TRACE(view);
+    continueAt(kLodge, {view, "axe axe_hit"});
+    game->tap(control);
+    game->expect("sayNote shown");
+    const std::string line = game->text("sayNote");
+    EXPECT_NE(line, "Not yet. Something else must come first.");
+    EXPECT_TRUE(lines.insert(line).second) << line;
+    EXPECT_EQ(game->find(wheel)->state(), 1) << "the wheel waits with its lock";
   }
 }
 

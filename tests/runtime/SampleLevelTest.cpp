@@ -70,7 +70,7 @@ TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
   continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
   tapWithoutWaiting("N1");
   EXPECT_TRUE(game->visible("notYet"));
-  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Its answer is still to be found.");
   EXPECT_EQ(game->find("N1")->state(), 1) << "the wheel stays where it was";
 
   continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
@@ -90,7 +90,7 @@ TEST_F(SampleLevel, ALineGoesAtTheNextPressUnlessThatPressSaysIt) {
   continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
   tapWithoutWaiting("N1");
   tapWithoutWaiting("N1");
-  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Its answer is still to be found.");
 
   continueAt(kSample, {"zoom2", "open1 paper_taken1 clue1_saw", {1}});
   game->press(middleOf("i1"));
@@ -116,7 +116,7 @@ TEST_F(SampleLevel, ALineSaidAgainSpringsUpAnewAndCountsItsAnswers) {
   EXPECT_LT(note.pose().scaleX, 0.95) << "said again, it is seen to come again";
   game->wait(400);
   EXPECT_DOUBLE_EQ(note.pose().scaleX, 1);
-  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Its answer is still to be found.");
   EXPECT_EQ(game->text("sayNote.again.txt"), "\u00d72");
   tapWithoutWaiting("N1");
   EXPECT_EQ(game->text("sayNote.again.txt"), "\u00d73");
@@ -125,7 +125,7 @@ TEST_F(SampleLevel, ALineSaidAgainSpringsUpAnewAndCountsItsAnswers) {
   game->press(middleOf("i1"));
   game->move(middleOf("N2"));
   game->release(middleOf("N2"));
-  ASSERT_NE(game->text("sayNote"), "Not yet. Something else must come first.");
+  ASSERT_NE(game->text("sayNote"), "Not yet. Its answer is still to be found.");
   EXPECT_FALSE(game->visible("sayNote.again"));
   tapWithoutWaiting("N1");
   EXPECT_FALSE(game->visible("sayNote.again"));

@@ -104,6 +104,11 @@ Doc loadIncluding(const Path& file, Sources& sources, Place wantedAt, int depth)
     mergeOver(whole, loadIncluding(file.parent_path() / name->text, sources, name->place, depth + 1));
   }
   doc.erase("include");
+  // A level's lock that waits for the sight of its clue says the `clue waiting` hook's line, unless the document words
+  // its own `waiting` line or hook: that then stands for every lock, where it gives no `clue waiting` of its own.
+  if ((doc["says"]["waiting"] || doc["on"]["waiting"]) && !doc["on"]["clue waiting"]) {
+    if (Doc* on = whole.find("on")) on->erase("clue waiting");
+  }
   mergeOver(whole, doc);
   return whole;
 }

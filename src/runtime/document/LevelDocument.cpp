@@ -28,6 +28,7 @@ constexpr std::pair<std::string_view, Hook> kHookNames[] = {{"title press", Hook
                                                             {"hand finished", Hook::HandFinished},
                                                             {"note closed", Hook::NoteClosed},
                                                             {"waiting", Hook::Waiting},
+                                                            {"clue waiting", Hook::ClueWaiting},
                                                             {"no use", Hook::NoUse},
                                                             {"settled", Hook::Settled}};
 

@@ -186,6 +186,7 @@ enum class Hook {
   HandFinished,
   NoteClosed,
   Waiting,
+  ClueWaiting,
   NoUse,
   Settled,
   Count

@@ -1,5 +1,7 @@
 #include "runtime/objects/SceneObject.h"
 
+#include <algorithm>
+
 #include "runtime/LevelClip.h"
 
 namespace quorrel {
@@ -71,7 +73,19 @@ void SceneObject::waitWith(Clip& control, bool waiting, const Steps& steps) cons
 }
 
 void SceneObject::waited(const Steps& steps) const {
-  steps.empty() ? level_.run(Hook::Waiting) : level_.run(steps);
+  if (!steps.empty()) return level_.run(steps);
+  const bool hasClueLine = !level_.document.hooks[static_cast<std::size_t>(Hook::ClueWaiting)].empty();
+  level_.run(hasClueLine && awaitsItsClue() ? Hook::ClueWaiting : Hook::Waiting);
+}
+
+bool SceneObject::awaitsItsClue() const {
+  std::string lock = clip_->definition().tag;
+  std::ranges::replace(lock, '/', '.');
+  const auto clue = level_.document.clues.find(lock);
+  if (clue == level_.document.clues.end()) return false;
+  return std::ranges::any_of(clue->second.seen, [this](const auto& owner) {
+    return std::ranges::any_of(owner.second, [this](const std::string& flag) { return level_.state.get(flag) == 0; });
+  });
 }
 
 std::function<void()> SceneObject::event(std::function<void()> action) const {

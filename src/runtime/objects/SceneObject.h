@@ -95,6 +95,8 @@ class SceneObject {
   // A control of a lock that waits is dim and dead, and a touch on it shows a padlock and runs the lock's `waiting`
   // steps, which tell that it waits for something.
   void waitWith(Clip& control, bool waiting, const Steps& steps) const;
+  // Runs the lock's own `waiting` steps; without them, the level's `clue waiting` hook while a flag that the sight of
+  // its clue sets is still unset, and otherwise its `waiting` hook.
   void waited(const Steps& steps) const;
 
   LevelClip& level_;
@@ -102,6 +104,9 @@ class SceneObject {
   Lifetime lifetime_;
 
  private:
+  // Whether a flag that the sight of its clue sets, where it is a lock with a clue, is still unset.
+  bool awaitsItsClue() const;
+
   const ObjectSpec& spec_;
   const ClipPtr clip_;
 };
