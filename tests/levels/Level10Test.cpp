@@ -164,6 +164,38 @@ TEST_F(Playroom, APadlockLeavesEveryWheelClear) {
   }
 }
 
+// The gear board's windows tell its code only once the crank has turned them all round: before the gear, and with the
+// gear fitted but the crank at rest, the crown trunk still waits. The wooden block's clocks count as soon as the open
+// chest shows them.
+TEST_F(Playroom, TheGearBoardGivesItsSignsOnlyOnceCrankedRoundAndTheClocksOnceSeen) {
+  const std::string attic = kToTheStand + " nitil_taken1 nitil_hit1 key_taken2";
+  for (const std::string& gear : {std::string(), std::string(" liver_taken2 liver_hit2")}) {
+    SCOPED_TRACE(gear.empty() ? "no gear" : "gear fitted");
+    continueAt(kPlayroom, {"main3", attic + gear});
+    game->settle();
+    game->tap("zoom20");
+    game->settle();
+    game->expect(gear.empty() ? "board at 1" : "board at a2");
+    EXPECT_FALSE(game->level().holds("clue10_saw"));
+    game->tap("downbtn");
+    game->tap("zoom21");
+    game->settle();
+    EXPECT_FALSE(game->level().holds("clue10_saw")) << "the trunk's own wheels give nothing away";
+  }
+  continueAt(kPlayroom, {"zoom20", attic + " liver_taken2 liver_hit2"});
+  for (int turn = 0; turn < 4; ++turn) {
+    game->tap("board.mc");
+    game->settle();
+  }
+  game->expect("board at a6 and clue10_saw");
+
+  continueAt(kPlayroom, {"main3", attic, {13}});
+  game->tap("zoom17");
+  game->run("use 13 box");
+  game->settle();
+  game->expect("clue8_saw and not wood_taken1");
+}
+
 TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
   continueAt(kPlayroom, {"main3", kToTheStand + " key_taken3 key_hit3"});
   game->settle();
