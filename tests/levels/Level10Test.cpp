@@ -196,6 +196,33 @@ TEST_F(Playroom, TheGearBoardGivesItsSignsOnlyOnceCrankedRoundAndTheClocksOnceSe
   game->expect("clue8_saw and not wood_taken1");
 }
 
+// A lock touched before its clue is seen says what it waits for, and so does the gear board before its gear.
+TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
+  const struct {
+    const char* view;
+    const char* control;
+    const char* line;
+  } cases[] = {
+      {"zoom3", "N1", "Five numbers on the wheels. A card somewhere holds them."},
+      {"zoom6", "w1", "Shapes on the buttons. Something must show their order."},
+      {"zoom9", "N1", "Fruit on the wheels. Look at the toy room's empty frame."},
+      {"zoom11", "w1", "Pictures on the buttons. A toy must show their order."},
+      {"zoom12", "w1", "Shapes on the buttons. A paper must number them."},
+      {"zoom15", "N1", "Numbers on the wheels. Something must cast them in light."},
+      {"zoom18", "clock", "Set the hand to certain hours. Little clocks show them."},
+      {"zoom19", "N1", "Signs on the wheels. A tin with two lids must hide them."},
+      {"zoom21", "N1", "Signs on the wheels. The gear board must turn them up."},
+      {"zoom20", "board.mc", "A gear is missing from the middle of the board."},
+      {"zoom20", "gearslot", "A gear is missing from the middle of the board."},
+  };
+  for (const auto& [view, control, line] : cases) {
+    SCOPED_TRACE(std::string(view) + " " + control);
+    continueAt(kPlayroom, {view, ""});
+    game->tap(control);
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+}
+
 TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
   continueAt(kPlayroom, {"main3", kToTheStand + " key_taken3 key_hit3"});
   game->settle();
