@@ -164,6 +164,65 @@ TEST_F(Playroom, APadlockLeavesEveryWheelClear) {
   }
 }
 
+// The gear board's windows tell its code only once the crank has turned them all round: before the gear, and with the
+// gear fitted but the crank at rest, the crown trunk still waits. The wooden block's clocks count as soon as the open
+// chest shows them.
+TEST_F(Playroom, TheGearBoardGivesItsSignsOnlyOnceCrankedRoundAndTheClocksOnceSeen) {
+  const std::string attic = kToTheStand + " nitil_taken1 nitil_hit1 key_taken2";
+  for (const std::string& gear : {std::string(), std::string(" liver_taken2 liver_hit2")}) {
+    SCOPED_TRACE(gear.empty() ? "no gear" : "gear fitted");
+    continueAt(kPlayroom, {"main3", attic + gear});
+    game->settle();
+    game->tap("zoom20");
+    game->settle();
+    game->expect(gear.empty() ? "board at 1" : "board at a2");
+    EXPECT_FALSE(game->level().holds("clue10_saw"));
+    game->tap("downbtn");
+    game->tap("zoom21");
+    game->settle();
+    EXPECT_FALSE(game->level().holds("clue10_saw")) << "the trunk's own wheels give nothing away";
+  }
+  continueAt(kPlayroom, {"zoom20", attic + " liver_taken2 liver_hit2"});
+  for (int turn = 0; turn < 4; ++turn) {
+    game->tap("board.mc");
+    game->settle();
+  }
+  game->expect("board at a6 and clue10_saw");
+
+  continueAt(kPlayroom, {"main3", attic, {13}});
+  game->tap("zoom17");
+  game->run("use 13 box");
+  game->settle();
+  game->expect("clue8_saw and not wood_taken1");
+}
+
+// A lock touched before its clue is seen says what it waits for, and so does the gear board before its gear.
+TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
+  const struct {
+    const char* view;
+    const char* control;
+    const char* line;
+  } cases[] = {
+      {"zoom3", "N1", "Five numbers on the wheels. A card somewhere holds them."},
+      {"zoom6", "w1", "Shapes on the buttons. Something must show their order."},
+      {"zoom9", "N1", "Fruit on the wheels. Look at the toy room's empty frame."},
+      {"zoom11", "w1", "Pictures on the buttons. A toy must show their order."},
+      {"zoom12", "w1", "Shapes on the buttons. A paper must number them."},
+      {"zoom15", "N1", "Numbers on the wheels. Something must cast them in light."},
+      {"zoom18", "clock", "Set the hand to certain hours. Little clocks show them."},
+      {"zoom19", "N1", "Signs on the wheels. A tin with two lids must hide them."},
+      {"zoom21", "N1", "Signs on the wheels. The gear board must turn them up."},
+      {"zoom20", "board.mc", "A gear is missing from the middle of the board."},
+      {"zoom20", "gearslot", "A gear is missing from the middle of the board."},
+  };
+  for (const auto& [view, control, line] : cases) {
+    SCOPED_TRACE(std::string(view) + " " + control);
+    continueAt(kPlayroom, {view, ""});
+    game->tap(control);
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+}
+
 TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
   continueAt(kPlayroom, {"main3", kToTheStand + " key_taken3 key_hit3"});
   game->settle();
