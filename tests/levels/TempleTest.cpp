@@ -98,6 +98,29 @@ TEST_F(Temple, TheLitFireplaceStillOffersTheBoxAndAlwaysLeadsOnToThePot) {
   EXPECT_EQ(game->level().items(), std::vector{5});
 }
 
+// The nest and what goes into it join in the strip whichever of the two is let go on the other; an item that the nest
+// takes only later is refused there with its line, and two items with no use for each other only go home.
+TEST_F(Temple, TheNestJoinsWithWhatGoesIntoItWhicheverIsLetGoOnTheOther) {
+  continueAt(kTemple, {"main1", kFireParts, {3, 2, 1, 4}});
+  game->use(1, "mcContainer.i2");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(game->level().items(), (std::vector{3, 2, 1, 4}));
+  game->use(2, "mcContainer.i4");
+  EXPECT_EQ(game->view(), "iner1");
+  EXPECT_EQ(game->text("sayNote"), "A straight, hard stick, to spin on the wood in the nest.");
+  game->tap("closeBtn");
+  game->use(4, "mcContainer.i1");
+  EXPECT_EQ(game->view(), "iner1");
+  EXPECT_EQ(record()["i3_Hit"], true);
+  EXPECT_EQ(game->level().items(), (std::vector{2, 1, 4}));
+  game->tap("closeBtn");
+  game->use(2, "mcContainer.i3");
+  game->tap("closeBtn");
+  game->use(4, "mcContainer.i1");
+  game->settle();
+  game->expect("i1_Hit and NAnim at q2");
+}
+
 TEST_F(Temple, TheBallsGoIntoThePotInAnyOrder) {
   continueAt(kTemple, {"zoom19", "fire_taken1 i26_Hit box_taken1 bowl_taken1 i6_Hit blball_taken1..3", {9, 7, 8}});
   game->use(9, "pot");
