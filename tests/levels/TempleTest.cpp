@@ -121,6 +121,25 @@ TEST_F(Temple, TheNestJoinsWithWhatGoesIntoItWhicheverIsLetGoOnTheOther) {
   game->expect("i1_Hit and NAnim at q2");
 }
 
+// The tablets' lock, and the padlock that it bears while it waits, say which tablet is still to be looked at.
+TEST_F(Temple, TheTabletsLockSaysWhichTabletIsStillToBeSeen) {
+  struct Case {
+    std::string seen;
+    const char* touched;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {"", "N1", "Look closely at the two green-framed tablets first."},
+      {"Clue_saw1", "waiting", "The left tablet gives the first two wheels. Look closely at the right one too."},
+      {"Clue_saw2", "N4", "The right tablet gives the last two wheels. Look closely at the left one too."},
+  };
+  for (const Case& lock : cases) {
+    continueAt(kTemple, {"zoom7", lock.seen});
+    game->tap(lock.touched);
+    EXPECT_EQ(game->text("sayNote"), lock.line) << lock.seen;
+  }
+}
+
 TEST_F(Temple, TheBallsGoIntoThePotInAnyOrder) {
   continueAt(kTemple, {"zoom19", "fire_taken1 i26_Hit box_taken1 bowl_taken1 i6_Hit blball_taken1..3", {9, 7, 8}});
   game->use(9, "pot");
