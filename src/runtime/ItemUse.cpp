@@ -95,17 +95,20 @@ bool ItemUse::useElsewhere(int item, Point at) {
   return true;
 }
 
-// Let go on another item in the strip whose inner view has a rule for it, it is carried into that view, so that two
-// items join in the strip as they do in the close look.
+// Let go on another item in the strip, the two join where the inner view of either has a use for the other, whichever
+// of them was dragged: that view opens and the other is asked there, as if the player had let it go in the close look.
 bool ItemUse::joinIn(int item, Point at) {
-  const int host = level_.inventory.itemAt(at, item);
-  if (!host) return false;
-  const std::string& view = level_.document.items.at(host).view;
-  if (view.empty() || !waitsIn(item, view)) return false;
-  level_.views.examine(host);
-  if (!level_.views.is(view)) return false;
-  useHere(item);
-  return true;
+  const int other = level_.document.joinInStrip ? level_.inventory.itemAt(at, item) : 0;
+  if (!other) return false;
+  for (const auto& [host, guest] : {std::pair{other, item}, std::pair{item, other}}) {
+    const std::string& view = level_.document.items.at(host).view;
+    if (view.empty() || !waitsIn(guest, view)) continue;
+    level_.views.examine(host);
+    if (!level_.views.is(view)) return false;
+    useHere(guest);
+    return true;
+  }
+  return false;
 }
 
 // Another item's inner view is shown, also one that the two share.
@@ -128,12 +131,12 @@ void ItemUse::drop() {
   const bool onScene = dropped.centre().x < level_.interface["mcContent.window"].bounds().x;
   cancel();
   const ItemSpec& spec = level_.document.items.at(item);
-  // Let go over the strip, an item with an inner view was only touched, and opens it when it may.
+  if (!onScene && joinIn(item, dropped.centre())) return level_.run(Hook::Drop);
+  // Let go elsewhere over the strip, an item with an inner view was only touched, and opens it when it may.
   if (!onScene && !spec.view.empty()) {
     if (!viewKeptShut(item)) level_.views.examine(item);
     return;
   }
-  if (!onScene && joinIn(item, dropped.centre())) return level_.run(Hook::Drop);
   bool used = false;
   for (const ItemUseRule& rule : level_.document.uses) {
     const Clip* target = openTarget(rule, item);

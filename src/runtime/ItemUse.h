@@ -1,5 +1,6 @@
 // Pressing an item in the strip: it is dragged onto the scene, where the level's rules decide, or, touched and let go
-// over the strip, opens its inner view. Let go on another item in the strip, it is carried into that one's inner view.
+// over the strip, opens its inner view. Let go on another item in the strip, the two join in the inner view of the one
+// that has a use for the other.
 #pragma once
 
 #include <string>

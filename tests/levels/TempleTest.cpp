@@ -98,6 +98,48 @@ TEST_F(Temple, TheLitFireplaceStillOffersTheBoxAndAlwaysLeadsOnToThePot) {
   EXPECT_EQ(game->level().items(), std::vector{5});
 }
 
+// The nest and what goes into it join in the strip whichever of the two is let go on the other; an item that the nest
+// takes only later is refused there with its line, and two items with no use for each other only go home.
+TEST_F(Temple, TheNestJoinsWithWhatGoesIntoItWhicheverIsLetGoOnTheOther) {
+  continueAt(kTemple, {"main1", kFireParts, {3, 2, 1, 4}});
+  game->use(1, "mcContainer.i2");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(game->level().items(), (std::vector{3, 2, 1, 4}));
+  game->use(2, "mcContainer.i4");
+  EXPECT_EQ(game->view(), "iner1");
+  EXPECT_EQ(game->text("sayNote"), "A straight, hard stick, to spin on the wood in the nest.");
+  game->tap("closeBtn");
+  game->use(4, "mcContainer.i1");
+  EXPECT_EQ(game->view(), "iner1");
+  EXPECT_EQ(record()["i3_Hit"], true);
+  EXPECT_EQ(game->level().items(), (std::vector{2, 1, 4}));
+  game->tap("closeBtn");
+  game->use(2, "mcContainer.i3");
+  game->tap("closeBtn");
+  game->use(4, "mcContainer.i1");
+  game->settle();
+  game->expect("i1_Hit and NAnim at q2");
+}
+
+// The tablets' lock, and the padlock that it bears while it waits, say which tablet is still to be looked at.
+TEST_F(Temple, TheTabletsLockSaysWhichTabletIsStillToBeSeen) {
+  struct Case {
+    std::string seen;
+    const char* touched;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {"", "N1", "Look closely at the two green-framed tablets first."},
+      {"Clue_saw1", "waiting", "The left tablet gives the first two wheels. Look closely at the right one too."},
+      {"Clue_saw2", "N4", "The right tablet gives the last two wheels. Look closely at the left one too."},
+  };
+  for (const Case& lock : cases) {
+    continueAt(kTemple, {"zoom7", lock.seen});
+    game->tap(lock.touched);
+    EXPECT_EQ(game->text("sayNote"), lock.line) << lock.seen;
+  }
+}
+
 TEST_F(Temple, TheBallsGoIntoThePotInAnyOrder) {
   continueAt(kTemple, {"zoom19", "fire_taken1 i26_Hit box_taken1 bowl_taken1 i6_Hit blball_taken1..3", {9, 7, 8}});
   game->use(9, "pot");

@@ -72,6 +72,11 @@ TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
   EXPECT_TRUE(game->visible("notYet"));
   EXPECT_EQ(game->text("sayNote"), "Not yet. Its answer is still to be found.");
   EXPECT_EQ(game->find("N1")->state(), 1) << "the wheel stays where it was";
+  // So does the padlock that the lock bears meanwhile.
+  continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
+  tapWithoutWaiting("waiting");
+  EXPECT_TRUE(game->visible("notYet"));
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
 
   continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
   game->press(middleOf("i1"));

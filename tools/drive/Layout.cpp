@@ -162,7 +162,10 @@ class Inspector {
 
   void controls(Clip& clip) {
     if (!clip.visible() || !clip.present() || !clip.inputEnabled() || passedOver(clip)) return;
-    if (clip.takesTouches() && !clip.definition().solid && &clip != scene_->clip.get()) control(clip);
+    // The padlock that a waiting lock bears answers a touch as the lock's dim controls do, which are checked as
+    // controls; it is no control of its own, and lies mostly outside the lock, wherever that is.
+    const bool padlock = clip.name() == "waiting";
+    if (clip.takesTouches() && !clip.definition().solid && &clip != scene_->clip.get() && !padlock) control(clip);
     for (const ClipPtr& child : clip.children()) controls(*child);
   }
 

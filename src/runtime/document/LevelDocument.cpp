@@ -222,6 +222,7 @@ class Reader {
     }
     document_.examineAnywhere = root_["examine anywhere"].boolOr(false);
     document_.carryIn = root_["carry in"].boolOr(true);
+    document_.joinInStrip = root_["join in strip"].boolOr(true);
     document_.dragOverInnerViews = root_["drag over inner views"].boolOr(false);
     document_.musicStopsSounds = root_["music stops sounds"].boolOr(true);
     document_.saveMarker = root_["save marker"].textOr("");

@@ -59,6 +59,7 @@ inline constexpr std::string_view kLevelKeys[] = {"level",
                                                   "room names",
                                                   "examine anywhere",
                                                   "carry in",
+                                                  "join in strip",
                                                   "drag over inner views",
                                                   "music stops sounds"};
 inline constexpr std::string_view kViewKeys[] = {"back",    "arrows", "way",     "index", "lists", "hidden",  "passed",
@@ -220,6 +221,8 @@ struct LevelDocument {
   bool examineAnywhere = false;
   // An item let go over the way into a close-up, or over what a view shows of a close-up's target, is carried in.
   bool carryIn = true;
+  // Two items let go one on the other in the strip join where either one's inner view has a use for the other.
+  bool joinInStrip = true;
   // Whether such an item, pressed there, is dragged as any other item is, rather than left lying in its slot.
   bool dragOverInnerViews = false;
   bool musicStopsSounds = true;  // whether turning the music off stops the sounds playing too

@@ -41,6 +41,7 @@ void MazeObject::refresh() {
     for (const Maze::Direction direction : arrows()) {
       if (Clip* arrow = button(direction)) waitWith(*arrow, waiting, spec_->terms.waiting);
     }
+    markWaiting(waiting, spec_->terms.waiting);
   }
   running_ = running_ && !solved;
   if (!running_ && held_ != 0) hold(0);

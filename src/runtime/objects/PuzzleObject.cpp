@@ -8,7 +8,8 @@ namespace quorrel {
 namespace {
 
 constexpr std::string_view kKey = "puzzle", kStopName = "stop";
-constexpr Colour kSelection{255, 60, 40};
+// A cool light round the piece held, which reads as chosen and not as a mistake.
+constexpr Colour kSelection{70, 190, 255};
 constexpr int kRelaxTime = 450;
 
 }  // namespace
@@ -78,6 +79,7 @@ void PuzzleObject::refresh() {
     working ? onTouch(*controls_[i], kind, kKey, [this, i](const TouchEvent&) { press(i); })
             : controls_[i]->off(kind, kKey);
   }
+  if (dormant != dormant_) markWaiting(dormant, spec_->terms.waiting);
   working_ = working;
   dormant_ = dormant;
 }

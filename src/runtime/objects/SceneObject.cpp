@@ -9,7 +9,7 @@ namespace {
 
 // In a copy, pack has put this before every name.
 constexpr char kCopyMark = '~';
-constexpr std::string_view kWaitingKey = "not yet";
+constexpr std::string_view kWaitingKey = "not yet", kWaitingMark = "waiting";
 constexpr double kWaitingAlpha = 0.4;
 
 // Another object inside this one keeps its own parts: in a copy, where every name is marked alike, the candle on a
@@ -67,6 +67,16 @@ void SceneObject::waitWith(Clip& control, bool waiting, const Steps& steps) cons
   if (!live()) return;
   if (!waiting) return control.off(Touch::Click, kWaitingKey);
   onTouch(control, Touch::Click, kWaitingKey, [this, &steps](const TouchEvent& touch) {
+    level_.controls.showNotYet(touch.position);
+    waited(steps);
+  });
+}
+
+void SceneObject::markWaiting(bool waiting, const Steps& steps) const {
+  Clip* mark = child(kWaitingMark);
+  if (!mark) return;
+  if (!waiting || !live()) return mark->off(Touch::Click, kWaitingKey);
+  onTouch(*mark, Touch::Click, kWaitingKey, [this, &steps](const TouchEvent& touch) {
     level_.controls.showNotYet(touch.position);
     waited(steps);
   });

@@ -93,8 +93,9 @@ class SceneObject {
   void onTouch(Clip& target, Touch kind, std::string_view key, std::function<void(const TouchEvent&)> action) const;
   void runState(int state) const;
   // A control of a lock that waits is dim and dead, and a touch on it shows a padlock and runs the lock's `waiting`
-  // steps, which tell that it waits for something.
+  // steps, which tell that it waits for something. So does a touch on the padlock that the lock bears meanwhile.
   void waitWith(Clip& control, bool waiting, const Steps& steps) const;
+  void markWaiting(bool waiting, const Steps& steps) const;
   // Runs the lock's own `waiting` steps; without them, the level's `clue waiting` hook while a flag that the sight of
   // its clue sets is still unset, and otherwise its `waiting` hook.
   void waited(const Steps& steps) const;
