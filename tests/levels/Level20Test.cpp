@@ -205,8 +205,8 @@ TEST_F(Level20, ALockBearsAPadlockOnlyWhileItWaitsToBeSolved) {
   }
 }
 
-// A lock touched before its clue is found says where the clue is, each in its own words, and the card reader asks for
-// the card that it waits for.
+// A lock touched before its clue is found says where the clue is, each in its own words; a locker, a door and the card
+// reader say what they wait for.
 TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
   struct Waiting {
     Position position;
@@ -218,6 +218,8 @@ TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
       {{"zoom13", ""}, 0, "t1", "The bust in this gallery will give the order of these tiles."},
       {{"zoom16", ""}, 0, "lock16.N1", "The digits lie hidden under the plaster of the gallery wall."},
       {{"main5", "card_taken2", {17}}, 17, "scan", "The reader's screen asks for a card."},
+      {{"zoom18", ""}, 0, "locker", "A small key fits this locker."},
+      {{"zoom40", ""}, 0, "enddoor", "Draw the bolt beside the door first, then turn the last key."},
   };
   for (const Waiting& waiting : cases) {
     SCOPED_TRACE(waiting.touched);
