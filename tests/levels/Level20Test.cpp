@@ -205,6 +205,31 @@ TEST_F(Level20, ALockBearsAPadlockOnlyWhileItWaitsToBeSolved) {
   }
 }
 
+// A lock touched before its clue is found says where the clue is, each in its own words; a locker, a door and the card
+// reader say what they wait for.
+TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
+  struct Waiting {
+    Position position;
+    int examined;
+    std::string touched, line;
+  };
+  const Waiting cases[] = {
+      {{"zoom9", ""}, 0, "b1", "A paper in the parlour gives these wheels."},
+      {{"zoom13", ""}, 0, "t1", "The bust in this gallery will give the order of these tiles."},
+      {{"zoom16", ""}, 0, "lock16.N1", "The digits lie hidden under the plaster of the gallery wall."},
+      {{"main5", "card_taken2", {17}}, 17, "scan", "The reader's screen asks for a card."},
+      {{"zoom18", ""}, 0, "locker", "A small key fits this locker."},
+      {{"zoom40", ""}, 0, "enddoor", "Draw the bolt beside the door first, then turn the last key."},
+  };
+  for (const Waiting& waiting : cases) {
+    SCOPED_TRACE(waiting.touched);
+    continueAt(kLevel, waiting.position);
+    if (waiting.examined) game->examine(waiting.examined);
+    game->tap(waiting.touched);
+    EXPECT_EQ(game->text("sayNote.txt"), waiting.line);
+  }
+}
+
 // The lock beside an open door stays in reach while anything is left behind that door.
 TEST_F(Level20, ASolvedDoorLockIsHiddenOnlyOnceItsRoomIsEmpty) {
   const std::string study =
@@ -335,7 +360,7 @@ TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {
 TEST_F(Level20, TheCluePaperHeldCountsAsReadOnceLookedAt) {
   continueAt(kLevel, {"zoom31", "key_hit3 paper_taken3", {21}});
   game->tap("lock31.N1");
-  EXPECT_EQ(game->text("sayNote.txt"), "Not yet. Its answer is still to be found.");
+  EXPECT_EQ(game->text("sayNote.txt"), "These symbols are written on a paper in the vault.");
   game->examine(21);
   game->settle();
   game->expect("clue7_saw and not glass_hit1");
