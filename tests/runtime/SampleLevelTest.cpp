@@ -76,7 +76,7 @@ TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
   continueAt(kSample, {"zoom2", "open1 paper_taken1", {1}});
   tapWithoutWaiting("waiting");
   EXPECT_TRUE(game->visible("notYet"));
-  EXPECT_EQ(game->text("sayNote"), "Not yet. Something else must come first.");
+  EXPECT_EQ(game->text("sayNote"), "Not yet. Its answer is still to be found.");
 
   continueAt(kSample, {"main1", "open1 paper_taken1 clue1_saw puzzlesolved1 key_taken1", {2}});
   game->press(middleOf("i1"));
