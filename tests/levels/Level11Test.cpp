@@ -85,6 +85,14 @@ TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
   game->tap("downbtn");
   EXPECT_EQ(game->view(), "zoom2");
 
+  // Let go on the sleeping duck, the clock rings on the bedside table and the duck wakes as from the table.
+  continueAt(kDuckHouse, {"zoom16", kClock, {12}});
+  game->use(12, "duck16");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom16");
+  game->expect("i12_Hit and duck_Wake");
+  EXPECT_TRUE(game->visible("duck16.pt1"));
+
   continueAt(kDuckHouse, {"zoom10", kPetrol, {2}});
   game->use(2, "tank10");
   EXPECT_FALSE(game->level().holds("i2_Hit")) << "the cap is still on";
