@@ -66,10 +66,8 @@ TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
   EXPECT_EQ(game->text("sayNote.txt"), "Put the blue pillow down first. This one goes on top.");
   game->use(9, "pillows");
   game->use(10, "pillows");
-  EXPECT_EQ(game->view(), "main4") << "the pillows wait to be touched";
-  game->tap("pillows.mc");
   game->settle();
-  EXPECT_EQ(game->view(), "zoom21") << "the ball rolls down and the duckling jumps after it";
+  EXPECT_EQ(game->view(), "zoom21") << "once both are down the ball rolls off and the duckling jumps after it";
   game->expect("i9_Hit and i10_Hit and Ball_Roll and duck_Seen");
   EXPECT_TRUE(game->level().items().empty());
   game->tap("downbtn");
@@ -86,6 +84,14 @@ TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
   game->expect("ball_Moved");
   game->tap("downbtn");
   EXPECT_EQ(game->view(), "zoom2");
+
+  // Let go on the sleeping duck, the clock rings on the bedside table and the duck wakes as from the table.
+  continueAt(kDuckHouse, {"zoom16", kClock, {12}});
+  game->use(12, "duck16");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom16");
+  game->expect("i12_Hit and duck_Wake");
+  EXPECT_TRUE(game->visible("duck16.pt1"));
 
   continueAt(kDuckHouse, {"zoom10", kPetrol, {2}});
   game->use(2, "tank10");
@@ -132,8 +138,11 @@ TEST_F(DuckHouse, TheRecordIsKeptUntilTheLevelIsEscaped) {
   game->settle();
   // The key is dragged by hand, so that time passes only as the test lets it.
   dragByHand(".i1", ".padlock22");
-  // The gate swings, the ducks walk out, and the final animation plays.
-  game->wait(3700);
+  // The padlock drops, the gate swings open in the wide view, the ducks walk out, and the final animation plays.
+  game->wait(3000);
+  EXPECT_EQ(game->view(), "zoom23");
+  EXPECT_TRUE(game->level().holds("gate_Swung")) << "the gate has swung open in sight of the garden";
+  game->wait(1500);
   EXPECT_EQ(game->view(), "finalAnimation");
   EXPECT_EQ(record()["saved"], "saved");
   EXPECT_EQ(record()["labelname"], "zoom23");

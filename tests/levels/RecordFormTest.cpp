@@ -77,8 +77,8 @@ TEST_F(RecordForm, EachLevelContinuesWithItsMeterAndItsHint) {
       // The lock in the chest asks for no door of its own room.
       at(9, 30, 3.3, {{"zoom16", kFedHeads}, "34", "text 2", "931"}),
       at(10, 30, 4.8, {{"main1", ""}, "0", "scene zoom1", "101"}),
-      // Both pillows are down: the touch on them is what the hint asks for.
-      at(11, 30, 4, {{"main4", kPillowsDown}, "88", "go-to mc", "1119"}),
+      // The duckling has jumped onto both pillows: the letterbox is pointed at for nothing.
+      at(11, 30, 4, {{"main4", kPillowsDown + " Ball_Roll duck_Seen"}, "92", "pointer zoom1", ""}),
       at(12, 30, 3.3, {{"main1", "saveCheck"}, "0", "scene zoom8", "121"}),
   };
   for (const RecordCase& one : cases) {
