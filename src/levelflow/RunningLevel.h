@@ -38,6 +38,7 @@ class RunningLevel final : public HostedLevel, public LevelHost {
   void store() override { storeData1(root_->record()); }
   void updateCoins() override { root_->updateCoins(); }
   void enableInput() override { root_->enableInput(); }
+  bool backKey() override { return root_->backKey(); }
   void MainMenu() override { endings_.leave(); }
 
  private:

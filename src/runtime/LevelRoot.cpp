@@ -63,6 +63,13 @@ void LevelRoot::playAgain() {
   gameMc_->handle([this] { gameMc_->title.playAgain(); });
 }
 
+bool LevelRoot::backKey() {
+  bool closed = false;
+  if (gameMc_->playing() && gameMc_->document.backClosesNote)
+    gameMc_->handle([&] { closed = gameMc_->hints.closeNote(); });
+  return closed;
+}
+
 void LevelRoot::enableInput() {
   gameMc_->handle([this] { gameMc_->switchInput(true); });
 }

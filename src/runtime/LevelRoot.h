@@ -43,6 +43,8 @@ class LevelRoot {
   void playAgain();
   void updateCoins();
   void enableInput();
+  // Closes a text hint that stands open in play, as its close button does, and says whether one stood open.
+  bool backKey();
   // Puts one of the shell's elements (kShellElements), hidden, into the level's clip. An earlier one of the same name
   // stays, and the newest is the one that the level reaches.
   void place(ClipPtr element);

@@ -17,6 +17,8 @@ void ExitPanel::backKey() {
   const bool loadingLevel = shell_.screens.current() == Screen::LevelPage && !shell_.level;
   if (!shell_.screens.launched() || loadingLevel) return;
   if (panel_.visible()) return panel_.hide();
+  // What a level keeps open over its scene until it is closed goes first, and the level stays.
+  if (shell_.level && shell_.level->backKey()) return;
   shell_.ask.hide();
   panel_["exit_panel"].goTo(shell_.level ? kOverLevel : kOverMenu);
   panel_.show();

@@ -23,6 +23,8 @@ class HostedLevel {
 
   virtual void updateCoins() = 0;
   virtual void enableInput() = 0;
+  // The back key: closes what stands open over its scene until it is closed, and says whether there was any.
+  virtual bool backKey() = 0;
   // Leaves it for the catalogue.
   virtual void MainMenu() = 0;
 };

@@ -143,7 +143,7 @@ TEST_F(CandyLand, WhatWaitsOrRefusesSaysWhatItWantsInstead) {
       {{"zoom23", "open12 coin_taken1", {16}},
        16,
        "coin",
-       "The sugar pig has no slot. The coin inside wants a good knock to come out."},
+       "The sugar pig has no slot. The token inside wants a good knock to come out."},
       {{"zoom12", "open12 bis_taken5", {7}},
        7,
        "biscute1",

@@ -99,5 +99,26 @@ TEST_F(HostedLevelTest, TheExitPanelLeavesTheLevelAndTakesAnOpenChooserAlong) {
   EXPECT_EQ(game->view(), "zoom1");
 }
 
+TEST_F(HostedLevelTest, TheBackKeyClosesAnOpenTextHintBeforeItOffersToLeave) {
+  playInto("zoom1");
+  game->tap("box");
+  game->tap("box.pt1");
+  game->examine(1);
+  game->tap("closeBtn");
+  game->tap("downbtn");
+  game->tap("zoom2");
+  game->tap("hint_btn");
+  ASSERT_TRUE(game->visible("mcHintContainer"));
+  game->back();
+  EXPECT_FALSE(game->visible("mcHintContainer"));
+  EXPECT_FALSE(game->visible("skipp"));
+  EXPECT_EQ(game->view(), "zoom2");
+  game->back();
+  EXPECT_EQ(game->text("skipp"), "Leave this level?");
+  game->back();
+  EXPECT_FALSE(game->visible("skipp"));
+  EXPECT_EQ(game->view(), "zoom2");
+}
+
 }  // namespace
 }  // namespace quorrel

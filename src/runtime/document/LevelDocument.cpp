@@ -215,6 +215,7 @@ class Reader {
     document_.instructions = root_["instructions"].boolOr(true);
     document_.hintWaitsForCoin = root_["hint waits for coin"].boolOr(false);
     document_.hintCoin = root_["hint coin"].boolOr(true);
+    document_.backClosesNote = root_["back closes notes"].boolOr(true);
     document_.roomNames = root_["room names"].boolOr(false);
     document_.lineAt = readLineAt(root_["line at"]);
     for (auto& [name, view] : document_.views) {

@@ -214,9 +214,10 @@ struct LevelDocument {
   std::optional<int> fixedScore;
   bool instructions = true;
   bool hintWaitsForCoin = false;
-  bool hintCoin = true;    // whether a paid hint's coin flies, with input off
-  bool roomNames = false;  // whether the top bar names the room that play is in
-  int lineAt = 0;          // the views' place for lines, where they name none of their own
+  bool hintCoin = true;        // whether a paid hint's coin flies, with input off
+  bool backClosesNote = true;  // whether the back key closes an open text hint rather than offer to leave
+  bool roomNames = false;      // whether the top bar names the room that play is in
+  int lineAt = 0;              // the views' place for lines, where they name none of their own
   // Whether an item touched in the strip while another item's inner view shows opens its own in that one's place.
   bool examineAnywhere = false;
   // An item let go over the way into a close-up, or over what a view shows of a close-up's target, is carried in.

@@ -23,11 +23,16 @@ std::optional<int> chargedKind(HintKind kind) {
 
 HintEngine::HintEngine(LevelClip& level) : level_(level) {
   level.interface["hint_btn"].onPress(level.event([this] { pressed(); }));
-  level.interface["mcHintContainer.btnclose"].onPress(level.event([this] {
-    level_.interface["mcHintContainer"].hide();
-    noted_ = {};
-    level_.run(Hook::NoteClosed);
-  }));
+  level.interface["mcHintContainer.btnclose"].onPress(level.event([this] { closeNote(); }));
+}
+
+bool HintEngine::closeNote() {
+  Clip& panel = level_.interface["mcHintContainer"];
+  if (!panel.visible()) return false;
+  panel.hide();
+  noted_ = {};
+  level_.run(Hook::NoteClosed);
+  return true;
 }
 
 void HintEngine::startPlay() {

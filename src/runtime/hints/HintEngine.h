@@ -21,6 +21,8 @@ class HintEngine {
   void ask(std::span<const HintRow> rows);
   // Takes the hands and glows away. The text panel stays until it is closed.
   void clear();
+  // Closes the text panel, if it is open, and says whether it was.
+  bool closeNote();
   // Also forgets an item hint that waits for the strip to be scrolled.
   void cancel();
   void stripScrolled();
