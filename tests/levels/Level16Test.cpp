@@ -159,6 +159,47 @@ TEST_F(ColourLockFlat, TheDoorOpensForTheKeyAfterAContinue) {
   EXPECT_EQ(sounds[1], "dooropen_16");
 }
 
+// With the ink standing on the clue paper, the paper names the tool that spreads it, on the drop and on a touch.
+TEST_F(ColourLockFlat, TheInkedPaperAsksForTheInkFiller) {
+  continueAt(kFlat, {"main1", "ink_taken cluepaper1_taken inkpillar_taken", {7, 8, 9}});
+  game->examine(8);
+  game->tap("A");
+  EXPECT_EQ(game->text("sayNote"), "Faint grooves are pressed into the paper, too pale to read.");
+  game->use(7, "A");
+  game->settle();
+  EXPECT_EQ(game->text("sayNote"), "The ink stands ready. Spread it with the ink filler.");
+  game->tap("closeBtn");
+  game->examine(8);
+  game->tap("A");
+  EXPECT_EQ(game->text("sayNote"), "The ink stands ready. Spread it with the ink filler.");
+  game->use(9, "A");
+  game->settle();
+  game->expect("clue1_saw");
+}
+
+// The colour lock's waiting line stands clear of its lamps and of its tiles.
+TEST_F(ColourLockFlat, TheColourLocksLineLeavesItsLampsAndTilesInSight) {
+  continueAt(kFlat, {"zoom22", ""});
+  game->tap("tiles.t1");
+  ASSERT_TRUE(game->visible("sayNote"));
+  const Rect line = game->find("sayNote")->bounds();
+  EXPECT_FALSE(line.overlaps(game->find("ring13")->bounds()));
+  for (int tile = 1; tile <= 9; ++tile) {
+    EXPECT_FALSE(line.overlaps(game->find("tiles.t" + std::to_string(tile))->bounds())) << "tile " << tile;
+  }
+}
+
+// The pillow that the wardrobe's close-up shows leads to the bed while the phone lies under it.
+TEST_F(ColourLockFlat, ThePillowBesideTheWardrobeLeadsToTheBed) {
+  continueAt(kFlat, {"zoom16", ""});
+  game->tap("zoom1");
+  EXPECT_EQ(game->view(), "zoom1");
+  continueAt(kFlat, {"zoom16", "mobile_taken", {1}});
+  game->tap("pillow16");
+  EXPECT_EQ(game->view(), "zoom16");
+  EXPECT_EQ(game->text("sayNote"), "Nothing useful here.");
+}
+
 TEST_F(ColourLockFlat, AGameLeftAsTheDoorOpensEndsOnContinue) {
   continueAt(kFlat, {"main1", kToTheFridge + " key_taken i20_Hit"});
   game->settle();
