@@ -22,6 +22,13 @@ constexpr double kSayControlMargin = 6, kSayTouchMargin = 24;
 // What a line must never cover weighs more than all the props that it could lie over.
 constexpr double kSayOverControl = 1000;
 
+// The padlock that a lock's drawing wears while it waits.
+void waitingMarks(const Clip& clip, std::vector<const Clip*>& found) {
+  if (!clip.visible() || !clip.present()) return;
+  if (clip.name() == "waiting") return found.push_back(&clip);
+  for (const ClipPtr& child : clip.children()) waitingMarks(*child, found);
+}
+
 void touchTakers(const Clip& clip, std::vector<const Clip*>& found) {
   if (!clip.visible() || !clip.present() || !clip.inputEnabled()) return;
   if (clip.takesTouches()) {
@@ -143,10 +150,16 @@ Point Controls::sayPlace(std::optional<Point> touched) const {
   if (const int pinned = scenes.empty() ? 0 : scenes.front()->view.lineAt) {
     return {at.x, kSayHeights.at(static_cast<std::size_t>(pinned - 1))};
   }
-  const Rect box = note["pill"].bounds();
+  // The line is its pill and, once it counts, the badge beside its end.
+  Clip& badge = note["again"];
+  const Rect box = badge.visible() ? note["pill"].bounds().united(badge.bounds()) : note["pill"].bounds();
   // Controls are the interface's and a room's arrows, its hint rolls and its skip buttons; the rest are props.
   std::vector<const Clip*> controls, props;
   touchTakers(level_.interface, controls);
+  // The padlocks of locks that wait, on them and above a touch, show what the line is about: it keeps clear of them as
+  // of a control.
+  if (Clip& padlock = level_.interface["notYet"]; padlock.visible()) controls.push_back(&padlock);
+  for (const Scene* scene : scenes) waitingMarks(*scene->clip, controls);
   std::vector<const ClipDefinition*> kinds;
   for (const char* name :
        {"Arrow_left", "Arrow_right", "Arrow_up", "Arrow_down", "HintRoll", "SkipButton", "VideoButton"}) {

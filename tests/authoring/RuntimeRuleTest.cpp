@@ -164,6 +164,25 @@ TEST_F(RuntimeRule, ALineStandsClearOfItsTouchAndOfPropsUnlessItsViewPinsIt) {
   }
 }
 
+// A line keeps clear of the padlock that a lock wears while it waits, as of a control: called from the low place beside
+// the lock, it leaves the high place over the padlock for the top, said once or again with its count.
+TEST_F(RuntimeRule, ALineKeepsClearOfAWaitingPadlock) {
+  // The lock's close-up magnifies the dresser: this spot lies just below its plate, at the height of the low place.
+  Driver& game = play({{"    hidden: key_taken1\n    objects:\n",
+                        "    hidden: key_taken1\n    objects:\n"
+                        "      plaque: {at: [350, 313], area: [-2, -2, 4, 4], click: say unread}\n"}});
+  game.runScript("tap zoom2");
+  const Rect padlock = game.find("lock.waiting")->bounds();
+  for (int times = 1; times <= 2; ++times) {
+    game.tap("plaque");
+    ASSERT_EQ(game.text("sayNote"), "Read the paper first.");
+    Rect line = game.find("sayNote.pill")->bounds();
+    if (times > 1) line = line.united(game.find("sayNote.again")->bounds());
+    EXPECT_FALSE(line.overlaps(padlock)) << "said " << times << " times";
+    EXPECT_EQ(game.find("sayNote")->position().y, 72) << "said " << times << " times";
+  }
+}
+
 // A board whose moves wait keeps, with `marks`, both tiles of a move marked until it is shown, marks a tile pressed
 // meanwhile until a later move takes it, and lets go of the selected tile only when a move would be shown. Without
 // `marks` every selection goes at once.

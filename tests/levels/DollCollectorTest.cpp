@@ -105,6 +105,59 @@ TEST_F(DollCollector, ThePlanterAndTheShovelEachLeadIntoTheirOwnCloseUp) {
   game->expect("shovel_taken");
 }
 
+// What a view shows whole answers a touch: a door or drawer that holds nothing says so, and a box or a cabinet seen
+// from beside it leads into its own close-up.
+TEST_F(DollCollector, WhatAViewShowsAnswersATouch) {
+  const std::string nothing = "Nothing is hidden here.";
+  const struct {
+    const char* what;
+    Position at;
+    Point touch;
+    std::string view, line;
+  } cases[] = {
+      {"the sideboard's slats by the stile", {"main1", ""}, {580, 380}, "main1", nothing},
+      {"the blue box beside the shovel", {"zoom13", ""}, {566, 160}, "zoom7", ""},
+      {"the cabinet beside the shovel", {"zoom13", ""}, {100, 100}, "zoom11", ""},
+      {"the cabinet's solid lower doors", {"zoom11", ""}, {189, 446}, "zoom11", nothing},
+      {"the wardrobe's drawer", {"zoom10", ""}, {497, 466}, "zoom10", nothing},
+      {"the switch box beside the wardrobe", {"zoom10", ""}, {200, 100}, "zoom9", ""},
+      {"the safe beside the wardrobe", {"zoom10", ""}, {190, 340}, "zoom18", ""},
+      {"the picture's empty frames",
+       {"zoom16", ""},
+       {504, 228},
+       "zoom16",
+       "The last two animals are missing from the picture."},
+  };
+  for (const auto& each : cases) {
+    continueAt(kHouse, each.at);
+    game->tap(each.touch);
+    game->settle();
+    EXPECT_EQ(game->view(), each.view) << each.what;
+    if (!each.line.empty()) {
+      EXPECT_EQ(game->text("sayNote"), each.line) << each.what;
+    }
+  }
+  // The pen's cap, far along its barrel, wants the magnifier as the rest of it does.
+  continueAt(kHouse, {"zoom2", "num1_Corrected pen_taken", {1}});
+  game->examine(1);
+  game->tap(Point{465, 360});
+  EXPECT_EQ(game->text("sayNote"), "Something small needs looking at closely.");
+}
+
+// The glass doors, touched again and again before the gem board can be worked, say so with a count that leaves the
+// board's padlock in sight.
+TEST_F(DollCollector, TheCabinetsLineLeavesTheBoardsPadlockInSight) {
+  continueAt(kHouse, {"zoom11", ""});
+  const Rect padlock = game->find("aniv.waiting")->bounds();
+  for (int times = 1; times <= 3; ++times) {
+    game->tap(Point{190, 270});
+    ASSERT_EQ(game->text("sayNote"), "The glass doors are locked. The gem board opens them.");
+    Rect line = game->find("sayNote.pill")->bounds();
+    if (times > 1) line = line.united(game->find("sayNote.again")->bounds());
+    EXPECT_FALSE(line.overlaps(padlock)) << "said " << times << " times";
+  }
+}
+
 TEST_F(DollCollector, TheFrontDoorKeepsTheGameUntilTheEscapeIsShown) {
   continueAt(kHouse, {"zoom22", kAllButTheDoor, {17}});
   dragByHand("i1", "hit");
