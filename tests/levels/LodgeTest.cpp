@@ -55,6 +55,40 @@ TEST_F(Lodge, EachLockThatWaitsForItsClueSaysWhatItWaitsFor) {
   }
 }
 
+// What a player would try answers wherever it is drawn: the armchair's back as its seat, the study's rug and wall
+// lamp, the hearth's knobs in the scales' close-up, the crown beside the lever's socket, the letter once its card is
+// out, and the bow's stand once its work is done.
+TEST_F(Lodge, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
+  const struct {
+    Position position;
+    Point touch;
+    const char* line;
+  } cases[] = {
+      {{"main3", kInTheHall}, {250, 340}, "A deep armchair. Nothing has slipped down its sides."},
+      {{"main3", kInTheHall}, {400, 470}, "A worn rug. Nothing is under it."},
+      {{"main3", kInTheHall}, {200, 108}, "A lamp on the wall, lit. Nothing hangs behind it."},
+      {{"zoom3", kInTheHall}, {523, 223}, "Stone knobs, carved with the mantel. They do not turn."},
+      {{"zoom39", kInTheHall}, {251, 309}, "The crown marks the strongbox that this works. It does not press."},
+      {{"main4", kInTheHall + " bow bow_hit arrow1 arrow_hit puzzlesolved4"},
+       {434, 370},
+       "The bow rests on its stand. Its arrow has flown."},
+  };
+  for (const auto& [position, touch, line] : cases) {
+    SCOPED_TRACE(line);
+    continueAt(kLodge, position);
+    game->tap(touch);
+    game->expect("sayNote shown");
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+  continueAt(kLodge, {"main3", kInTheHall + " cluepaper", {4}});
+  game->examine(4);
+  game->tap("imc1");
+  EXPECT_EQ(game->level().items(), (std::vector{4, 21})) << "the card comes out from behind the letter";
+  game->tap(Point{246, 240});
+  game->expect("sayNote shown");
+  EXPECT_EQ(game->text("sayNote"), "The letter's ink has faded past reading.");
+}
+
 TEST_F(Lodge, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
   check(kLodge,
         {
