@@ -118,7 +118,10 @@ TEST_F(Temple, TheNestJoinsWithWhatGoesIntoItWhicheverIsLetGoOnTheOther) {
   game->tap("closeBtn");
   game->use(4, "mcContainer.i1");
   game->settle();
-  game->expect("i1_Hit and NAnim at q2");
+  // The fire taken, the nest is used up and its close-up shuts.
+  game->expect("i1_Hit and fire_taken1");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(game->level().items(), (std::vector{26}));
 }
 
 // The tablets' lock, and the padlock that it bears while it waits, say which tablet is still to be looked at.
