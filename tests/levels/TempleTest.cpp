@@ -192,5 +192,17 @@ TEST_F(Temple, AGameThatHasOnlyLookedAtTheHallIsNotKept) {
   EXPECT_FALSE(game->visible("continuebtn"));
 }
 
+// The nest let go unlit on the fireplace says that its fire is made in it; the empty mould says what it wants.
+TEST_F(Temple, TheUnlitNestAndTheEmptyMouldSayWhatTheyWant) {
+  continueAt(kTemple, {"zoom2", "nest_taken1 box_taken1", {4, 5}});
+  game->use(4, "LAnim");
+  EXPECT_EQ(game->text("sayNote"),
+            "The nest is not alight yet. Look at it closely and make fire in it with the wood, stick and bow.");
+  EXPECT_EQ(game->level().items(), (std::vector{4, 5}));
+  game->examine(5);
+  game->tap("BAnim");
+  EXPECT_EQ(game->text("sayNote"), "A hollow shaped like a toothed wheel. It wants molten iron.");
+}
+
 }  // namespace
 }  // namespace quorrel
