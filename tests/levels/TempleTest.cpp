@@ -118,7 +118,10 @@ TEST_F(Temple, TheNestJoinsWithWhatGoesIntoItWhicheverIsLetGoOnTheOther) {
   game->tap("closeBtn");
   game->use(4, "mcContainer.i1");
   game->settle();
-  game->expect("i1_Hit and NAnim at q2");
+  // The fire taken, the nest is used up and its close-up shuts.
+  game->expect("i1_Hit and fire_taken1");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(game->level().items(), (std::vector{26}));
 }
 
 // The tablets' lock, and the padlock that it bears while it waits, say which tablet is still to be looked at.
@@ -187,6 +190,18 @@ TEST_F(Temple, AGameThatHasOnlyLookedAtTheHallIsNotKept) {
   game->tap("exit_btn");
   game->open(kTemple);
   EXPECT_FALSE(game->visible("continuebtn"));
+}
+
+// The nest let go unlit on the fireplace says that its fire is made in it; the empty mould says what it wants.
+TEST_F(Temple, TheUnlitNestAndTheEmptyMouldSayWhatTheyWant) {
+  continueAt(kTemple, {"zoom2", "nest_taken1 box_taken1", {4, 5}});
+  game->use(4, "LAnim");
+  EXPECT_EQ(game->text("sayNote"),
+            "The nest is not alight yet. Look at it closely and make fire in it with the wood, stick and bow.");
+  EXPECT_EQ(game->level().items(), (std::vector{4, 5}));
+  game->examine(5);
+  game->tap("BAnim");
+  EXPECT_EQ(game->text("sayNote"), "A hollow shaped like a toothed wheel. It wants molten iron.");
 }
 
 }  // namespace
