@@ -270,33 +270,35 @@ TEST_F(Level20, TheOpenHallDoorsTilesCanBeSetAgain) {
   }
 }
 
-// The parlour door's tiles and the chest's, once solved, show their answer at each visit, and take no more presses.
-TEST_F(Level20, ASolvedTileLockShowsItsAnswerAndTakesNoPresses) {
-  const std::string parlourAnswer =
-      "lock.t1 at 1 and lock.t2 at 2 and lock.t3 at 3 and lock.t4 at 4 and lock.t5 at 5 and lock.t6 at 6";
+// The parlour door's tiles and the chest's, once solved, show their first order again at each visit, the lamps dark,
+// and take no presses; where the answer was just met, it stands until the view is left.
+TEST_F(Level20, ASolvedTileLockShowsItsStartAndTakesNoPresses) {
+  const std::string parlourStart =
+      "lock.t1 at 2 and lock.t2 at 3 and lock.t3 at 1 and lock.t4 at 5 and lock.t5 at 6 and lock.t6 at 4";
+  const std::string dark = "lock.l1 at 1 and lock.l2 at 1 and lock.l3 at 1 and lock.l4 at 1 and lock.l5 at 1";
   continueAt(kLevel, {"main2", "clue3_saw"});
   game->tap("zoom13");
-  for (const char* tile : {"lock.t1", "lock.t3", "lock.t3", "lock.t2", "lock.t4", "lock.t6", "lock.t6", "lock.t5"}) {
+  for (const char* tile : {"lock.t1", "lock.t3", "lock.t3", "lock.t2", "lock.t4", "lock.t6", "lock.t6"}) {
     game->tap(tile);
   }
-  game->expect("puzzlesolved3");
+  tapWithoutWaiting("lock.t5");
+  game->expect("puzzlesolved3 and lock.t1 at 1 and lock.t6 at 6 and lock.l6 at 2");
+  game->settle();
   ASSERT_EQ(game->view(), "main2");
   game->tap("zoom13");
   ASSERT_EQ(game->view(), "zoom13");
-  game->expect(parlourAnswer);
+  game->expect(parlourStart + " and " + dark + " and lock.l6 at 1");
   EXPECT_FALSE(game->visible("lock.waiting"));
   game->tap("lock.t1");
   game->tap("lock.t3");
-  game->expect(parlourAnswer);
+  game->expect(parlourStart);
 
-  const std::string chestAnswer =
-      "lock21.t1 at 4 and lock21.t2 at 1 and lock21.t3 at 5 and lock21.t4 at 2 and lock21.t5 at 3";
   continueAt(kLevel, {"zoom21", "puzzlesolved3 paper_taken2 clue5_saw puzzlesolved5"});
   ASSERT_EQ(game->view(), "zoom21");
-  game->expect(chestAnswer);
+  game->expect("lock21.t1 at 1 and lock21.t2 at 2 and lock21.t3 at 3 and lock21.t4 at 4 and lock21.t5 at 5");
   game->tap("lock21.t1");
   game->tap("lock21.t2");
-  game->expect(chestAnswer);
+  game->expect("lock21.t1 at 1 and lock21.t2 at 2");
 }
 
 // A game left after a celebration and before the opening that follows it plays that opening when it continues, and
