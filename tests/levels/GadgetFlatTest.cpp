@@ -85,7 +85,7 @@ TEST_F(GadgetFlat, TheHolderAndThePlateGiveTheirPiecesAndLeaveTheStrip) {
   // refused, with a line that says to take them first.
   const std::tuple<const char*, int, const char*, const char*> lying[] = {
       {"zoom9", 6, "holder9", "Take the brass holder from the bathroom shelf first, then screw the bulb into it."},
-      {"zoom30", 27, "plate30", "Take the plate from the kitchen table first, then put the apple on it."},
+      {"zoom30", 27, "plate30", "The apple is whole. It wants a plate to be cut on."},
   };
   for (const auto& [view, item, where, line] : lying) {
     continueAt(kFlat, {view, "bulb apple", {item}});
