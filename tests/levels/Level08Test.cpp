@@ -85,6 +85,25 @@ TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
   EXPECT_EQ(game->level().items(), std::vector{10});
 }
 
+// The pipe's end seen across the parlour takes the tap and then the bowl, and shows them fitted close up.
+TEST_F(Parlour, ThePipesEndInTheParlourTakesTheTapAndTheBowl) {
+  continueAt(kParlour, {"main1", kSetsDone + " bowl_taken1 tap_taken1", {9, 8}});
+  game->settle();
+  game->use(9, "zoom12");
+  EXPECT_FALSE(game->level().holds("bowl_hit1"));
+  game->use(8, "zoom12");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom12");
+  EXPECT_TRUE(game->level().holds("tap_hit1"));
+  game->tap("downbtn");
+  game->settle();
+  game->use(9, "zoom12");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom12");
+  game->tap("pt1");
+  EXPECT_EQ(game->level().items(), std::vector{10});
+}
+
 // A coin is laid on the scale only in the scale's own close-up: let go over the scale seen from the room, or beside
 // the drawers, it goes back to its slot.
 TEST_F(Parlour, ACoinIsLaidOnTheScaleOnlyInItsCloseUp) {
