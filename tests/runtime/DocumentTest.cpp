@@ -197,6 +197,27 @@ TEST_F(SpoiltLevel, NotesTheStatesWhoseStepsOnlyPlaySoundsAndThePosesThatLinesAs
   }
 }
 
+// Each switch that docs/levels.md offers a level is a key that the document takes and reads.
+TEST_F(SpoiltLevel, TheLevelsSwitchesAreTakenAndRead) {
+  const struct {
+    const char* key;
+    bool LevelDocument::*field;
+  } switches[] = {
+      {"back closes notes", &LevelDocument::backClosesNote},
+      {"join in strip", &LevelDocument::joinInStrip},
+      {"carry in", &LevelDocument::carryIn},
+      {"room names", &LevelDocument::roomNames},
+  };
+  for (const auto& entry : switches) {
+    SCOPED_TRACE(entry.key);
+    for (const bool value : {true, false}) {
+      const auto file = LvxFile::load(sampleWith({{std::string("/level/") + entry.key, value ? "true" : "false"}}));
+      checkLevel(*file);
+      EXPECT_EQ(LevelDocument(*file).*entry.field, value);
+    }
+  }
+}
+
 // A close-up looks into the room of its way back, and the top bar names that room where the level asks for it; an
 // inner view leaves the name of the view beneath it standing.
 TEST_F(SpoiltLevel, TheTopBarNamesTheRoomThatPlayIsInWhereTheLevelAsks) {
