@@ -230,6 +230,42 @@ TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
   }
 }
 
+// What holds nothing says so, in the room and in the close-up that shows it: the study's side and filing drawers, and
+// the music room's wall cabinet before the wireless opens it and once it is emptied. The porch's switch stands off
+// behind its cabinet's door until it is itself touched, and only then draws the bolt.
+TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
+  struct Touch {
+    Position position;
+    std::string touched, line;
+  };
+  const Touch cases[] = {
+      {{"zoom14", ""}, "leftdrawers", "Only old papers in these drawers."},
+      {{"zoom14", ""}, "rightdrawers", "Only old papers in these drawers."},
+      {{"zoom14", ""}, "files", "Only old papers in these drawers."},
+      {{"main4", ""}, "files", "Only old papers in these drawers."},
+      {{"main5", ""}, "shutbox", "The cabinet is shut, and it has no keyhole."},
+      {{"main5", "sealed_hit1 open8 card_taken1", {16}}, "shutbox", "Nothing else is inside."},
+      {{"zoom39", "open10"}, "switch", "The porch lamp comes on and the bolt slides back."},
+  };
+  for (const Touch& touch : cases) {
+    SCOPED_TRACE(touch.position.view + ": " + touch.touched);
+    continueAt(kLevel, touch.position);
+    game->tap(touch.touched);
+    game->expect("sayNote shown");
+    EXPECT_EQ(game->text("sayNote.txt"), touch.line);
+  }
+  game->expect("open14");
+
+  continueAt(kLevel, {"zoom39", ""});
+  game->tap("bolts");
+  game->settle();
+  game->expect("open10 and not open14 and switch shown");
+
+  continueAt(kLevel, {"zoom14", ""});
+  game->tap("zoom26");
+  game->expect("view zoom26");
+}
+
 // The lock beside an open door stays in reach while anything is left behind that door.
 TEST_F(Level20, ASolvedDoorLockIsHiddenOnlyOnceItsRoomIsEmpty) {
   const std::string study =
