@@ -261,9 +261,13 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
   game->settle();
   game->expect("open10 and not open14 and switch shown");
 
-  continueAt(kLevel, {"zoom14", ""});
-  game->tap("zoom26");
-  game->expect("view zoom26");
+  // A lock or a box that a close-up shows whole beside its own prop leads into its own close-up from there.
+  for (const auto& [from, to] : {std::pair{"zoom14", "zoom26"}, {"zoom29", "zoom34"}, {"zoom29", "zoom35"}}) {
+    SCOPED_TRACE(std::string(from) + " to " + to);
+    continueAt(kLevel, {from, ""});
+    game->tap(to);
+    game->expect(std::string("view ") + to);
+  }
 }
 
 // The lock beside an open door stays in reach while anything is left behind that door.
