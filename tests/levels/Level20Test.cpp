@@ -231,8 +231,8 @@ TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
 }
 
 // What holds nothing says so, in the room and in the close-up that shows it: the study's side and filing drawers, and
-// the music room's wall cabinet before the wireless opens it and once it is emptied. The porch's switch stands off
-// behind its cabinet's door until it is itself touched, and only then draws the bolt.
+// the music room's wall cabinet before the wireless opens it and once it is emptied, and its sideboard. The porch's
+// switch stands off behind its cabinet's door until it is itself touched, and only then draws the bolt.
 TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
   struct Touch {
     Position position;
@@ -245,6 +245,8 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       {{"main4", ""}, "files", "Only old papers in these drawers."},
       {{"main5", ""}, "shutbox", "The cabinet is shut, and it has no keyhole."},
       {{"main5", "sealed_hit1 open8 card_taken1", {16}}, "shutbox", "Nothing else is inside."},
+      {{"zoom25", ""}, "sidedoor", "Only old records in the sideboard."},
+      {{"main5", "card_taken2", {17}}, "sidedoors", "Only old records in the sideboard."},
       {{"zoom39", "open10"}, "switch", "The porch lamp comes on and the bolt slides back."},
   };
   for (const Touch& touch : cases) {
