@@ -232,7 +232,7 @@ TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
 
 // What holds nothing says so, in the room and in the close-up that shows it: the study's side and filing drawers, and
 // the music room's wall cabinet before the wireless opens it and once it is emptied, and its sideboard. The porch's
-// switch stands off behind its cabinet's door until it is itself touched, and only then draws the bolt.
+// switch is drawn only once it is thrown, as its cabinet's door comes to rest, and touched it says what it worked.
 TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
   struct Touch {
     Position position;
@@ -247,7 +247,6 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       {{"main5", "sealed_hit1 open8 card_taken1", {16}}, "shutbox", "Nothing else is inside."},
       {{"zoom25", ""}, "sidedoor", "Only old records in the sideboard."},
       {{"main5", "card_taken2", {17}}, "sidedoors", "Only old records in the sideboard."},
-      {{"zoom39", "open10"}, "switch", "The porch lamp comes on and the bolt slides back."},
   };
   for (const Touch& touch : cases) {
     SCOPED_TRACE(touch.position.view + ": " + touch.touched);
@@ -256,12 +255,17 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
     game->expect("sayNote shown");
     EXPECT_EQ(game->text("sayNote.txt"), touch.line);
   }
-  game->expect("open14");
 
   continueAt(kLevel, {"zoom39", ""});
+  game->expect("not switch shown");
   game->tap("bolts");
   game->settle();
-  game->expect("open10 and not open14 and switch shown");
+  game->expect("open10 and open14 and switch shown and sayNote shown");
+  EXPECT_EQ(game->text("sayNote.txt"), "The porch lamp comes on and the bolt slides back.");
+  game->tap("sayNote");
+  game->tap("switch");
+  game->expect("sayNote shown");
+  EXPECT_EQ(game->text("sayNote.txt"), "The porch lamp comes on and the bolt slides back.");
 
   // A lock or a box that a close-up shows whole beside its own prop leads into its own close-up from there.
   for (const auto& [from, to] : {std::pair{"zoom14", "zoom26"}, {"zoom29", "zoom34"}, {"zoom29", "zoom35"}}) {
