@@ -217,11 +217,24 @@ TEST_F(Lodge, TheCrownFillsTheMeterAndTheChainRunsOnToTheEnd) {
   continueAt(kLodge, {"zoom44", diamondsSet, {15}});
   EXPECT_EQ(game->text("Txt"), "35");
   game->use(15, "c1");
+  // The chain comes to rest on the open way out, which stands a few seconds before the escape.
+  EXPECT_EQ(game->view(), "zoom49");
+  game->wait(2900);
+  EXPECT_EQ(game->view(), "zoom49");
+  game->wait(200);
+  game->settle();
   EXPECT_EQ(game->view(), "cong");
 
-  // Left inside the chain: it plays on from the view it was left in.
+  // Left inside the chain: it plays on from the view it was left in. A player who turns back from the open way out
+  // finds it again in the hall, and goes out through it.
   continueAt(kLodge, {"zoom47", diamondsSet + " crown_hit puzzlesolved7"});
   game->settle();
+  EXPECT_EQ(game->view(), "zoom49");
+  game->tap("downbtn");
+  game->wait(3000);
+  EXPECT_EQ(game->view(), "main2");
+  game->tap("zoom49");
+  game->tap("out");
   EXPECT_EQ(game->view(), "cong");
   EXPECT_EQ(record(), Json::object());
 
