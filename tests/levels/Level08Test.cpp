@@ -118,6 +118,8 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
   game->tap("waight");
   EXPECT_EQ(game->text("sayNote"), "Four coins belong on the weighing pan.");
   continueAt(kParlour, {"main1", "candle_taken1..5"});
+  game->tap(Point{448, 249});
+  EXPECT_EQ(game->text("sayNote"), "The fireplace is cold and swept clean.");
   game->tap(Point{360, 174});
   game->expect("view zoom18");
 }
