@@ -38,13 +38,24 @@ TEST_F(Parlour, TheLastCandleShowsItsClueAtOnceAndTheMeterCountsMilestonesOnly) 
   EXPECT_EQ(game->text("Txt"), "99");
 }
 
-// A lock's signs count as read where they are plain across the room: the doll's card under her shelf from the start,
-// the plaque over the mantel as soon as the last candle stands in its cup.
+// A lock's signs count as read where they are plain across the room: the doll's card under her shelf once her last
+// key is found, the plaque over the mantel as soon as the last candle stands in its cup.
 TEST_F(Parlour, TheSuitcaseAndTheSafeOpenOnSignsReadAcrossTheRoom) {
   const auto turn = [&](std::initializer_list<const char*> wheels) {
     for (const char* wheel : wheels) game->tap(wheel);
   };
   continueAt(kParlour, {"main2", ""});
+  game->expect("not Clue3_Saw");
+  game->tap("zoom9");
+  turn({"N1", "N2", "N2", "N2", "N4", "N4"});
+  game->expect("not num4_Corrected");
+
+  Json keys = recordOf({"main2", "dollkey_taken1..3"});
+  keys["dollkeyCount"] = 3;
+  continueFrom(kParlour, keys);
+  game->tap("key4");
+  game->settle();
+  EXPECT_EQ(game->text("sayNote"), "The doll has all four keys, and her card shows its suits.");
   game->tap("zoom9");
   turn({"N1", "N2", "N2", "N2", "N4", "N4"});
   game->expect("Clue3_Saw and num4_Corrected");
@@ -62,8 +73,8 @@ TEST_F(Parlour, TheSuitcaseAndTheSafeOpenOnSignsReadAcrossTheRoom) {
 // A lock touched before its clue has been seen says where that clue is.
 TEST_F(Parlour, EachLockSaysWhereItsClueIs) {
   const std::vector<std::tuple<std::string, const char*, const char*>> cases{
-      {"zoom7", "N1", "Its number shows on the scale once all four coins are on its pan."},
-      {"zoom14", "N1", "The fruit for these wheels grow on the cactus once it is watered."},
+      {"zoom7", "N1", "The scale shows the number once all four coins are on it."},
+      {"zoom14", "N1", "The watered cactus grows the fruit for these wheels."},
       {"zoom16", "n1", "The order of these buttons is on a paper in the small box."},
   };
   for (const auto& [view, path, line] : cases) {
@@ -72,6 +83,45 @@ TEST_F(Parlour, EachLockSaysWhereItsClueIs) {
     game->tap(path);
     EXPECT_EQ(game->text("sayNote"), line) << view;
   }
+}
+
+// What a player would try in the three rooms answers where it is drawn.
+TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
+  const struct {
+    const char* view;
+    Point touch;
+    const char* line;
+  } cases[] = {
+      {"main1", {360, 350}, "The fireplace is cold and swept clean."},
+      {"main1", {274, 249}, "The fireplace is cold and swept clean."},
+      {"main1", {360, 174}, "A painting of a vase of flowers."},
+      {"main1", {300, 450}, "Nothing is hidden under the rug."},
+      {"main2", {322, 294}, "The doll's card stays blank until she has her keys."},
+      {"main2", {500, 150}, "The painting shows three animals in a row."},
+      {"main2", {420, 220}, "Nothing is hidden in the teddy bear."},
+      {"main2", {360, 120}, "The window does not open."},
+      {"main2", {620, 210}, "The name plate is blank."},
+      {"main3", {490, 370}, "The guitar waits for its four notes."},
+  };
+  for (const auto& [view, touch, line] : cases) {
+    SCOPED_TRACE(line);
+    continueAt(kParlour, {view, ""});
+    game->tap(touch);
+    game->expect("sayNote shown");
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+  // The pan answers before its coins are all on it, and the plate over the mantel, once lit, leads to its close-up.
+  continueAt(kParlour, {"zoom6", ""});
+  game->tap("waight");
+  EXPECT_EQ(game->text("sayNote"), "The weighing pan is empty.");
+  continueAt(kParlour, {"zoom6", "coin_taken1 coin_hit1"});
+  game->tap("waight");
+  EXPECT_EQ(game->text("sayNote"), "Four coins belong on the weighing pan.");
+  continueAt(kParlour, {"main1", "candle_taken1..5"});
+  game->tap(Point{448, 249});
+  EXPECT_EQ(game->text("sayNote"), "The fireplace is cold and swept clean.");
+  game->tap(Point{360, 174});
+  game->expect("view zoom18");
 }
 
 TEST_F(Parlour, ThePipeTakesTheBowlOnlyAfterItsTap) {
