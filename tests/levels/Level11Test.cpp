@@ -101,6 +101,50 @@ TEST_F(DuckHouse, ARecordContinuesWithItemsThatWaitTheirTurn) {
   game->settle();
   EXPECT_EQ(game->view(), "zoom2");
   game->expect("clue3_saw and puzzlesolved1");
+
+  // With the cap lifted, the can goes into the tank wherever the bicycle is seen whole.
+  for (const char* view : {"zoom2", "main3"}) {
+    SCOPED_TRACE(view);
+    continueAt(kDuckHouse, {view, kPetrol + " lid_Move", {2}});
+    if (view == std::string("zoom2")) {
+      game->use(2, "bike");
+    } else {
+      game->use(2, Point{477, 350});
+    }
+    game->settle();
+    EXPECT_EQ(game->view(), "zoom2");
+    game->expect("i2_Hit and clue3_saw");
+  }
+}
+
+// A lock whose clue is still to be found says what its wheels show and where to look, by its wheels and by the
+// door it holds shut alike; once its clue is found, the door says only that it is locked.
+TEST_F(DuckHouse, EachWaitingLockSaysWhereItsClueIs) {
+  const struct {
+    const char* view;
+    const std::string& record;
+    const char* control;
+    const char* line;
+  } cases[] = {
+      {"zoom7", kSpecs, "N1", "Sea things on the wheels. The penguin's paper shows them."},
+      {"zoom7", kSpecs, "drawer7", "Sea things on the wheels. The penguin's paper shows them."},
+      {"zoom9", kScissor, "N1", "Fruit on the wheels. The scroll in the kitchen holds them."},
+      {"zoom11", kPetrol, "N1", "Shapes on the wheels. The bicycle stands over them."},
+      {"zoom12", kHook, "N1", "Numbers on the wheels. Something in the pond holds them."},
+      {"zoom14", kBatAndBall, "N1", "Animals on the wheels. The blank sign in the tree hides them."},
+      {"zoom19", kLadder, "N1", "Garden things on the wheels. The hatch high on the house holds them."},
+      {"zoom19", kLadder, "chest19", "Garden things on the wheels. The hatch high on the house holds them."},
+      {"zoom1", kPillows, "N1", "Card suits on the wheels. The duckling on the shed roof has them."},
+      {"zoom1", kPillows, "mailbox1", "Card suits on the wheels. The duckling on the shed roof has them."},
+      {"zoom7", kPenguin, "drawer7", "Locked. Its wheels must be set right."},
+      {"zoom1", kJumped, "mailbox1", "Locked. Its wheels must be set right."},
+  };
+  for (const auto& [view, record, control, line] : cases) {
+    SCOPED_TRACE(std::string(view) + " " + control);
+    continueAt(kDuckHouse, {view, record});
+    game->tap(control);
+    EXPECT_EQ(game->text("sayNote.txt"), line);
+  }
 }
 
 TEST_F(DuckHouse, KeysAndTheHandleOfALockWaitForTheirOwnThings) {
