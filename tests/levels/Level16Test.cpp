@@ -200,6 +200,54 @@ TEST_F(ColourLockFlat, ThePillowBesideTheWardrobeLeadsToTheBed) {
   EXPECT_EQ(game->text("sayNote"), "Nothing useful here.");
 }
 
+// What the close-ups show whole answers a touch there: a line, or the close-up of its own.
+TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
+  const std::string nothing = "Nothing useful here.";
+  const std::string opened = kToTheFridge.substr(0, kToTheFridge.find(" spaner_taken")) + " Ahit5";
+  struct Touch {
+    Position at;
+    std::string node, said, view;
+  };
+  const std::vector<Touch> touches{
+      {{"zoom6", opened, {1}}, "drawer6", "The drawer is empty.", ""},
+      {{"zoom6", opened, {1}}, "doors6", nothing, ""},
+      {{"zoom6", opened, {1}}, "blanket1", nothing, ""},
+      {{"zoom6", opened, {1}}, "zoom29", "", "zoom29"},
+      {{"zoom16", ""}, "books16", nothing, ""},
+      {{"main1", ""}, "blanket1", nothing, ""},
+      {{"zoom8", "spaner_taken i10_Hit", {}}, "bottles8", nothing, ""},
+      {{"zoom8", "spaner_taken i10_Hit", {}}, "freezer8", nothing, ""},
+      {{"zoom8", "spaner_taken i10_Hit", {}}, "zoom9", "", "zoom9"},
+  };
+  for (const Touch& touch : touches) {
+    SCOPED_TRACE(touch.at.view + " " + touch.node);
+    continueAt(kFlat, touch.at);
+    game->tap(touch.node);
+    if (!touch.view.empty()) {
+      EXPECT_EQ(game->view(), touch.view);
+      continue;
+    }
+    EXPECT_EQ(game->view(), touch.at.view);
+    EXPECT_EQ(game->text("sayNote"), touch.said);
+  }
+}
+
+// The wardrobe's drawer slides out at a touch, says that it is empty, and stays out.
+TEST_F(ColourLockFlat, TheWardrobeDrawerOpensEmptyAndStaysOpen) {
+  continueAt(kFlat, {"zoom16", ""});
+  game->tap("drawer16");
+  game->settle();
+  EXPECT_EQ(game->text("sayNote"), "The drawer is empty.");
+  game->expect("Ahit9");
+  game->tap("downbtn");
+  game->settle();
+  EXPECT_EQ(game->view(), "main1");
+  game->tap("zoom16");
+  game->settle();
+  game->tap("drawer16");
+  EXPECT_EQ(game->text("sayNote"), "The drawer is empty.") << "and it says so again";
+}
+
 TEST_F(ColourLockFlat, AGameLeftAsTheDoorOpensEndsOnContinue) {
   continueAt(kFlat, {"main1", kToTheFridge + " key_taken i20_Hit"});
   game->settle();

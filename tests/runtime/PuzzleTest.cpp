@@ -118,6 +118,21 @@ TEST(KeypadLock, OneThatHoldsItsCodeTakesItAtOkWhateverFollowsIt) {
   EXPECT_FALSE(held.refused());
 }
 
+// Keys that flash light only the key just pressed, and only until the lock relaxes: what was typed stays unseen.
+TEST(KeypadLock, KeysThatFlashLightOnlyThePressUntilTheLockRelaxes) {
+  KeypadLock keypad({1, 2}, {.clear = true, .enter = true, .flashes = true});
+  press(keypad, {1});
+  EXPECT_EQ(keypad.pieces(), Faces({1, 2, 1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_TRUE(keypad.relax());
+  EXPECT_EQ(keypad.pieces(), Faces(10, 1)) << "the key goes up again";
+  press(keypad, {2, 10});
+  EXPECT_EQ(keypad.pieces(), Faces(10, 1)) << "the clear key lights no digit";
+  EXPECT_FALSE(keypad.relax());
+  press(keypad, {1, 2, 11});
+  EXPECT_TRUE(keypad.solved()) << "the entry is kept as ever";
+  EXPECT_EQ(keypad.entry(), "12");
+}
+
 // Keys that type letters, and a number and its PIN in two fields that fill in turn: 0-3 type "0", "1", "A" and
 // "B", 4 clears and 5 is the OK key.
 TEST(KeypadLock, TypesItsOwnCharactersAndFillsItsFieldsInTurn) {

@@ -226,7 +226,8 @@ MakeObject readKeypadLock(const ObjectSource& source) {
   const Field& field = source.field;
   const std::string prefix = field["prefix"].textOr("k"), display = field["display"].textOr("display");
   if (!source.child(display).text) field.fail("\"" + display + "\" is no text");
-  KeypadKeys more{static_cast<bool>(field["clear"]), static_cast<bool>(field["enter"]), field["holds"].boolOr(false)};
+  KeypadKeys more{static_cast<bool>(field["clear"]), static_cast<bool>(field["enter"]), field["holds"].boolOr(false),
+                  field["flash"].boolOr(false)};
   NameList keys;
   std::vector<int> code;
   if (field["characters"]) {

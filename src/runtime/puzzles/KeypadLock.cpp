@@ -18,6 +18,7 @@ std::size_t KeypadLock::longest() const {
 
 bool KeypadLock::press(int control) {
   refused_ = control == enterKey() && typed_ != code_ && !matched_;
+  flashing_ = keys_.flashes && control < characterKeys() ? std::optional(control) : std::nullopt;
   if (control == clearKey()) {
     const bool changed = !typed_.empty();
     typed_.clear();
@@ -68,6 +69,10 @@ std::vector<int> KeypadLock::solution() const {
 
 std::vector<int> KeypadLock::pieces() const {
   std::vector<int> faces(keys_.characters.size(), 1);
+  if (keys_.flashes) {
+    if (flashing_) faces[*flashing_] = 2;
+    return faces;
+  }
   for (const int digit : typed_) faces[digit] = 2;
   return faces;
 }

@@ -3,8 +3,12 @@
 // runs on, up to a length past which further keys are ignored; a clear key empties it. An entry may be split into
 // fields that fill in turn, such as a number and its PIN, and then it holds no more than they do. A lock that holds
 // its code keeps the OK key live once the entry has equalled the code, whatever is typed after it. The pieces are the
-// character keys, which stay down (2) until the entry is cleared.
+// character keys, which stay down (2) until the entry is cleared; on a lock whose keys flash, only the key just pressed
+// is down, until the lock relaxes, so that the keys do not tell what was typed.
 #pragma once
+
+#include <optional>
+#include <utility>
 
 #include "runtime/puzzles/Puzzle.h"
 
@@ -13,7 +17,7 @@ namespace quorrel {
 // What the lock has besides its code: the characters of its keys, in the order of its controls, then the clear key
 // and the OK key, where it has them; whether it holds its code; and the lengths of its fields.
 struct KeypadKeys {
-  bool clear = false, enter = false, holds = false;
+  bool clear = false, enter = false, holds = false, flashes = false;
   std::string characters = "0123456789";
   std::vector<int> fields = {};
 };
@@ -27,6 +31,7 @@ class KeypadLock : public Puzzle {
   void solve() override;
   std::vector<int> solution() const override;
   std::vector<int> pieces() const override;
+  bool relax() override { return std::exchange(flashing_, std::nullopt).has_value(); }
   std::string entry() const override;
   // The OK key pressed on an entry that is not the code.
   bool refused() const override { return refused_; }
@@ -40,6 +45,7 @@ class KeypadLock : public Puzzle {
   std::vector<int> code_, typed_;
   KeypadKeys keys_;
   bool entered_ = false, refused_ = false, matched_ = false;
+  std::optional<int> flashing_;
 };
 
 }  // namespace quorrel
