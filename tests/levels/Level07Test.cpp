@@ -160,6 +160,8 @@ TEST_F(FamilyKitchen, WhatACloseUpShowsAnswersATouch) {
   };
   const std::vector<Case> cases{
       {{"zoom29", ""}, "doors", "Only plates and pots in there."},
+      {{"zoom21", ""}, "doors", "Only plates and pots in there."},
+      {{"main3", ""}, "sinkdoors3", "Only plates and pots in there."},
       {{"zoom29", "rod_taken"}, "lockerdone", "There is nothing more in it."},
       {{"zoom28", "scissor_taken"}, "drawerdone", "There is nothing more in it."},
       {{"zoom27", "poori_taken"}, "boxdone", "There is nothing more in it."},
