@@ -162,6 +162,8 @@ TEST_F(FamilyKitchen, WhatACloseUpShowsAnswersATouch) {
       {{"zoom29", ""}, "doors", "Only plates and pots in there."},
       {{"zoom21", ""}, "doors", "Only plates and pots in there."},
       {{"main3", ""}, "sinkdoors3", "Only plates and pots in there."},
+      {{"zoom8", ""}, "vase8", "A painted vase. Nothing is inside."},
+      {{"zoom16", ""}, "plant16", "A potted fern. Nothing hides in its soil."},
       {{"zoom29", "rod_taken"}, "lockerdone", "There is nothing more in it."},
       {{"zoom28", "scissor_taken"}, "drawerdone", "There is nothing more in it."},
       {{"zoom27", "poori_taken"}, "boxdone", "There is nothing more in it."},
@@ -185,10 +187,11 @@ TEST_F(FamilyKitchen, WhatACloseUpShowsAnswersATouch) {
   EXPECT_EQ(game->text("sayNote"), "Flour and water. Now mix them with something flat.");
 }
 
-// A box, a locker or a safe seen whole beside the one looked at leads into its own close-up.
+// A box, a locker, a safe or a straw seen whole beside what is looked at leads into its own close-up.
 TEST_F(FamilyKitchen, ANeighbourSeenWholeLeadsIntoItsOwnCloseUp) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"zoom2", "zoom4"}, {"zoom27", "zoom28"}, {"zoom27", "zoom11"}, {"zoom29", "zoom11"}, {"zoom26", "zoom30"}};
+  const std::vector<std::pair<std::string, std::string>> cases{{"zoom2", "zoom4"},   {"zoom27", "zoom28"},
+                                                               {"zoom27", "zoom11"}, {"zoom29", "zoom11"},
+                                                               {"zoom26", "zoom30"}, {"zoom10", "zoom16"}};
   for (const auto& [from, to] : cases) {
     SCOPED_TRACE(from + " to " + to);
     continueAt(kKitchen, {from, ""});
