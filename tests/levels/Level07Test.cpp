@@ -151,6 +151,56 @@ TEST_F(FamilyKitchen, ADrawerBesideTheOneLookedAtOpensInItsOwnCloseUp) {
   game->expect("D111_Move");
 }
 
+// What a close-up shows that a player would try answers there: shut, empty, or what it waits for.
+TEST_F(FamilyKitchen, WhatACloseUpShowsAnswersATouch) {
+  struct Case {
+    Position at;
+    std::string target;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {{"zoom29", ""}, "doors", "Only plates and pots in there."},
+      {{"zoom21", ""}, "doors", "Only plates and pots in there."},
+      {{"main3", ""}, "sinkdoors3", "Only plates and pots in there."},
+      {{"zoom8", ""}, "vase8", "A painted vase. Nothing is inside."},
+      {{"zoom16", ""}, "plant16", "A potted fern. Nothing hides in its soil."},
+      {{"zoom29", "rod_taken"}, "lockerdone", "There is nothing more in it."},
+      {{"zoom28", "scissor_taken"}, "drawerdone", "There is nothing more in it."},
+      {{"zoom27", "poori_taken"}, "boxdone", "There is nothing more in it."},
+      {{"zoom32", ""}, "drawer32", "The drawer is locked. It opens once the round board on top holds its pizza."},
+      {{"zoom2", "i2_Hit"}, "bottles", "Cold drinks. Nothing is hidden among them."},
+      {{"zoom20", ""}, "sofa20", "A soft sofa and its cushions. Nothing is hidden here."},
+      {{"main2", ""}, "sofa2", "A soft sofa and its cushions. Nothing is hidden here."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    continueAt(kKitchen, c.at);
+    game->tap(c.target);
+    game->expect("sayNote shown");
+    EXPECT_EQ(game->text("sayNote"), c.line);
+  }
+  // The bowl with its flour and water asks for something to mix them with.
+  continueAt(kKitchen, {"main1", "bowl_taken atta1_taken i31_Hit i26_Hit", {27}});
+  game->examine(27);
+  game->tap("bowl11");
+  game->expect("sayNote shown");
+  EXPECT_EQ(game->text("sayNote"), "Flour and water. Now mix them with something flat.");
+}
+
+// A box, a locker, a safe or a straw seen whole beside what is looked at leads into its own close-up.
+TEST_F(FamilyKitchen, ANeighbourSeenWholeLeadsIntoItsOwnCloseUp) {
+  const std::vector<std::pair<std::string, std::string>> cases{{"zoom2", "zoom4"},   {"zoom27", "zoom28"},
+                                                               {"zoom27", "zoom11"}, {"zoom29", "zoom11"},
+                                                               {"zoom26", "zoom30"}, {"zoom10", "zoom16"}};
+  for (const auto& [from, to] : cases) {
+    SCOPED_TRACE(from + " to " + to);
+    continueAt(kKitchen, {from, ""});
+    game->tap(to);
+    game->settle();
+    EXPECT_EQ(game->view(), to);
+  }
+}
+
 // The board's celebration lies over it, but only its solving opens that: a touch on the empty board stays where it is.
 TEST_F(FamilyKitchen, ATouchOnTheEmptyBoardOpensNoCelebration) {
   continueAt(kKitchen, {"zoom31", ""});
