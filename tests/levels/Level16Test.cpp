@@ -218,6 +218,12 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
       {{"zoom8", "spaner_taken i10_Hit", {}}, "bottles8", nothing, ""},
       {{"zoom8", "spaner_taken i10_Hit", {}}, "freezer8", nothing, ""},
       {{"zoom8", "spaner_taken i10_Hit", {}}, "zoom9", "", "zoom9"},
+      {{"zoom8", "", {}}, "zoom15", "", "zoom15"},
+      {{"zoom8", "", {}}, "zoom17", "", "zoom17"},
+      {{"zoom8", "", {}}, "zoom20", "", "zoom20"},
+      {{"zoom8", "", {}}, "zoom27", "", "zoom27"},
+      {{"zoom8", "puzzlesolved7 scrwdriver_taken", {}}, "side8", nothing, ""},
+      {{"zoom3", ""}, "sign3", nothing, ""},
   };
   for (const Touch& touch : touches) {
     SCOPED_TRACE(touch.at.view + " " + touch.node);
@@ -230,6 +236,21 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
     EXPECT_EQ(game->view(), touch.at.view);
     EXPECT_EQ(game->text("sayNote"), touch.said);
   }
+}
+
+// The ink filler lies whole in the dresser's open drawer, large enough to see, and leaves the small doors under it
+// to a touch of their own.
+TEST_F(ColourLockFlat, TheInkFillerShowsWholeInTheOpenDrawer) {
+  continueAt(kFlat, {"zoom6", kToTheFridge.substr(0, kToTheFridge.find(" inkpillar_taken")) + " Ahit5", {1}});
+  game->settle();
+  ASSERT_TRUE(game->visible("pt1"));
+  const Rect filler = game->find("pt1")->bounds();
+  EXPECT_GE(filler.w, 60);
+  EXPECT_FALSE(filler.overlaps(game->find("doors6")->bounds()));
+  game->tap("doors6");
+  EXPECT_EQ(game->text("sayNote"), "Nothing useful here.");
+  game->tap("pt1");
+  game->expect("inkpillar_taken");
 }
 
 // The wardrobe's drawer slides out at a touch, says that it is empty, and stays out.
