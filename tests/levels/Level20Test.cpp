@@ -247,6 +247,17 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       {{"main5", "sealed_hit1 open8 card_taken1", {16}}, "shutbox", "Nothing else is inside."},
       {{"zoom25", ""}, "sidedoor", "Only old records in the sideboard."},
       {{"main5", "card_taken2", {17}}, "sidedoors", "Only old records in the sideboard."},
+      {{"zoom3", ""}, "painting1", "Nothing useful here."},
+      {{"main1", ""}, "stool", "Nothing useful here."},
+      {{"main3", ""}, "painting3", "Nothing useful here."},
+      {{"main3", ""}, "plant3", "Nothing useful here."},
+      {{"main5", ""}, "piano", "Nothing useful here."},
+      {{"main4", "paper_taken2", {13}}, "shelfthings", "Nothing useful here."},
+      {{"zoom29", ""}, "lowerdoors", "Nothing useful here."},
+      {{"main6", "glass_taken1", {20}}, "lowerdoors6", "Nothing useful here."},
+      // The locker beside the one in the close-up says what it wants; an opened one says it holds nothing more.
+      {{"zoom18", ""}, "locker1ask", "Another small key fits this locker."},
+      {{"zoom18", "key_taken1 key_hit1"}, "locker", "Nothing useful here."},
   };
   for (const Touch& touch : cases) {
     SCOPED_TRACE(touch.position.view + ": " + touch.touched);
@@ -268,7 +279,8 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
   EXPECT_EQ(game->text("sayNote.txt"), "The porch lamp comes on and the bolt slides back.");
 
   // A lock or a box that a close-up shows whole beside its own prop leads into its own close-up from there.
-  for (const auto& [from, to] : {std::pair{"zoom14", "zoom26"}, {"zoom29", "zoom34"}, {"zoom29", "zoom35"}}) {
+  for (const auto& [from, to] :
+       {std::pair{"zoom14", "zoom26"}, {"zoom29", "zoom34"}, {"zoom29", "zoom35"}, {"zoom40", "zoom39"}}) {
     SCOPED_TRACE(std::string(from) + " to " + to);
     continueAt(kLevel, {from, ""});
     game->tap(to);
@@ -388,6 +400,36 @@ TEST_F(Level20, TheSumBoardStaysAsItWasSolved) {
     }
     continueFrom(kLevel, record);
   }
+}
+
+// The badges of what each arm wants stay above the discs, the one held too; solved, the board stays drawn under its
+// key.
+TEST_F(Level20, TheStarBoardKeepsItsBadgesInSightAndStaysDrawnOnceSolved) {
+  continueAt(kLevel, {"zoom27", "ball_taken1 ball_hit1"});
+  const Clip* plate = named(game->stage().root(), "plate");
+  ASSERT_NE(plate, nullptr);
+  const Clip* goals = named(*plate, "goals");
+  ASSERT_NE(goals, nullptr);
+  const int swaps[] = {10, 11, 4, 5, 1, 22, 4, 7, 10, 11, 19, 22, 7, 10};
+  for (const int cell : swaps) {
+    game->tap("plate.i" + std::to_string(cell));
+    if (game->level().holds("puzzlesolved7")) break;
+    EXPECT_EQ(goals->parent()->children().back().get(), goals) << "after a touch on cell " << cell;
+  }
+  game->settle();
+  game->expect("view zoom27 and puzzlesolved7 and plate shown and tray27 shown");
+  game->tap("tray27.pt1");
+  game->settle();
+  game->expect("key_taken3 and plate shown");
+}
+
+// The brush dipped and taken, the tin's close look has nothing left and closes.
+TEST_F(Level20, TheTinsCloseLookClosesOnceTheBlueBrushIsTaken) {
+  continueAt(kLevel, {"main4", "brush_taken1 puzzlesolved3 tin_taken1", {7, 9}});
+  game->examine(9);
+  game->use(7, "tin");
+  game->settle();
+  game->expect("brush_taken2 and view main4");
 }
 
 TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {

@@ -7,7 +7,7 @@
 namespace quorrel {
 namespace {
 
-constexpr std::string_view kKey = "puzzle", kStopName = "stop";
+constexpr std::string_view kKey = "puzzle", kStopName = "stop", kGoalsName = "goals";
 // A cool light round the piece held, which reads as chosen and not as a mistake.
 constexpr Colour kSelection{70, 190, 255};
 constexpr int kRelaxTime = 450;
@@ -193,7 +193,11 @@ void PuzzleObject::show(bool animated) {
     const bool selected = puzzle_->selected() == i;
     pieces_[i]->setGlow(selected || marked_[i] ? std::optional(kSelection) : std::nullopt);
     // Above its neighbours, which would otherwise cover the edges of the glow.
-    if (selected) pieces_[i]->bringToFront();
+    if (selected) {
+      pieces_[i]->bringToFront();
+      // The badges of what each cell wants stay above every piece, the one raised too, so that none is hidden.
+      if (Clip* goals = child(kGoalsName)) goals->bringToFront();
+    }
     // A solved lock has done with the pegs that show where its wheels stop, which would read as stray marks.
     if (Clip* stop = pieces_[i]->find(named(kStopName))) stop->setVisible(stopped_[i] && !closed());
   }
