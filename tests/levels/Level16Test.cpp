@@ -224,6 +224,8 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
       {{"zoom8", "", {}}, "zoom27", "", "zoom27"},
       {{"zoom8", "puzzlesolved7 scrwdriver_taken", {}}, "side8", nothing, ""},
       {{"zoom3", ""}, "sign3", nothing, ""},
+      {{"zoom22", ""}, "zoom28", "", "zoom28"},
+      {{"zoom22", "puzzlesolved13 puzzlesolved14 puzzlesolved15 puzzlesolved16", {}}, "zoom27", "", "zoom27"},
   };
   for (const Touch& touch : touches) {
     SCOPED_TRACE(touch.at.view + " " + touch.node);
