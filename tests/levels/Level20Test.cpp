@@ -255,9 +255,10 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       {{"main4", "paper_taken2", {13}}, "shelfthings", "Nothing useful here."},
       {{"zoom29", ""}, "lowerdoors", "Nothing useful here."},
       {{"main6", "glass_taken1", {20}}, "lowerdoors6", "Nothing useful here."},
-      // The locker beside the one in the close-up says what it wants; an opened one says it holds nothing more.
+      // The locker beside the one in the close-up says what it wants; an opened one, once emptied, says it holds
+      // nothing more.
       {{"zoom18", ""}, "locker1ask", "Another small key fits this locker."},
-      {{"zoom18", "key_taken1 key_hit1"}, "locker", "Nothing useful here."},
+      {{"zoom18", "key_taken1 key_hit1 sealed_taken1", {12}}, "locker", "Nothing useful here."},
   };
   for (const Touch& touch : cases) {
     SCOPED_TRACE(touch.position.view + ": " + touch.touched);
