@@ -171,6 +171,17 @@ TEST_F(FamilyKitchen, WhatACloseUpShowsAnswersATouch) {
       {{"zoom2", "i2_Hit"}, "bottles", "Cold drinks. Nothing is hidden among them."},
       {{"zoom20", ""}, "sofa20", "A soft sofa and its cushions. Nothing is hidden here."},
       {{"main2", ""}, "sofa2", "A soft sofa and its cushions. Nothing is hidden here."},
+      {{"zoom15", ""}, "latch15", "The latch is painted shut. The window stays closed."},
+      {{"zoom15", ""}, "window15", "The latch is painted shut. The window stays closed."},
+      {{"zoom15", ""}, "tieback15", "A heavy curtain, tied back. Nothing hides in its folds."},
+      {{"zoom13", ""}, "plant13", "A potted fern. Nothing hides in its soil."},
+      {{"zoom8", ""}, "plant8", "A potted fern. Nothing hides in its soil."},
+      {{"zoom11", ""}, "label11", "The locker's label is blank."},
+      {{"zoom11", ""}, "handle11", "The locker is locked. Its four wheels open it."},
+      {{"zoom2", "i2_Hit"}, "freezer2", "The freezer holds only ice."},
+      {{"zoom19", "num7_Corrected"}, "vase19", "A painted vase. Nothing is inside."},
+      {{"zoom19", "num7_Corrected"}, "plate19", "A painted plate. Nothing is behind it."},
+      {{"zoom19", "num7_Corrected"}, "cup19", "A prize cup for the best cake. Nothing is hidden in it."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -185,6 +196,26 @@ TEST_F(FamilyKitchen, WhatACloseUpShowsAnswersATouch) {
   game->tap("bowl11");
   game->expect("sayNote shown");
   EXPECT_EQ(game->text("sayNote"), "Flour and water. Now mix them with something flat.");
+}
+
+// A touch in the middle of what is drawn reaches it, and nothing beside it lies over it: each wheel of the glass
+// cabinet's lock turns, the cup behind the glass answers above them, and the sweet on the red cushion is taken.
+TEST_F(FamilyKitchen, ATouchInTheMiddleOfAWheelOrTheSweetReachesIt) {
+  continueAt(kKitchen, {"zoom19", "i13_Hit i14_Hit i15_Hit i16_Hit"});
+  for (const std::string wheel : {"lock19.N1", "lock19.N2", "lock19.N3", "lock19.N4"}) {
+    SCOPED_TRACE(wheel);
+    const int before = game->find(wheel)->state();
+    game->tap(game->find(wheel)->bounds().centre());
+    EXPECT_NE(game->find(wheel)->state(), before);
+    EXPECT_FALSE(game->visible("sayNote"));
+  }
+  game->tap(game->find("trophy19")->bounds().centre());
+  game->expect("sayNote shown");
+  EXPECT_EQ(game->text("sayNote"), "A prize cup for the best cake. Nothing is hidden in it.");
+
+  continueAt(kKitchen, {"zoom20", "pillow_Move"});
+  game->tap(game->find("cushion20.pt1")->bounds().centre());
+  game->expect("green_taken");
 }
 
 // A box, a locker, a safe or a straw seen whole beside what is looked at leads into its own close-up.
