@@ -97,6 +97,7 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
       {"main1", "", {274, 249}, "The fireplace is cold and swept clean."},
       // A candle in a sconce on the pillars is taken by its top as well as by its holder.
       {"main1", "", {440, 258}, "The candle goes into a cup on the mantel."},
+      {"main1", "", {360, 212}, "Five empty candle cups. Their candles stand about the room."},
       {"main1", "", {360, 174}, "A painting of a vase of flowers."},
       {"main1", "", {300, 450}, "Nothing is hidden under the rug."},
       {"main2", "", {322, 294}, "The doll's card stays blank until she has her keys."},
@@ -113,6 +114,11 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
     game->expect("sayNote shown");
     EXPECT_EQ(game->text("sayNote"), line);
   }
+  // Once a candle is in its cup, the cups say that some are still empty.
+  continueAt(kParlour, {"main1", ""});
+  game->tap("candle1");
+  game->tap(Point{360, 212});
+  EXPECT_EQ(game->text("sayNote"), "Some cups on the mantel are still empty.");
   // The pan answers before its coins are all on it, and the plate over the mantel, once lit, leads to its close-up.
   continueAt(kParlour, {"zoom6", ""});
   game->tap("waight");
