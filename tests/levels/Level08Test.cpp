@@ -105,6 +105,9 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
       {"main2", "", {420, 220}, "Nothing is hidden in the teddy bear."},
       {"main2", "", {360, 120}, "The window does not open."},
       {"main2", "", {620, 210}, "The name plate is blank."},
+      // The plate goes with the locker's door; what stands inside answers once it is open.
+      {"main2", "num5_Corrected", {620, 200}, "Just old books."},
+      {"main2", "num5_Corrected", {620, 334}, "The cardboard box is empty."},
       {"main3", "", {490, 370}, "The guitar waits for its four notes."},
   };
   for (const auto& [view, flags, touch, line] : cases) {
