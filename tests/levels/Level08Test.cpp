@@ -109,6 +109,8 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
       {"main2", "num5_Corrected", {620, 200}, "Just old books."},
       {"main2", "num5_Corrected", {620, 334}, "The cardboard box is empty."},
       {"main3", "", {490, 370}, "The guitar waits for its four notes."},
+      {"main3", "", {240, 126}, "The lamp is fixed to the wall."},
+      {"main3", "", {136, 395}, "Just old books."},
   };
   for (const auto& [view, flags, touch, line] : cases) {
     SCOPED_TRACE(line);
