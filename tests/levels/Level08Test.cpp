@@ -89,27 +89,41 @@ TEST_F(Parlour, EachLockSaysWhereItsClueIs) {
 TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
   const struct {
     const char* view;
+    const char* flags;
     Point touch;
     const char* line;
   } cases[] = {
-      {"main1", {360, 350}, "The fireplace is cold and swept clean."},
-      {"main1", {274, 249}, "The fireplace is cold and swept clean."},
-      {"main1", {360, 174}, "A painting of a vase of flowers."},
-      {"main1", {300, 450}, "Nothing is hidden under the rug."},
-      {"main2", {322, 294}, "The doll's card stays blank until she has her keys."},
-      {"main2", {500, 150}, "The painting shows three animals in a row."},
-      {"main2", {420, 220}, "Nothing is hidden in the teddy bear."},
-      {"main2", {360, 120}, "The window does not open."},
-      {"main2", {620, 210}, "The name plate is blank."},
-      {"main3", {490, 370}, "The guitar waits for its four notes."},
+      {"main1", "", {360, 350}, "The fireplace is cold and swept clean."},
+      {"main1", "", {274, 249}, "The fireplace is cold and swept clean."},
+      // A candle in a sconce on the pillars is taken by its top as well as by its holder.
+      {"main1", "", {440, 258}, "The candle goes into a cup on the mantel."},
+      {"main1", "", {360, 212}, "Five empty candle cups. Their candles stand about the room."},
+      {"main1", "", {360, 174}, "A painting of a vase of flowers."},
+      {"main1", "", {300, 450}, "Nothing is hidden under the rug."},
+      {"main2", "", {322, 294}, "The doll's card stays blank until she has her keys."},
+      {"main2", "", {500, 150}, "The painting shows three animals in a row."},
+      {"main2", "", {420, 220}, "Nothing is hidden in the teddy bear."},
+      {"main2", "", {360, 120}, "The window does not open."},
+      {"main2", "", {620, 210}, "The name plate is blank."},
+      // The plate goes with the locker's door; what stands inside answers once it is open.
+      {"main2", "num5_Corrected", {620, 200}, "Just old books."},
+      {"main2", "num5_Corrected", {620, 334}, "The cardboard box is empty."},
+      {"main3", "", {490, 370}, "The guitar waits for its four notes."},
+      {"main3", "", {240, 126}, "The lamp is fixed to the wall."},
+      {"main3", "", {136, 395}, "Just old books."},
   };
-  for (const auto& [view, touch, line] : cases) {
+  for (const auto& [view, flags, touch, line] : cases) {
     SCOPED_TRACE(line);
-    continueAt(kParlour, {view, ""});
+    continueAt(kParlour, {view, flags});
     game->tap(touch);
     game->expect("sayNote shown");
     EXPECT_EQ(game->text("sayNote"), line);
   }
+  // Once a candle is in its cup, the cups say that some are still empty.
+  continueAt(kParlour, {"main1", ""});
+  game->tap("candle1");
+  game->tap(Point{360, 212});
+  EXPECT_EQ(game->text("sayNote"), "Some cups on the mantel are still empty.");
   // The pan answers before its coins are all on it, and the plate over the mantel, once lit, leads to its close-up.
   continueAt(kParlour, {"zoom6", ""});
   game->tap("waight");
