@@ -212,6 +212,18 @@ TEST_F(Lodge, TheMagpieCallsAtEachPassUntilTheArrowBringsItDown) {
   EXPECT_FALSE(game->visible("bird"));
 }
 
+// The lever's windows show a digit at each pull; the strongbox waits until all four are out, the first digit in
+// sight counting for nothing on its own.
+TEST_F(Lodge, TheStrongboxWaitsForTheLeversFourthPull) {
+  continueAt(kLodge, {"zoom39", kInTheHall + " lever lever_hit"});
+  for (const char* pull : {"l1h", "l2", "l3"}) {
+    game->tap(pull);
+    EXPECT_FALSE(record().value("puzzlesolved5", false)) << "after " << pull;
+  }
+  game->tap("l4");
+  EXPECT_TRUE(record().value("puzzlesolved5", false));
+}
+
 TEST_F(Lodge, TheCrownFillsTheMeterAndTheChainRunsOnToTheEnd) {
   const std::string diamondsSet = kInTheHall + " " + kAllDiamonds + " diamond_hit1..8 crown";
   continueAt(kLodge, {"zoom44", diamondsSet, {15}});
