@@ -200,6 +200,25 @@ TEST_F(ColourLockFlat, ThePillowBesideTheWardrobeLeadsToTheBed) {
   EXPECT_EQ(game->text("sayNote"), "Nothing useful here.");
 }
 
+// The pillow answers a touch anywhere on it: in its close-up it lifts, and in the bedroom, where it lies between
+// (296, 304) and (394, 353), it leads to that close-up.
+TEST_F(ColourLockFlat, ThePillowAnswersAnywhereOnIt) {
+  continueAt(kFlat, {"zoom1", ""});
+  const Rect drawn = game->find("pillow.cushion")->bounds();
+  const double dx = drawn.w * 0.15, dy = drawn.h * 0.2;
+  for (const Point at : {Point{drawn.x + dx, drawn.y + dy}, Point{drawn.right() - dx, drawn.y + dy},
+                         Point{drawn.x + dx, drawn.bottom() - dy}, Point{drawn.right() - dx, drawn.bottom() - dy}}) {
+    continueAt(kFlat, {"zoom1", ""});
+    game->tap(at);
+    EXPECT_TRUE(game->state()["record"].value("Ahit1", false)) << at.x << "," << at.y;
+  }
+  for (const Point at : {Point{304, 312}, Point{386, 312}, Point{304, 346}, Point{386, 346}}) {
+    continueAt(kFlat, {"main1", ""});
+    game->tap(at);
+    EXPECT_EQ(game->view(), "zoom1") << at.x << "," << at.y;
+  }
+}
+
 // What the close-ups show whole answers a touch there: a line, or the close-up of its own.
 TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
   const std::string nothing = "Nothing useful here.";
