@@ -232,6 +232,7 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
       {{"zoom6", opened, {1}}, "doors6", nothing, ""},
       {{"zoom6", opened, {1}}, "blanket1", nothing, ""},
       {{"zoom6", opened, {1}}, "zoom29", "", "zoom29"},
+      {{"zoom6", ""}, "zoom1", "", "zoom1"},
       {{"zoom16", ""}, "books16", nothing, ""},
       {{"main1", ""}, "blanket1", nothing, ""},
       {{"main1", ""}, "rug1", nothing, ""},
