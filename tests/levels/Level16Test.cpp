@@ -200,6 +200,25 @@ TEST_F(ColourLockFlat, ThePillowBesideTheWardrobeLeadsToTheBed) {
   EXPECT_EQ(game->text("sayNote"), "Nothing useful here.");
 }
 
+// The pillow answers a touch anywhere on it: in its close-up it lifts, and in the bedroom, where it lies between
+// (296, 304) and (394, 353), it leads to that close-up.
+TEST_F(ColourLockFlat, ThePillowAnswersAnywhereOnIt) {
+  continueAt(kFlat, {"zoom1", ""});
+  const Rect drawn = game->find("pillow.cushion")->bounds();
+  const double dx = drawn.w * 0.15, dy = drawn.h * 0.2;
+  for (const Point at : {Point{drawn.x + dx, drawn.y + dy}, Point{drawn.right() - dx, drawn.y + dy},
+                         Point{drawn.x + dx, drawn.bottom() - dy}, Point{drawn.right() - dx, drawn.bottom() - dy}}) {
+    continueAt(kFlat, {"zoom1", ""});
+    game->tap(at);
+    EXPECT_TRUE(game->state()["record"].value("Ahit1", false)) << at.x << "," << at.y;
+  }
+  for (const Point at : {Point{304, 312}, Point{386, 312}, Point{304, 346}, Point{386, 346}}) {
+    continueAt(kFlat, {"main1", ""});
+    game->tap(at);
+    EXPECT_EQ(game->view(), "zoom1") << at.x << "," << at.y;
+  }
+}
+
 // What the close-ups show whole answers a touch there: a line, or the close-up of its own.
 TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
   const std::string nothing = "Nothing useful here.";
@@ -213,8 +232,19 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
       {{"zoom6", opened, {1}}, "doors6", nothing, ""},
       {{"zoom6", opened, {1}}, "blanket1", nothing, ""},
       {{"zoom6", opened, {1}}, "zoom29", "", "zoom29"},
+      {{"zoom6", ""}, "zoom1", "", "zoom1"},
       {{"zoom16", ""}, "books16", nothing, ""},
       {{"main1", ""}, "blanket1", nothing, ""},
+      {{"main1", ""}, "rug1", nothing, ""},
+      {{"main1", "taproll_taken"}, "wardrobe1", nothing, ""},
+      {{"main1", "gift_taken"}, "bedside1", nothing, ""},
+      {{"main1", "inkpillar_taken"}, "dresser1", nothing, ""},
+      {{"main1", "puzzlesolved7"}, "pinboard1", nothing, ""},
+      {{"zoom14", ""}, "board14", nothing, ""},
+      {{"zoom16", "Ahit6 taproll_taken"}, "lock9", nothing, ""},
+      {{"main2", ""}, "rug2", nothing, ""},
+      {{"main2", "spaner_taken i10_Hit icecream_taken"}, "fridge2", nothing, ""},
+      {{"zoom8", "spaner_taken i10_Hit icecream_taken", {}}, "A", nothing, ""},
       {{"zoom8", "spaner_taken i10_Hit", {}}, "bottles8", nothing, ""},
       {{"zoom8", "spaner_taken i10_Hit", {}}, "freezer8", nothing, ""},
       {{"zoom8", "spaner_taken i10_Hit", {}}, "zoom9", "", "zoom9"},
