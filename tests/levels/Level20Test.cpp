@@ -220,6 +220,8 @@ TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
       {{"main5", "card_taken2", {17}}, 17, "scan", "The reader's screen asks for a card."},
       {{"zoom18", ""}, 0, "locker", "A small key fits this locker."},
       {{"zoom40", ""}, 0, "enddoor", "Draw the bolt beside the door first, then turn the last key."},
+      // The table's close-up shows the tank whole, and its weed says what it wants there too.
+      {{"zoom11", ""}, 0, "leaf", "Something glints under the weed. A net would fish it out."},
   };
   for (const Waiting& waiting : cases) {
     SCOPED_TRACE(waiting.touched);
