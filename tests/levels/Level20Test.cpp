@@ -220,6 +220,8 @@ TEST_F(Level20, WhatWaitsSaysWhatItWaitsFor) {
       {{"main5", "card_taken2", {17}}, 17, "scan", "The reader's screen asks for a card."},
       {{"zoom18", ""}, 0, "locker", "A small key fits this locker."},
       {{"zoom40", ""}, 0, "enddoor", "Draw the bolt beside the door first, then turn the last key."},
+      // The table's close-up shows the tank whole, and its weed says what it wants there too.
+      {{"zoom11", ""}, 0, "leaf", "Something glints under the weed. A net would fish it out."},
   };
   for (const Waiting& waiting : cases) {
     SCOPED_TRACE(waiting.touched);
@@ -259,6 +261,11 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       // nothing more.
       {{"zoom18", ""}, "locker1ask", "Another small key fits this locker."},
       {{"zoom18", "key_taken1 key_hit1 sealed_taken1", {12}}, "locker", "Nothing useful here."},
+      {{"zoom18", "key_taken1 key_hit1 sealed_taken1", {12}}, "lockerbooks", "Nothing useful here."},
+      {{"zoom26", ""}, "lowerfiles", "Only old papers in these drawers."},
+      {{"main7", ""}, "coat", "Nothing useful here."},
+      // The hall's locked door, whole beside the double door, says what it waits for there too.
+      {{"zoom37", ""}, "door3", "The back of a banknote numbers these tiles."},
   };
   for (const Touch& touch : cases) {
     SCOPED_TRACE(touch.position.view + ": " + touch.touched);
@@ -280,8 +287,13 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
   EXPECT_EQ(game->text("sayNote.txt"), "The porch lamp comes on and the bolt slides back.");
 
   // A lock or a box that a close-up shows whole beside its own prop leads into its own close-up from there.
-  for (const auto& [from, to] :
-       {std::pair{"zoom14", "zoom26"}, {"zoom29", "zoom34"}, {"zoom29", "zoom35"}, {"zoom40", "zoom39"}}) {
+  for (const auto& [from, to] : {std::pair{"zoom14", "zoom26"},
+                                 {"zoom29", "zoom34"},
+                                 {"zoom29", "zoom35"},
+                                 {"zoom40", "zoom39"},
+                                 {"zoom18", "zoom31"},
+                                 {"zoom22", "zoom31"},
+                                 {"zoom25", "zoom23"}}) {
     SCOPED_TRACE(std::string(from) + " to " + to);
     continueAt(kLevel, {from, ""});
     game->tap(to);
