@@ -204,5 +204,28 @@ TEST_F(Temple, TheUnlitNestAndTheEmptyMouldSayWhatTheyWant) {
   EXPECT_EQ(game->text("sayNote"), "A hollow shaped like a toothed wheel. It wants molten iron.");
 }
 
+// What a player would try answers with a line of its own: a touch, or an item let go there.
+TEST_F(Temple, WhatAPlayerWouldTryAnswers) {
+  struct Case {
+    Position at;
+    int item;  // let go on the target, or 0 for a touch
+    const char* target;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {{"zoom12", ""}, 0, "d1", "A round hollow. A sun stone fits it."},
+      {{"zoom12", "head_taken1 dinkhit2"}, 0, "d2", "The sun stone sits firm in its hollow."},
+  };
+  for (const Case& touch : cases) {
+    continueAt(kTemple, touch.at);
+    if (touch.item) {
+      game->use(touch.item, touch.target);
+    } else {
+      game->tap(touch.target);
+    }
+    EXPECT_EQ(game->text("sayNote"), touch.line) << touch.at.view << " " << touch.target;
+  }
+}
+
 }  // namespace
 }  // namespace quorrel
