@@ -204,6 +204,22 @@ TEST_F(Temple, TheUnlitNestAndTheEmptyMouldSayWhatTheyWant) {
   EXPECT_EQ(game->text("sayNote"), "A hollow shaped like a toothed wheel. It wants molten iron.");
 }
 
+// A stone face that another close-up shows whole leads into its own, until its sun stone is taken.
+TEST_F(Temple, TheStoneFacesInSightLeadToTheirCloseUps) {
+  const std::vector<std::pair<Position, const char*>> faces{
+      {{"zoom1", ""}, "zoom8"},
+      {{"zoom2", ""}, "zoom9"},
+      {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1"}, "zoom11"},
+  };
+  for (const auto& [at, face] : faces) {
+    continueAt(kTemple, at);
+    game->tap(face);
+    EXPECT_EQ(game->view(), face) << at.view;
+  }
+  continueAt(kTemple, {"zoom2", "head_taken2"});
+  game->expect("zoom11 shown and not zoom9 shown");
+}
+
 // What a player would try answers with a line of its own: a touch, or an item let go there.
 TEST_F(Temple, WhatAPlayerWouldTryAnswers) {
   struct Case {
