@@ -231,6 +231,12 @@ TEST_F(Temple, WhatAPlayerWouldTryAnswers) {
   const std::vector<Case> cases{
       {{"zoom12", ""}, 0, "d1", "A round hollow. A sun stone fits it."},
       {{"zoom12", "head_taken1 dinkhit2"}, 0, "d2", "The sun stone sits firm in its hollow."},
+      {{"main1", ""}, 0, "door", "The great door is shut. The winding gear beside it opens it."},
+      {{"main2", kFireParts + " puzzle_solvd6 Door_opnd1"},
+       0,
+       "exit",
+       "The door is shut. The plate of four handles beside it opens it."},
+      {{"main2", kAllButTheLock + " hinkhit1..4"}, 0, "exit", "All four handles are in. Now turn each one."},
   };
   for (const Case& touch : cases) {
     continueAt(kTemple, touch.at);
