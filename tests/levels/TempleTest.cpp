@@ -204,6 +204,16 @@ TEST_F(Temple, TheUnlitNestAndTheEmptyMouldSayWhatTheyWant) {
   EXPECT_EQ(game->text("sayNote"), "A hollow shaped like a toothed wheel. It wants molten iron.");
 }
 
+// Let go on the cold fireplace, the spoon stays in hand and is not carried on to the pot that waits for the fire.
+TEST_F(Temple, TheSpoonWaitsForTheFire) {
+  continueAt(kTemple, {"zoom2", "box_taken1 bowl_taken1", {6}});
+  game->use(6, "LAnim");
+  EXPECT_EQ(game->view(), "zoom2");
+  EXPECT_EQ(game->text("sayNote"), "No fire burns under the pot yet. Light one first.");
+  EXPECT_EQ(game->level().items(), std::vector{6});
+  game->expect("not i6_Hit");
+}
+
 // A stone face that another close-up shows whole leads into its own, until its sun stone is taken.
 TEST_F(Temple, TheStoneFacesInSightLeadToTheirCloseUps) {
   const std::vector<std::pair<Position, const char*>> faces{
