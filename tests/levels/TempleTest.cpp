@@ -204,5 +204,60 @@ TEST_F(Temple, TheUnlitNestAndTheEmptyMouldSayWhatTheyWant) {
   EXPECT_EQ(game->text("sayNote"), "A hollow shaped like a toothed wheel. It wants molten iron.");
 }
 
+// Let go on the cold fireplace, the spoon stays in hand and is not carried on to the pot that waits for the fire.
+TEST_F(Temple, TheSpoonWaitsForTheFire) {
+  continueAt(kTemple, {"zoom2", "box_taken1 bowl_taken1", {6}});
+  game->use(6, "LAnim");
+  EXPECT_EQ(game->view(), "zoom2");
+  EXPECT_EQ(game->text("sayNote"), "No fire burns under the pot yet. Light one first.");
+  EXPECT_EQ(game->level().items(), std::vector{6});
+  game->expect("not i6_Hit");
+}
+
+// A stone face that another close-up shows whole leads into its own, until its sun stone is taken.
+TEST_F(Temple, TheStoneFacesInSightLeadToTheirCloseUps) {
+  const std::vector<std::pair<Position, const char*>> faces{
+      {{"zoom1", ""}, "zoom8"},
+      {{"zoom2", ""}, "zoom9"},
+      {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1"}, "zoom11"},
+  };
+  for (const auto& [at, face] : faces) {
+    continueAt(kTemple, at);
+    game->tap(face);
+    EXPECT_EQ(game->view(), face) << at.view;
+  }
+  continueAt(kTemple, {"zoom2", "head_taken2"});
+  game->expect("zoom11 shown and not zoom9 shown");
+}
+
+// What a player would try answers with a line of its own: a touch, or an item let go there.
+TEST_F(Temple, WhatAPlayerWouldTryAnswers) {
+  struct Case {
+    Position at;
+    int item;  // let go on the target, or 0 for a touch
+    const char* target;
+    const char* line;
+  };
+  const std::vector<Case> cases{
+      {{"zoom12", ""}, 0, "d1", "A round hollow. A sun stone fits it."},
+      {{"zoom12", "head_taken1 dinkhit2"}, 0, "d2", "The sun stone sits firm in its hollow."},
+      {{"main1", ""}, 0, "door", "The great door is shut. The winding gear beside it opens it."},
+      {{"main2", kFireParts + " puzzle_solvd6 Door_opnd1"},
+       0,
+       "exit",
+       "The door is shut. The plate of four handles beside it opens it."},
+      {{"main2", kAllButTheLock + " hinkhit1..4"}, 0, "exit", "All four handles are in. Now turn each one."},
+  };
+  for (const Case& touch : cases) {
+    continueAt(kTemple, touch.at);
+    if (touch.item) {
+      game->use(touch.item, touch.target);
+    } else {
+      game->tap(touch.target);
+    }
+    EXPECT_EQ(game->text("sayNote"), touch.line) << touch.at.view << " " << touch.target;
+  }
+}
+
 }  // namespace
 }  // namespace quorrel
