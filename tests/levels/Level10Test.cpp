@@ -223,6 +223,18 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
   }
 }
 
+// The lantern leaves the strip as the chest that its numbers open springs, with no line about a lantern far away.
+TEST_F(Playroom, TheLanternsChestOpensWithoutALineAboutTheLantern) {
+  continueAt(kPlayroom,
+             {"zoom15", kToTheStand + " stand_taken1 handle_taken1 handle_hit1 fire_taken1 fire_hit1 clue7_saw", {10}});
+  for (const auto& [wheel, turns] : {std::pair{"N1", 6}, {"N2", 3}, {"N3", 7}, {"N4", 1}})
+    for (int turn = 0; turn < turns; ++turn) game->tap(wheel);
+  game->run("wait 500");
+  game->expect("puzzlesolved7");
+  EXPECT_TRUE(game->level().items().empty());
+  EXPECT_FALSE(game->visible("sayNote"));
+}
+
 TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
   continueAt(kPlayroom, {"main3", kToTheStand + " key_taken3 key_hit3"});
   game->settle();
