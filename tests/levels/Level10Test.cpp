@@ -223,6 +223,24 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
   }
 }
 
+// Things that a close-up shows shut answer a touch with what they wait for.
+TEST_F(Playroom, TheChestLidAndTheDoorKnobAnswerATouch) {
+  const struct {
+    const char* view;
+    const char* control;
+    const char* line;
+  } cases[] = {
+      {"zoom15", "lid15", "Numbers on the wheels. Something must cast them in light."},
+      {"zoom16", "knob16", "The knob does not turn. Look beside the door."},
+  };
+  for (const auto& [view, control, line] : cases) {
+    SCOPED_TRACE(std::string(view) + " " + control);
+    continueAt(kPlayroom, {view, ""});
+    game->tap(control);
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+}
+
 // The lantern leaves the strip as the chest that its numbers open springs, with no line about a lantern far away.
 TEST_F(Playroom, TheLanternsChestOpensWithoutALineAboutTheLantern) {
   continueAt(kPlayroom,
