@@ -253,6 +253,27 @@ TEST_F(Playroom, TheLanternsChestOpensWithoutALineAboutTheLantern) {
   EXPECT_FALSE(game->visible("sayNote"));
 }
 
+// The lantern's crank, once fitted, says that it wants the candle lit, and once the numbers shine, that they stay.
+TEST_F(Playroom, TheLanternsCrankSaysWhatTheLanternWantsAndThenWhatItShows) {
+  const std::string fitted = kToTheStand + " stand_taken1 handle_taken1 handle_hit1";
+  const struct {
+    std::string flags;
+    const char* line;
+  } cases[] = {
+      {kToTheStand + " stand_taken1", "The lantern's crank is missing. Its socket is square."},
+      {fitted, "The crank turns, but nothing shows. The candle needs a flame."},
+      {fitted + " fire_taken1 fire_hit1 clue7_saw", "The crank turns, and the same numbers show."},
+  };
+  for (const auto& [flags, line] : cases) {
+    SCOPED_TRACE(flags);
+    continueAt(kPlayroom, {"main1", flags, {10}});
+    game->examine(10);
+    game->settle();
+    game->tap("stand");
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+}
+
 TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
   continueAt(kPlayroom, {"main3", kToTheStand + " key_taken3 key_hit3"});
   game->settle();
