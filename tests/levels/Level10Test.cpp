@@ -223,6 +223,57 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
   }
 }
 
+// Things that a close-up shows shut answer a touch with what they wait for.
+TEST_F(Playroom, TheChestLidAndTheDoorKnobAnswerATouch) {
+  const struct {
+    const char* view;
+    const char* control;
+    const char* line;
+  } cases[] = {
+      {"zoom15", "lid15", "Numbers on the wheels. Something must cast them in light."},
+      {"zoom16", "knob16", "The knob does not turn. Look beside the door."},
+  };
+  for (const auto& [view, control, line] : cases) {
+    SCOPED_TRACE(std::string(view) + " " + control);
+    continueAt(kPlayroom, {view, ""});
+    game->tap(control);
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+}
+
+// The lantern leaves the strip as the chest that its numbers open springs, with no line about a lantern far away.
+TEST_F(Playroom, TheLanternsChestOpensWithoutALineAboutTheLantern) {
+  continueAt(kPlayroom,
+             {"zoom15", kToTheStand + " stand_taken1 handle_taken1 handle_hit1 fire_taken1 fire_hit1 clue7_saw", {10}});
+  for (const auto& [wheel, turns] : {std::pair{"N1", 6}, {"N2", 3}, {"N3", 7}, {"N4", 1}})
+    for (int turn = 0; turn < turns; ++turn) game->tap(wheel);
+  game->run("wait 500");
+  game->expect("puzzlesolved7");
+  EXPECT_TRUE(game->level().items().empty());
+  EXPECT_FALSE(game->visible("sayNote"));
+}
+
+// The lantern's crank, once fitted, says that it wants the candle lit, and once the numbers shine, that they stay.
+TEST_F(Playroom, TheLanternsCrankSaysWhatTheLanternWantsAndThenWhatItShows) {
+  const std::string fitted = kToTheStand + " stand_taken1 handle_taken1 handle_hit1";
+  const struct {
+    std::string flags;
+    const char* line;
+  } cases[] = {
+      {kToTheStand + " stand_taken1", "The lantern's crank is missing. Its socket is square."},
+      {fitted, "The crank turns, but nothing shows. The candle needs a flame."},
+      {fitted + " fire_taken1 fire_hit1 clue7_saw", "The crank turns, and the same numbers show."},
+  };
+  for (const auto& [flags, line] : cases) {
+    SCOPED_TRACE(flags);
+    continueAt(kPlayroom, {"main1", flags, {10}});
+    game->examine(10);
+    game->settle();
+    game->tap("stand");
+    EXPECT_EQ(game->text("sayNote"), line);
+  }
+}
+
 TEST_F(Playroom, AGameLeftAsTheExitOpensEndsOnContinue) {
   continueAt(kPlayroom, {"main3", kToTheStand + " key_taken3 key_hit3"});
   game->settle();
