@@ -126,6 +126,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Input. A clip takes touches if it has a handler or is solid; all others let them through. An event goes to the
   // topmost, innermost such clip and bubbles up. A second handler of the same kind and key replaces the first.
   void on(Touch kind, Handler handler, std::string_view key = {});
+  // The same, and the event goes no further up: what a clip does with it is all that it does, so that the clips
+  // beneath, such as a thing that a lock's wheel sits on, do not answer it too.
+  void keep(Touch kind, Handler handler, std::string_view key = {});
   void onClick(std::function<void()> handler);
   void onPress(std::function<void()> handler);
   void off(Touch kind, std::string_view key = {});
@@ -159,6 +162,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
     std::string key;
     bool takesTouches;
     std::shared_ptr<Handler> handler;
+    bool keeps = false;
   };
 
   // The stretch of playing that is under way.
@@ -188,7 +192,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void step();
 
   void bind(Binding binding);
-  void handle(const TouchEvent& event);
+  // Whether it keeps the event from the clips above.
+  bool handle(const TouchEvent& event);
 
   Rect boundsUnder(const Transform& toStage) const;
   bool shapeContains(Point local) const;

@@ -7,11 +7,15 @@
 namespace quorrel {
 
 void Clip::on(Touch kind, Handler handler, std::string_view key) {
-  bind({kind, std::string(key), true, std::make_shared<Handler>(std::move(handler))});
+  bind({kind, std::string(key), true, std::make_shared<Handler>(std::move(handler)), false});
+}
+
+void Clip::keep(Touch kind, Handler handler, std::string_view key) {
+  bind({kind, std::string(key), true, std::make_shared<Handler>(std::move(handler)), true});
 }
 
 void Clip::listen(Touch kind, Handler handler, std::string_view key) {
-  bind({kind, std::string(key), false, std::make_shared<Handler>(std::move(handler))});
+  bind({kind, std::string(key), false, std::make_shared<Handler>(std::move(handler)), false});
 }
 
 void Clip::onClick(std::function<void()> handler) {
@@ -31,15 +35,19 @@ void Clip::bind(Binding binding) {
   bindings_.push_back(std::move(binding));
 }
 
-void Clip::handle(const TouchEvent& event) {
-  // A handler may detach itself or the next one, which is then not called.
+bool Clip::handle(const TouchEvent& event) {
+  // A handler may detach itself or the next one, which is then not called; what it kept stays kept.
   std::vector<std::weak_ptr<Handler>> handlers;
+  bool keeps = false;
   for (const Binding& binding : bindings_) {
-    if (binding.kind == event.kind) handlers.push_back(binding.handler);
+    if (binding.kind != event.kind) continue;
+    handlers.push_back(binding.handler);
+    keeps = keeps || binding.keeps;
   }
   for (const auto& attached : handlers) {
     if (const auto handler = attached.lock()) (*handler)(event);
   }
+  return keeps;
 }
 
 void Clip::setSolid(bool solid) {

@@ -100,7 +100,9 @@ void PointerRouter::send(Touch kind, Clip& target) const {
   // The way up is fixed beforehand, since a handler may rearrange the tree.
   std::vector<ClipPtr> way;
   for (Clip* clip = &target; clip; clip = clip->parent()) way.push_back(clip->shared_from_this());
-  for (const ClipPtr& clip : way) clip->handle({kind, position_, &target});
+  for (const ClipPtr& clip : way) {
+    if (clip->handle({kind, position_, &target})) return;
+  }
 }
 
 }  // namespace quorrel

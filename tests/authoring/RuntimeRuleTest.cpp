@@ -288,6 +288,27 @@ TEST_F(RuntimeRule, ALockThatWaitsForItsClueSaysThatItsAnswerIsStillToBeFound) {
   }
 }
 
+// A touch that a lock's wheel or padlock takes goes no further: the drawer that the lock sits on says its own line
+// only to a touch of its own, on the wood or on the lock's plate beside the wheels.
+TEST_F(RuntimeRule, ATouchOnALocksWheelIsNotAlsoATouchOnTheThingBeneath) {
+  Driver& game = play({{"steps: {2: sound drawsmall}}", "steps: {2: sound drawsmall}, click: say shut}"},
+                       {"says:\n", "says:\n  shut: Locked.\n"}});
+  game.tap("zoom2");
+  for (const char* control : {"N1", "lock.waiting"}) {
+    game.tap(control);
+    EXPECT_EQ(game.text("sayNote"), "Not yet. Its answer is still to be found.") << control;
+  }
+  game.runScript("tap downbtn\ntap zoom1\ntap box\ntap box.pt1\nexamine 1\ntap closeBtn\ntap downbtn\ntap zoom2");
+  game.tap("N1");
+  EXPECT_EQ(game.find("N1")->state(), 2);
+  EXPECT_FALSE(game.visible("sayNote")) << game.text("sayNote");
+  for (const Point beside : {Point{628, 171}, Point{189, 171}}) {
+    game.tap(beside);
+    EXPECT_EQ(game.text("sayNote"), "Locked.") << beside.x;
+    game.tap("N2");
+  }
+}
+
 // The picture of an item whose inner view draws a clue shows that clue too, on offer or held in the strip, where it
 // draws the symbols: a paper drawn with them counts as read as soon as the box shows it, and the sample's plain paper
 // only once it is looked at.

@@ -75,9 +75,16 @@ void PuzzleObject::refresh() {
     if (!controls_[i]) continue;
     if (dormant != dormant_) waitWith(*controls_[i], dormant, spec_->terms.waiting);
     if (working == working_) continue;
-    const Touch kind = spec_->layout.onPress ? Touch::Press : Touch::Click;
-    working ? onTouch(*controls_[i], kind, kKey, [this, i](const TouchEvent&) { press(i); })
-            : controls_[i]->off(kind, kKey);
+    // A control that works on the press still keeps the click that follows from what lies beneath.
+    if (!working) {
+      controls_[i]->off(Touch::Press, kKey);
+      controls_[i]->off(Touch::Click, kKey);
+    } else if (spec_->layout.onPress) {
+      onTouch(*controls_[i], Touch::Press, kKey, [this, i](const TouchEvent&) { press(i); });
+      keepTouch(*controls_[i], Touch::Click, kKey, [](const TouchEvent&) {});
+    } else {
+      keepTouch(*controls_[i], Touch::Click, kKey, [this, i](const TouchEvent&) { press(i); });
+    }
   }
   if (dormant != dormant_) markWaiting(dormant, spec_->terms.waiting);
   working_ = working;

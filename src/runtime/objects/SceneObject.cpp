@@ -66,7 +66,7 @@ void SceneObject::waitWith(Clip& control, bool waiting, const Steps& steps) cons
   control.setAlpha(waiting ? kWaitingAlpha : 1);
   if (!live()) return;
   if (!waiting) return control.off(Touch::Click, kWaitingKey);
-  onTouch(control, Touch::Click, kWaitingKey, [this, &steps](const TouchEvent& touch) {
+  keepTouch(control, Touch::Click, kWaitingKey, [this, &steps](const TouchEvent& touch) {
     level_.controls.showNotYet(touch.position);
     waited(steps);
   });
@@ -76,7 +76,7 @@ void SceneObject::markWaiting(bool waiting, const Steps& steps) const {
   Clip* mark = child(kWaitingMark);
   if (!mark) return;
   if (!waiting || !live()) return mark->off(Touch::Click, kWaitingKey);
-  onTouch(*mark, Touch::Click, kWaitingKey, [this, &steps](const TouchEvent& touch) {
+  keepTouch(*mark, Touch::Click, kWaitingKey, [this, &steps](const TouchEvent& touch) {
     level_.controls.showNotYet(touch.position);
     waited(steps);
   });
@@ -108,6 +108,14 @@ void SceneObject::onTouch(Clip& target, Touch kind, std::string_view key,
     level.handle([&] { action(touch); });
   };
   target.on(kind, lifetime_.guard(handler), key);
+}
+
+void SceneObject::keepTouch(Clip& target, Touch kind, std::string_view key,
+                            std::function<void(const TouchEvent&)> action) const {
+  const auto handler = [&level = level_, action = std::move(action)](const TouchEvent& touch) {
+    level.handle([&] { action(touch); });
+  };
+  target.keep(kind, lifetime_.guard(handler), key);
 }
 
 }  // namespace quorrel

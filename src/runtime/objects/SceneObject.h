@@ -91,6 +91,9 @@ class SceneObject {
   // Makes `action` an event of the level, which is dropped once the view has been left.
   std::function<void()> event(std::function<void()> action) const;
   void onTouch(Clip& target, Touch kind, std::string_view key, std::function<void(const TouchEvent&)> action) const;
+  // The same for a control of its own, such as a lock's wheel: the touch that it takes goes no further, so that the
+  // thing beneath it, which the lock sits on, does not answer it too.
+  void keepTouch(Clip& target, Touch kind, std::string_view key, std::function<void(const TouchEvent&)> action) const;
   void runState(int state) const;
   // A control of a lock that waits is dim and dead, and a touch on it shows a padlock and runs the lock's `waiting`
   // steps, which tell that it waits for something. So does a touch on the padlock that the lock bears meanwhile.
