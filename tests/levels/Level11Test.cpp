@@ -147,7 +147,7 @@ TEST_F(DuckHouse, EachWaitingLockSaysWhereItsClueIs) {
   }
 }
 
-// The path under the bicycle and the tank's open filler each say what they are.
+// The path under the bicycle, the tank's open filler and the duck up the ladder each say what they are.
 TEST_F(DuckHouse, ThingsAroundTheBicycleAndTheHatchAnswer) {
   const struct {
     const char* view;
@@ -157,6 +157,7 @@ TEST_F(DuckHouse, ThingsAroundTheBicycleAndTheHatchAnswer) {
   } cases[] = {
       {"zoom2", kStart, "paving2", "Stone paving. The bicycle stands over part of it."},
       {"zoom10", kPetrol + " lid_Move", "tank10.mc", "The tank stands open. It wants petrol."},
+      {"main3", kHatch, "duckladder", "The duck of the house climbed up to open the hatch."},
   };
   for (const auto& [view, record, control, line] : cases) {
     SCOPED_TRACE(std::string(view) + " " + control);
