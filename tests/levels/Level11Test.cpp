@@ -147,6 +147,33 @@ TEST_F(DuckHouse, EachWaitingLockSaysWhereItsClueIs) {
   }
 }
 
+// The path under the bicycle, the tank's open filler and the duck up the ladder each say what they are.
+TEST_F(DuckHouse, ThingsAroundTheBicycleAndTheHatchAnswer) {
+  const struct {
+    const char* view;
+    std::string record;
+    const char* control;
+    const char* line;
+  } cases[] = {
+      {"zoom2", kStart, "paving2", "Stone paving. The bicycle stands over part of it."},
+      {"zoom10", kPetrol + " lid_Move", "tank10.mc", "The tank stands open. It wants petrol."},
+      {"main3", kHatch, "duckladder", "The duck of the house climbed up to open the hatch."},
+  };
+  for (const auto& [view, record, control, line] : cases) {
+    SCOPED_TRACE(std::string(view) + " " + control);
+    continueAt(kDuckHouse, {view, record});
+    game->tap(control);
+    EXPECT_EQ(game->text("sayNote.txt"), line);
+  }
+
+  // The touch that lifts the cap only lifts it; the filler speaks once it stands open.
+  continueAt(kDuckHouse, {"zoom10", kPetrol});
+  game->tap("tank10.mc");
+  game->settle();
+  EXPECT_TRUE(game->level().holds("lid_Move"));
+  EXPECT_FALSE(game->visible("sayNote"));
+}
+
 TEST_F(DuckHouse, KeysAndTheHandleOfALockWaitForTheirOwnThings) {
   continueAt(kDuckHouse, {"zoom18", kClock + " i12_Hit duck_Wake key_taken2", {11}});
   game->use(11, "chain18");
