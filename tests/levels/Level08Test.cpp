@@ -168,6 +168,17 @@ TEST_F(Parlour, ThePipesEndInTheParlourTakesTheTapAndTheBowl) {
   EXPECT_EQ(game->level().items(), std::vector{10});
 }
 
+// A button let go on the exit door seen from the music room goes into its hollow, shown close up.
+TEST_F(Parlour, TheExitDoorInTheMusicRoomTakesAButton) {
+  continueAt(kParlour, {"main3", kSetsDone + " button_taken4", {12}});
+  game->settle();
+  game->use(12, "zoom17");
+  game->settle();
+  EXPECT_EQ(game->view(), "zoom17");
+  EXPECT_TRUE(game->level().holds("button_hit4"));
+  EXPECT_TRUE(game->level().items().empty());
+}
+
 // A coin is laid on the scale only in the scale's own close-up: let go over the scale seen from the room, or beside
 // the drawers, it goes back to its slot.
 TEST_F(Parlour, ACoinIsLaidOnTheScaleOnlyInItsCloseUp) {
