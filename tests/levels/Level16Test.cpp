@@ -257,6 +257,7 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
       {{"zoom14", ""}, "note14", "A note pinned over the others, with four figures on it.", ""},
       {{"zoom12", ""}, "cloud12", badge, ""},
       {{"zoom12", ""}, "cloudnote12", badge, ""},
+      {{"zoom12", ""}, "sampler", "A note with four animals in a row.", ""},
       {{"zoom15", ""}, "bird15", badge, ""},
       {{"zoom16", "Ahit6 taproll_taken"}, "lock9", nothing, ""},
       {{"main2", ""}, "rug2", nothing, ""},
