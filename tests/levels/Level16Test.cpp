@@ -177,6 +177,17 @@ TEST_F(ColourLockFlat, TheInkedPaperAsksForTheInkFiller) {
   game->expect("clue1_saw");
 }
 
+// Once its clue paper is taken, the unwrapped gift box says that only its tissue is left.
+TEST_F(ColourLockFlat, TheEmptiedGiftBoxSaysOnlyTissueIsLeft) {
+  continueAt(kFlat, {"main2", "mobile_taken gift_taken sccicer_taken", {1, 2, 3}});
+  game->examine(2);
+  game->use(3, "A");
+  game->settle();
+  game->expect("cluepaper2_taken");
+  game->tap("A");
+  EXPECT_EQ(game->text("sayNote"), "Only tissue paper is left in the box.");
+}
+
 // The colour lock's waiting line stands clear of its lamps and of its tiles.
 TEST_F(ColourLockFlat, TheColourLocksLineLeavesItsLampsAndTilesInSight) {
   continueAt(kFlat, {"zoom22", ""});
@@ -222,6 +233,7 @@ TEST_F(ColourLockFlat, ThePillowAnswersAnywhereOnIt) {
 // What the close-ups show whole answers a touch there: a line, or the close-up of its own.
 TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
   const std::string nothing = "Nothing useful here.";
+  const std::string badge = "The same sign marks a lock and the note that goes with it.";
   const std::string opened = kToTheFridge.substr(0, kToTheFridge.find(" spaner_taken")) + " Ahit5";
   struct Touch {
     Position at;
@@ -241,6 +253,12 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
       {{"main1", "inkpillar_taken"}, "dresser1", nothing, ""},
       {{"main1", "puzzlesolved7"}, "pinboard1", nothing, ""},
       {{"zoom14", ""}, "board14", nothing, ""},
+      {{"zoom14", ""}, "bird14", badge, ""},
+      {{"zoom14", ""}, "note14", "A note pinned over the others, with four figures on it.", ""},
+      {{"zoom12", ""}, "cloud12", badge, ""},
+      {{"zoom12", ""}, "cloudnote12", badge, ""},
+      {{"zoom12", ""}, "sampler", "A note with four animals in a row.", ""},
+      {{"zoom15", ""}, "bird15", badge, ""},
       {{"zoom16", "Ahit6 taproll_taken"}, "lock9", nothing, ""},
       {{"main2", ""}, "rug2", nothing, ""},
       {{"main2", "spaner_taken i10_Hit icecream_taken"}, "fridge2", nothing, ""},
