@@ -290,6 +290,7 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
   for (const auto& [from, to] : {std::pair{"zoom14", "zoom26"},
                                  {"zoom29", "zoom34"},
                                  {"zoom29", "zoom35"},
+                                 {"zoom29", "zoom30"},
                                  {"zoom40", "zoom39"},
                                  {"zoom18", "zoom31"},
                                  {"zoom22", "zoom31"},
@@ -461,7 +462,7 @@ TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {
 TEST_F(Level20, TheCluePaperHeldCountsAsReadOnceLookedAt) {
   continueAt(kLevel, {"zoom31", "key_hit3 paper_taken3", {21}});
   game->tap("lock31.N1");
-  EXPECT_EQ(game->text("sayNote.txt"), "These symbols are written on a paper in the vault.");
+  EXPECT_EQ(game->text("sayNote.txt"), "These symbols are written on a paper in the stone room.");
   game->examine(21);
   game->settle();
   game->expect("clue7_saw and not glass_hit1");
