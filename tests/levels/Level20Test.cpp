@@ -302,6 +302,7 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
                                  {"zoom29", "zoom34"},
                                  {"zoom29", "zoom35"},
                                  {"zoom29", "zoom30"},
+                                 {"zoom11", "zoom1"},
                                  {"zoom40", "zoom39"},
                                  {"zoom18", "zoom31"},
                                  {"zoom22", "zoom31"},
