@@ -264,8 +264,19 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       {{"zoom18", "key_taken1 key_hit1 sealed_taken1", {12}}, "lockerbooks", "Nothing useful here."},
       {{"zoom26", ""}, "lowerfiles", "Only old papers in these drawers."},
       {{"main7", ""}, "coat", "Nothing useful here."},
-      // The hall's locked door, whole beside the double door, says what it waits for there too.
-      {{"zoom37", ""}, "door3", "The back of a banknote numbers these tiles."},
+      {{"zoom40", ""}, "coat40", "Nothing useful here."},
+      {{"main1", ""}, "globe", "Nothing useful here."},
+      {{"main1", ""}, "hourglass", "Nothing useful here."},
+      {{"zoom37", ""}, "painting37", "Nothing useful here."},
+      // The safe, the bust and the star board say what they wait for.
+      {{"zoom7", ""}, "hole", "Two diamonds belong in these settings."},
+      {{"zoom12", ""}, "head", "The bust is waiting for its two masks."},
+      {{"zoom27", "ball_taken1 ball_hit1"},
+       "balls",
+       "Swap neighbours until every arm holds the symbol engraved at its tip."},
+      // The hall's locked door, in the hall and whole beside the double door, says that the tiles beside it open it.
+      {{"main3", ""}, "door3", "The door is locked. The tiles beside it open it."},
+      {{"zoom37", ""}, "door3", "The door is locked. The tiles beside it open it."},
   };
   for (const Touch& touch : cases) {
     SCOPED_TRACE(touch.position.view + ": " + touch.touched);
@@ -290,6 +301,8 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
   for (const auto& [from, to] : {std::pair{"zoom14", "zoom26"},
                                  {"zoom29", "zoom34"},
                                  {"zoom29", "zoom35"},
+                                 {"zoom29", "zoom30"},
+                                 {"zoom11", "zoom1"},
                                  {"zoom40", "zoom39"},
                                  {"zoom18", "zoom31"},
                                  {"zoom22", "zoom31"},
@@ -461,7 +474,7 @@ TEST_F(Level20, TheVaultsTilesOfferTheirSkipOnceThePaintingIsSeen) {
 TEST_F(Level20, TheCluePaperHeldCountsAsReadOnceLookedAt) {
   continueAt(kLevel, {"zoom31", "key_hit3 paper_taken3", {21}});
   game->tap("lock31.N1");
-  EXPECT_EQ(game->text("sayNote.txt"), "These symbols are written on a paper in the vault.");
+  EXPECT_EQ(game->text("sayNote.txt"), "These symbols are written on a paper in the stone room.");
   game->examine(21);
   game->settle();
   game->expect("clue7_saw and not glass_hit1");
