@@ -196,7 +196,8 @@ TEST_F(Playroom, TheGearBoardGivesItsSignsOnlyOnceCrankedRoundAndTheClocksOnceSe
   game->expect("clue8_saw and not wood_taken1");
 }
 
-// A lock touched before its clue is seen says what it waits for, and so does the gear board before its gear.
+// A lock touched before its clue is seen says what it waits for, and so do the gear board before its gear and the
+// things that the locks keep shut: the chest's lid and the lever door's knob.
 TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
   const struct {
     const char* view;
@@ -214,22 +215,6 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
       {"zoom21", "N1", "Signs on the wheels. The gear board must turn them up."},
       {"zoom20", "board.mc", "A gear is missing from the middle of the board."},
       {"zoom20", "gearslot", "A gear is missing from the middle of the board."},
-  };
-  for (const auto& [view, control, line] : cases) {
-    SCOPED_TRACE(std::string(view) + " " + control);
-    continueAt(kPlayroom, {view, ""});
-    game->tap(control);
-    EXPECT_EQ(game->text("sayNote"), line);
-  }
-}
-
-// Things that a close-up shows shut answer a touch with what they wait for.
-TEST_F(Playroom, TheChestLidAndTheDoorKnobAnswerATouch) {
-  const struct {
-    const char* view;
-    const char* control;
-    const char* line;
-  } cases[] = {
       {"zoom15", "lid15", "Numbers on the wheels. Something must cast them in light."},
       {"zoom16", "knob16", "The knob does not turn. Look beside the door."},
   };
