@@ -168,15 +168,25 @@ TEST_F(Parlour, ThePipesEndInTheParlourTakesTheTapAndTheBowl) {
   EXPECT_EQ(game->level().items(), std::vector{10});
 }
 
-// A button let go on the exit door seen from the music room goes into its hollow, shown close up.
-TEST_F(Parlour, TheExitDoorInTheMusicRoomTakesAButton) {
-  continueAt(kParlour, {"main3", kSetsDone + " button_taken4", {12}});
-  game->settle();
-  game->use(12, "zoom17");
-  game->settle();
-  EXPECT_EQ(game->view(), "zoom17");
-  EXPECT_TRUE(game->level().holds("button_hit4"));
-  EXPECT_TRUE(game->level().items().empty());
+// A thing let go on its lock seen across a room goes into its hollow there, shown close up: a button on the exit door
+// from the music room, the carving on the wall cabinet from the toy room.
+TEST_F(Parlour, ALockSeenAcrossTheRoomTakesWhatFitsIt) {
+  const struct {
+    Position position;
+    int item;
+    const char *target, *set;
+  } cases[] = {{{"main3", kSetsDone + " button_taken4", {12}}, 12, "zoom17", "button_hit4"},
+               {{"main2", kSetsDone + " symbol_taken1", {6}}, 6, "zoom8", "symbol_hit1"}};
+  for (const auto& [position, item, target, set] : cases) {
+    SCOPED_TRACE(target);
+    continueAt(kParlour, position);
+    game->settle();
+    game->use(item, target);
+    game->settle();
+    EXPECT_EQ(game->view(), target);
+    EXPECT_TRUE(game->level().holds(set));
+    EXPECT_TRUE(game->level().items().empty());
+  }
 }
 
 // A coin is laid on the scale only in the scale's own close-up: let go over the scale seen from the room, or beside
