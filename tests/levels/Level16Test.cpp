@@ -246,6 +246,8 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
       {{"zoom6", opened, {1}}, "zoom29", "", "zoom29"},
       {{"zoom6", ""}, "zoom1", "", "zoom1"},
       {{"zoom16", ""}, "books16", nothing, ""},
+      {{"zoom16", ""}, "zoom4", "", "zoom4"},
+      {{"zoom16", "puzzlesolved2 Eletter_taken"}, "cabinet16", nothing, ""},
       {{"main1", ""}, "blanket1", nothing, ""},
       {{"main1", ""}, "rug1", nothing, ""},
       {{"main1", "taproll_taken"}, "wardrobe1", nothing, ""},
