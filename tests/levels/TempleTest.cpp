@@ -214,18 +214,26 @@ TEST_F(Temple, TheSpoonWaitsForTheFire) {
   game->expect("not i6_Hit");
 }
 
-// A stone face that another close-up shows whole leads into its own, until its sun stone is taken.
-TEST_F(Temple, TheStoneFacesInSightLeadToTheirCloseUps) {
-  const std::vector<std::pair<Position, const char*>> faces{
-      {{"zoom1", ""}, "zoom8"},
-      {{"zoom2", ""}, "zoom9"},
-      {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1"}, "zoom11"},
+// A stone face or the chest that another close-up shows leads into its own close-up, until what it holds is taken.
+TEST_F(Temple, WhatOtherCloseUpsShowLeadsToItsOwn) {
+  struct Case {
+    Position at;
+    const char* touched;
+    const char* view;
   };
-  for (const auto& [at, face] : faces) {
-    continueAt(kTemple, at);
-    game->tap(face);
-    EXPECT_EQ(game->view(), face) << at.view;
+  const std::vector<Case> cases{
+      {{"zoom1", ""}, "zoom8", "zoom8"},
+      {{"zoom2", ""}, "zoom9", "zoom9"},
+      {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1"}, "zoom11", "zoom11"},
+      {{"zoom13", ""}, "chest13", "zoom16"},
+  };
+  for (const Case& touch : cases) {
+    continueAt(kTemple, touch.at);
+    game->tap(touch.touched);
+    EXPECT_EQ(game->view(), touch.view) << touch.at.view;
   }
+  continueAt(kTemple, {"zoom13", "symbol_taken3"});
+  game->expect("not chest13 shown");
   continueAt(kTemple, {"zoom2", "head_taken2"});
   game->expect("zoom11 shown and not zoom9 shown");
 }
@@ -242,6 +250,10 @@ TEST_F(Temple, WhatAPlayerWouldTryAnswers) {
       {{"zoom12", ""}, 0, "d1", "A round hollow. A sun stone fits it."},
       {{"zoom12", "head_taken1 dinkhit2"}, 0, "d2", "The sun stone sits firm in its hollow."},
       {{"main1", ""}, 0, "door", "The great door is shut. The winding gear beside it opens it."},
+      {{"zoom24", kFireParts + " puzzle_solvd6 Door_opnd1 rotate_clue"},
+       0,
+       "board24.i5",
+       "A stone beside the hole slides into it."},
       {{"main2", kFireParts + " puzzle_solvd6 Door_opnd1"},
        0,
        "exit",

@@ -184,6 +184,18 @@ TEST(SlidePuzzle, ACarriedTokenGoesOnlyIntoAnEmptyNeighbourAndStaysPicked) {
   EXPECT_EQ(board.selected(), std::nullopt) << "the token carried home lets go";
 }
 
+// Face 1 is the hole, at cell 1: a touch on it slides nothing and is turned down, one far from it is only ignored.
+TEST(SlidePuzzle, ATouchOnTheHoleIsRefused) {
+  SlidePuzzle board({2, 1, 3, 4}, {1, 2, 3, 4}, kChain, 1);
+  EXPECT_FALSE(board.press(1));
+  EXPECT_TRUE(board.refused());
+  EXPECT_FALSE(board.press(3));
+  EXPECT_FALSE(board.refused());
+  EXPECT_TRUE(board.press(0));
+  EXPECT_FALSE(board.refused());
+  EXPECT_TRUE(board.solved());
+}
+
 TEST(DialLock, MeetsItsTargetsInTurnAndLosesNothingPassingOthers) {
   DialLock dial({3, 2, 3}, 4);
   dial.press(0);

@@ -29,6 +29,8 @@ void SlidePuzzle::carry(int cell) {
 
 void SlidePuzzle::work(int cell) {
   if (carries_) return carry(cell);
+  // The hole itself has nothing to slide: the board turns the touch down, so that it can say how a tile moves.
+  refused_ = faces_[cell] == blank_;
   const std::optional<int> blank = blankBeside(faces_, cell);
   if (!blank) return;
   exchange(cell, *blank);
