@@ -197,7 +197,7 @@ TEST_F(Playroom, TheGearBoardGivesItsSignsOnlyOnceCrankedRoundAndTheClocksOnceSe
 }
 
 // A lock touched before its clue is seen says what it waits for, and so do the gear board before its gear and the
-// things that the locks keep shut: the chest's lid and the lever door's knob.
+// things that the locks keep shut: the chest's lid, the red box's lid and sides, and the lever door's knob.
 TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
   const struct {
     const char* view;
@@ -217,6 +217,8 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
       {"zoom20", "gearslot", "A gear is missing from the middle of the board."},
       {"zoom15", "lid15", "Numbers on the wheels. Something must cast them in light."},
       {"zoom16", "knob16", "The knob does not turn. Look beside the door."},
+      {"zoom2", "lid2", "Three animal wheels, to be set in a row."},
+      {"zoom2", "left2", "Three animal wheels, to be set in a row."},
   };
   for (const auto& [view, control, line] : cases) {
     SCOPED_TRACE(std::string(view) + " " + control);
