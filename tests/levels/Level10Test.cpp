@@ -149,6 +149,35 @@ TEST_F(Playroom, EachDrawerOfTheDresserOpensWhereverItIsTouched) {
   EXPECT_FALSE(game->visible("lower"));
 }
 
+// Things that a player tries in the wide views answer: the curtain rod, the bed's headboard, and a drawer whose
+// close-up is gone once it stands open and empty.
+TEST_F(Playroom, RodHeadboardAndEmptiedDrawersAnswer) {
+  const struct {
+    const char* view;
+    const char* flags;
+    const char* control;
+    const char* line;
+  } cases[] = {
+      {"main1", "", "rod1", "A sunny day outside. The window is shut fast."},
+      {"main4", "", "head4", "The bed is made, and nothing is under it."},
+      {"main1", "open2 handle_taken1", "open13", "The drawer stands open, and it is empty."},
+      {"main1", "open2 open3 handle_taken1 stand_taken1", "open14", "The drawer stands open, and it is empty."},
+  };
+  for (const auto& [view, flags, control, line] : cases) {
+    SCOPED_TRACE(std::string(view) + " " + control);
+    continueAt(kPlayroom, {view, flags});
+    game->tap(control);
+    EXPECT_EQ(game->text("sayNote"), line);
+    EXPECT_EQ(game->view(), view);
+  }
+  // A drawer that still holds its find leads into its close-up.
+  continueAt(kPlayroom, {"main1", ""});
+  EXPECT_FALSE(game->visible("open13"));
+  EXPECT_FALSE(game->visible("open14"));
+  game->tap("zoom13");
+  game->expect("view zoom13");
+}
+
 // The padlock of a waiting lock covers none of its wheels, even on a plate that leaves them little room.
 TEST_F(Playroom, APadlockLeavesEveryWheelClear) {
   continueAt(kPlayroom, {"zoom9", ""});
@@ -197,7 +226,7 @@ TEST_F(Playroom, TheGearBoardGivesItsSignsOnlyOnceCrankedRoundAndTheClocksOnceSe
 }
 
 // A lock touched before its clue is seen says what it waits for, and so do the gear board before its gear and the
-// things that the locks keep shut: the chest's lid and the lever door's knob.
+// things that the locks keep shut: the chest's lid, the red box's lid and sides, and the lever door's knob.
 TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
   const struct {
     const char* view;
@@ -217,6 +246,8 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
       {"zoom20", "gearslot", "A gear is missing from the middle of the board."},
       {"zoom15", "lid15", "Numbers on the wheels. Something must cast them in light."},
       {"zoom16", "knob16", "The knob does not turn. Look beside the door."},
+      {"zoom2", "lid2", "Three animal wheels, to be set in a row."},
+      {"zoom2", "left2", "Three animal wheels, to be set in a row."},
   };
   for (const auto& [view, control, line] : cases) {
     SCOPED_TRACE(std::string(view) + " " + control);
