@@ -102,20 +102,20 @@ std::function<void()> SceneObject::event(std::function<void()> action) const {
   return lifetime_.guard([&level = level_, action = std::move(action)] { level.handle(action); });
 }
 
+// A touch handler that runs `action` as an event of the level, dropped once the view has been left.
+std::function<void(const TouchEvent&)> SceneObject::levelEvent(std::function<void(const TouchEvent&)> action) const {
+  return lifetime_.guard(
+      [&level = level_, action = std::move(action)](const TouchEvent& touch) { level.handle([&] { action(touch); }); });
+}
+
 void SceneObject::onTouch(Clip& target, Touch kind, std::string_view key,
                           std::function<void(const TouchEvent&)> action) const {
-  const auto handler = [&level = level_, action = std::move(action)](const TouchEvent& touch) {
-    level.handle([&] { action(touch); });
-  };
-  target.on(kind, lifetime_.guard(handler), key);
+  target.on(kind, levelEvent(std::move(action)), key);
 }
 
 void SceneObject::keepTouch(Clip& target, Touch kind, std::string_view key,
                             std::function<void(const TouchEvent&)> action) const {
-  const auto handler = [&level = level_, action = std::move(action)](const TouchEvent& touch) {
-    level.handle([&] { action(touch); });
-  };
-  target.keep(kind, lifetime_.guard(handler), key);
+  target.keep(kind, levelEvent(std::move(action)), key);
 }
 
 }  // namespace quorrel

@@ -108,6 +108,7 @@ class SceneObject {
   Lifetime lifetime_;
 
  private:
+  std::function<void(const TouchEvent&)> levelEvent(std::function<void(const TouchEvent&)> action) const;
   // Whether a flag that the sight of its clue sets, where it is a lock with a clue, is still unset.
   bool awaitsItsClue() const;
 
