@@ -147,8 +147,10 @@ TEST_F(DuckHouse, EachWaitingLockSaysWhereItsClueIs) {
   }
 }
 
-// The path under the bicycle, the tank's open filler and the duck up the ladder each say what they are.
-TEST_F(DuckHouse, ThingsAroundTheBicycleAndTheHatchAnswer) {
+// The path under the bicycle and where it stood, the tank's open filler, the duck up the ladder and the one awake in
+// bed, and the duckling and its ball on the shed's roof, from the garden and from beside the locker, each say what
+// they are; the penguin says where its specs are.
+TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
   const struct {
     const char* view;
     std::string record;
@@ -156,6 +158,15 @@ TEST_F(DuckHouse, ThingsAroundTheBicycleAndTheHatchAnswer) {
     const char* line;
   } cases[] = {
       {"zoom2", kStart, "paving2", "Stone paving. The bicycle stands over part of it."},
+      {"main3", kStart, "paving2", "Stone paving. The bicycle stands over part of it."},
+      {"zoom2", kPainted, "path2", "Stone paving, with shapes painted on it."},
+      {"main3", kPainted, "path2", "Stone paving, with shapes painted on it."},
+      {"main2", kSpecs, "penguin", "The penguin squints at its paper. Its specs are in the bedroom."},
+      {"zoom16", kLadder, "duck16", "The duck is wide awake now."},
+      {"main4", kLadder, "duckcry", "The duckling wants to jump down, but the ground is hard."},
+      {"main4", kLadder, "roofball", "The duckling's yellow ball."},
+      {"zoom17", kClock, "duckcry", "The duckling wants to jump down, but the ground is hard."},
+      {"zoom17", kClock, "roofball", "The duckling's yellow ball."},
       {"zoom10", kPetrol + " lid_Move", "tank10.mc", "The tank stands open. It wants petrol."},
       {"main3", kHatch, "duckladder", "The duck of the house climbed up to open the hatch."},
   };
