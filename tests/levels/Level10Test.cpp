@@ -269,6 +269,22 @@ TEST_F(Playroom, TheLanternsChestOpensWithoutALineAboutTheLantern) {
   EXPECT_FALSE(game->visible("sayNote"));
 }
 
+// The dart lies in the lantern's chest once its lid is up, and only a touch on it takes it: the wheels, touched again
+// after their last number, leave it where it lies.
+TEST_F(Playroom, TheDartIsTakenFromTheOpenChestAndNotByTheWheels) {
+  continueAt(kPlayroom,
+             {"zoom15", kToTheStand + " stand_taken1 handle_taken1 handle_hit1 fire_taken1 fire_hit1 clue7_saw", {10}});
+  for (const auto& [wheel, turns] : {std::pair{"N1", 6}, {"N2", 3}, {"N3", 7}, {"N4", 1}})
+    for (int turn = 0; turn < turns; ++turn) game->tap(wheel);
+  game->settle();
+  for (const Point at : {Point{270, 300}, Point{330, 300}, Point{390, 300}, Point{449, 300}, Point{449, 329}})
+    game->tap(at);
+  game->expect("not nitil_taken1 and not liver_taken1");
+  EXPECT_TRUE(game->visible("arrow15.pt1")) << "the dart is drawn in the open chest";
+  game->tap("arrow15.pt1");
+  game->expect("nitil_taken1 and not liver_taken1");
+}
+
 // The lantern's crank, once fitted, says that it wants the candle lit, and once the numbers shine, that they stay.
 TEST_F(Playroom, TheLanternsCrankSaysWhatTheLanternWantsAndThenWhatItShows) {
   const std::string fitted = kToTheStand + " stand_taken1 handle_taken1 handle_hit1";
