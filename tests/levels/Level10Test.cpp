@@ -245,7 +245,7 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
       {"zoom20", "board.mc", "A gear is missing from the middle of the board."},
       {"zoom20", "gearslot", "A gear is missing from the middle of the board."},
       {"zoom15", "lid15", "Numbers on the wheels. Something must cast them in light."},
-      {"zoom16", "knob16", "The knob does not turn. Look beside the door."},
+      {"zoom16", "knob16", "The door is locked. A lever in the socket beside it opens it."},
       {"zoom2", "lid2", "Three animal wheels, to be set in a row."},
       {"zoom2", "left2", "Three animal wheels, to be set in a row."},
   };
@@ -267,6 +267,39 @@ TEST_F(Playroom, TheLanternsChestOpensWithoutALineAboutTheLantern) {
   game->expect("puzzlesolved7");
   EXPECT_TRUE(game->level().items().empty());
   EXPECT_FALSE(game->visible("sayNote"));
+}
+
+// What a close-up shows whole answers there: the card in the opened red box, and the tin's right lid while the left
+// one still covers its half (a touch on the seam between them included).
+TEST_F(Playroom, TheCardInTheRedBoxAndTheTinsRightLidAnswer) {
+  continueAt(kPlayroom, {"zoom2", "clue1_saw clue2_saw puzzlesolved1"});
+  game->tap(Point{360, 200});
+  EXPECT_EQ(game->text("sayNote"), "A card with five numbers on it.");
+
+  continueAt(kPlayroom, {"main3", "", {15}});
+  game->examine(15);
+  game->settle();
+  for (const Point at : {Point{361, 240}, Point{480, 200}}) {
+    game->tap(at);
+    EXPECT_EQ(game->text("sayNote"), "The right lid will not slide yet. The left one goes first.");
+  }
+  game->expect("not open6 and not open7");
+}
+
+// The dart lies in the lantern's chest once its lid is up, and only a touch on it takes it: the wheels, touched again
+// after their last number, leave it where it lies.
+TEST_F(Playroom, TheDartIsTakenFromTheOpenChestAndNotByTheWheels) {
+  continueAt(kPlayroom,
+             {"zoom15", kToTheStand + " stand_taken1 handle_taken1 handle_hit1 fire_taken1 fire_hit1 clue7_saw", {10}});
+  for (const auto& [wheel, turns] : {std::pair{"N1", 6}, {"N2", 3}, {"N3", 7}, {"N4", 1}})
+    for (int turn = 0; turn < turns; ++turn) game->tap(wheel);
+  game->settle();
+  for (const Point at : {Point{270, 300}, Point{330, 300}, Point{390, 300}, Point{449, 300}, Point{449, 329}})
+    game->tap(at);
+  game->expect("not nitil_taken1 and not liver_taken1");
+  EXPECT_TRUE(game->visible("arrow15.pt1")) << "the dart is drawn in the open chest";
+  game->tap("arrow15.pt1");
+  game->expect("nitil_taken1 and not liver_taken1");
 }
 
 // The lantern's crank, once fitted, says that it wants the candle lit, and once the numbers shine, that they stay.
