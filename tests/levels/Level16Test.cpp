@@ -240,6 +240,7 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
     std::string node, said, view;
   };
   const std::vector<Touch> touches{
+      {{"zoom1", "Ahit1"}, "cushion1", nothing, ""},
       {{"zoom6", opened, {1}}, "doors6", nothing, ""},
       {{"zoom6", opened, {1}}, "blanket1", nothing, ""},
       {{"zoom6", opened, {1}}, "zoom29", "", "zoom29"},
