@@ -240,7 +240,7 @@ TEST_F(ColourLockFlat, WhatTheCloseUpsShowAnswersThere) {
     std::string node, said, view;
   };
   const std::vector<Touch> touches{
-      {{"zoom6", opened, {1}}, "drawer6", "The drawer is empty.", ""},
+      {{"zoom1", "Ahit1"}, "cushion1", nothing, ""},
       {{"zoom6", opened, {1}}, "doors6", nothing, ""},
       {{"zoom6", opened, {1}}, "blanket1", nothing, ""},
       {{"zoom6", opened, {1}}, "zoom29", "", "zoom29"},
@@ -303,6 +303,26 @@ TEST_F(ColourLockFlat, TheInkFillerShowsWholeInTheOpenDrawer) {
   EXPECT_EQ(game->text("sayNote"), "Nothing useful here.");
   game->tap("pt1");
   game->expect("inkpillar_taken");
+}
+
+// The emptied dresser drawer shuts at a touch on its front, so that the small doors under it show whole, and opens
+// again, still empty.
+TEST_F(ColourLockFlat, TheEmptiedDresserDrawerShutsOverItsSmallDoors) {
+  continueAt(kFlat, {"zoom6", kToTheFridge.substr(0, kToTheFridge.find(" spaner_taken")) + " Ahit5", {1}});
+  game->settle();
+  const Rect doors = game->find("doors6")->bounds();
+  ASSERT_NE(game->find("door3.mc"), nullptr);
+  EXPECT_TRUE(game->find("door3.mc")->bounds().overlaps(doors)) << "the open drawer stands over the doors' top";
+  game->tap("door3");
+  game->settle();
+  game->expect("not Ahit5");
+  EXPECT_FALSE(game->find("door3.mc")->bounds().overlaps(doors));
+  game->tap("doors6");
+  EXPECT_EQ(game->text("sayNote"), "Nothing useful here.");
+  game->tap("door3");
+  game->settle();
+  game->expect("Ahit5 and inkpillar_taken");
+  EXPECT_FALSE(game->visible("pt1"));
 }
 
 // The wardrobe's drawer slides out at a touch, says that it is empty, and stays out.
