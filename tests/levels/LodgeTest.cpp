@@ -95,6 +95,17 @@ TEST_F(Lodge, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
   EXPECT_EQ(game->text("sayNote"), "The letter's ink has faded past reading.");
 }
 
+// The chopped log rolls aside and the door it barred swings open, and the hall follows only once the door has
+// stood open a moment.
+TEST_F(Lodge, TheChoppedLogLeavesTheYardDoorOpenBeforeTheHall) {
+  continueAt(kLodge, {"zoom2", "axe", {1}});
+  dragByHand("mcContainer.i1", "a1");
+  game->wait(5500);
+  game->expect("view zoom2 and door at 20");
+  game->settle();
+  game->expect("view main2");
+}
+
 TEST_F(Lodge, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
   check(kLodge,
         {
