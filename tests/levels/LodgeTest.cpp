@@ -57,7 +57,7 @@ TEST_F(Lodge, EachLockThatWaitsForItsClueSaysWhatItWaitsFor) {
 
 // What a player would try answers wherever it is drawn: the armchair's back as its seat, the study's rug and wall
 // lamp, the hearth's knobs in the scales' close-up, the crown beside the lever's socket, the letter once its card is
-// out, and the bow's stand once its work is done.
+// out, the bow's stand and limbs, the hall's wall lamps and the signpost's board.
 TEST_F(Lodge, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
   const struct {
     Position position;
@@ -72,6 +72,12 @@ TEST_F(Lodge, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
       {{"main4", kInTheHall + " bow bow_hit arrow1 arrow_hit puzzlesolved4"},
        {434, 370},
        "The bow rests on its stand. Its arrow has flown."},
+      // The bow's limbs, above the stand's outline, answer as its string does.
+      {{"zoom31", kInTheHall + " bow_hit"}, {300, 90}, "The bow has no arrow."},
+      // The hall's wall lamps tell where their light falls, in the hall and beside the diamond plate.
+      {{"main2", kInTheHall}, {300, 90}, "A lamp on the wall, lit. Its light falls on the painting's glass."},
+      {{"zoom43", kInTheHall}, {129, 171}, "A lamp on the wall, lit. Its light falls on the painting's glass."},
+      {{"zoom53", kInTheHall}, {434, 149}, "Three signs are painted on the board, left to right."},
   };
   for (const auto& [position, touch, line] : cases) {
     SCOPED_TRACE(line);
@@ -87,6 +93,17 @@ TEST_F(Lodge, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
   game->tap(Point{246, 240});
   game->expect("sayNote shown");
   EXPECT_EQ(game->text("sayNote"), "The letter's ink has faded past reading.");
+}
+
+// The chopped log rolls aside and the door it barred swings open, and the hall follows only once the door has
+// stood open a moment.
+TEST_F(Lodge, TheChoppedLogLeavesTheYardDoorOpenBeforeTheHall) {
+  continueAt(kLodge, {"zoom2", "axe", {1}});
+  dragByHand("mcContainer.i1", "a1");
+  game->wait(5500);
+  game->expect("view zoom2 and door at 20");
+  game->settle();
+  game->expect("view main2");
 }
 
 TEST_F(Lodge, HintsFollowTheRowsOfEachViewAndShareTheirIds) {
