@@ -49,7 +49,7 @@ void Inventory::makeSlot(int index) {
     if (index < std::ssize(items_)) showName(items_[index], slots_[index].get());
   });
   level_.on(*slot, Touch::Out, [this] { showName(0, nullptr); });
-  level_.on(*slot, Touch::End, [this] { level_.itemUse.drop(); });
+  level_.onTouch(*slot, Touch::End, [this](const TouchEvent& touch) { level_.itemUse.drop(touch.position); });
   level_.on(*slot, Touch::Leave, [this] { level_.itemUse.cancel(); });
   // Files packed before the badge was drawn have no class for it, and show none.
   badges_.push_back(level_.file->findClass("ItemBadge") ? level_.make("ItemBadge", "badge") : nullptr);

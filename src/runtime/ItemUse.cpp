@@ -14,7 +14,10 @@ void ItemUse::press(int item) {
   // Over another item's inner view, which the player is looking at, an item that would open its own stays in its
   // slot unless that view has a use for it: letting go then finds nothing to refuse.
   if (!slot) return;
-  if (viewKeptShut(item) && !waitsIn(item, level_.views.label()) && !level_.document.dragOverInnerViews) return;
+  if (viewKeptShut(item) && !waitsIn(item, level_.views.label()) && !level_.document.dragOverInnerViews) {
+    kept_ = item;
+    return;
+  }
   item_ = item;
   // The slot may still be gliding into a gap; from here on it follows the finger.
   level_.stage.stopTween(*slot);
@@ -22,6 +25,7 @@ void ItemUse::press(int item) {
 }
 
 void ItemUse::cancel() {
+  kept_ = 0;
   Clip* slot = level_.inventory.slotOf(std::exchange(item_, 0));
   if (!slot) return;
   slot->stopDrag();
@@ -123,15 +127,29 @@ void ItemUse::refuse(int item) {
   spec.refused.empty() ? level_.run(Hook::NoUse) : level_.run(spec.refused);
 }
 
-void ItemUse::drop() {
+// A target may reach on behind the strip, and putting the item back there is no use of it.
+bool ItemUse::onScene(Point at) const {
+  return at.x < level_.interface["mcContent.window"].bounds().x;
+}
+
+void ItemUse::drop(Point released) {
+  // Kept in its slot over another item's inner view, it is let go on what that view shows as on nothing that takes it.
+  if (const int kept = std::exchange(kept_, 0); kept && !dragging()) {
+    if (onScene(released)) refuse(kept);
+    return;
+  }
   const int item = item_;
   if (!dragging()) return;
   const Rect dropped = level_.inventory.slotOf(item)->bounds();
-  // A target may reach on behind the strip, and putting the item back there is no use of it.
-  const bool onScene = dropped.centre().x < level_.interface["mcContent.window"].bounds().x;
+  const bool onScene = this->onScene(dropped.centre());
   cancel();
   const ItemSpec& spec = level_.document.items.at(item);
   if (!onScene && joinIn(item, dropped.centre())) return level_.run(Hook::Drop);
+  // On another item that takes nothing from it in the strip: the way to use one thing on another is told.
+  if (const int other = onScene ? 0 : level_.inventory.itemAt(dropped.centre(), item)) {
+    level_.run(level_.document.items.at(other).view.empty() ? Hook::NoJoin : Hook::JoinInView);
+    return level_.run(Hook::Drop);
+  }
   // Let go elsewhere over the strip, an item with an inner view was only touched, and opens it when it may.
   if (!onScene && !spec.view.empty()) {
     if (!viewKeptShut(item)) level_.views.examine(item);

@@ -18,7 +18,8 @@ class ItemUse {
   explicit ItemUse(LevelClip& level) : level_(level) {}
 
   void press(int item);
-  void drop();
+  // The press ends, the pointer let go there.
+  void drop(Point released);
   // The dragged item, if any, goes home unused.
   void cancel();
   bool dragging() const { return item_ != 0; }
@@ -37,9 +38,12 @@ class ItemUse {
   void useHere(int item);
   bool useElsewhere(int item, Point at);
   void refuse(int item);
+  bool onScene(Point at) const;
 
   LevelClip& level_;
   int item_ = 0;
+  // Pressed, but kept in its slot rather than dragged.
+  int kept_ = 0;
 };
 
 }  // namespace quorrel

@@ -214,6 +214,11 @@ void LevelClip::handOverMade() {
   }
 }
 
+void LevelClip::onTouch(Clip& target, Touch kind, std::function<void(const TouchEvent&)> action) {
+  target.on(kind, lifetime_.guard(
+                      [this, action = std::move(action)](const TouchEvent& touch) { handle([&] { action(touch); }); }));
+}
+
 std::function<void()> LevelClip::event(std::function<void()> action) {
   return lifetime_.guard([this, action = std::move(action)] { handle(action); });
 }

@@ -59,6 +59,8 @@ class LevelClip {
   // A callback that runs `action` as an event, for as long as the level lives.
   std::function<void()> event(std::function<void()> action);
   void on(Clip& target, Touch kind, std::function<void()> action);
+  // The same, for an action that asks where the touch was.
+  void onTouch(Clip& target, Touch kind, std::function<void(const TouchEvent&)> action);
   // A callback for the shell's coin panels. What has been paid for is stored at once.
   LevelHost::Paid whenPaid(std::function<void()> action);
   void run(const Steps& steps);

@@ -263,7 +263,7 @@ TEST_F(DollCollector, TheBookLeavesTheLetterBehind) {
 }
 
 // The four dolls share one inner view. While one of them is shown there, another pressed in the strip stays where it
-// is: it is not dragged, and letting go on the scene changes nothing.
+// is: it is not dragged, and let go on the scene it is only refused there.
 TEST_F(DollCollector, ADollPressedOverAnotherDollsViewStaysInTheStrip) {
   continueAt(kHouse, {"main1", "doll_taken1 doll_taken2", {13, 14}});
   game->examine(13);
@@ -275,7 +275,7 @@ TEST_F(DollCollector, ADollPressedOverAnotherDollsViewStaysInTheStrip) {
   game->release(scene);
   game->settle();
   EXPECT_EQ(game->level().views.examined(), 13);
-  EXPECT_FALSE(game->visible("sayNote"));
+  EXPECT_TRUE(game->visible("sayNote")) << "let go on the scene, it is refused there";
   EXPECT_EQ(game->level().items(), (std::vector{13, 14}));
   EXPECT_TRUE(game->level().inventory.slotOf(14)->inputEnabled());
 }

@@ -104,7 +104,7 @@ TEST_F(GadgetFlat, TheHolderAndThePlateGiveTheirPiecesAndLeaveTheStrip) {
 }
 
 // Over the mobile's inner view, the book in the strip is neither opened nor picked up: a drag onto the scene leaves
-// it in its slot, and letting go there changes nothing.
+// it in its slot, and let go there it is only refused, as anywhere that nothing takes it.
 TEST_F(GadgetFlat, AnItemWithAnInnerViewStaysInItsSlotOverAnothersInnerView) {
   continueAt(kFlat, {"main1", "mobile book", {3, 1}});
   game->examine(3);
@@ -117,7 +117,7 @@ TEST_F(GadgetFlat, AnItemWithAnInnerViewStaysInItsSlotOverAnothersInnerView) {
   game->release({300, 240});
   game->settle();
   EXPECT_EQ(game->view(), "iner2");
-  EXPECT_FALSE(game->visible("sayNote")) << "nothing was refused";
+  EXPECT_TRUE(game->visible("sayNote")) << "it was refused";
   EXPECT_EQ(game->level().items(), (std::vector{3, 1}));
 }
 

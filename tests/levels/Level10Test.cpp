@@ -178,6 +178,16 @@ TEST_F(Playroom, RodHeadboardAndEmptiedDrawersAnswer) {
   game->expect("view zoom13");
 }
 
+// The touch that takes the note from the open doll's house is all it does: the house says nothing at it.
+TEST_F(Playroom, TakingTheNoteFromTheDollsHouseIsAllThatTheTouchDoes) {
+  continueAt(kPlayroom, {"zoom7", "key_taken1 key_hit1"});
+  game->tap("house.pt1");
+  game->expect("paper_taken1");
+  EXPECT_FALSE(game->visible("sayNote"));
+  game->tap("roof7");
+  EXPECT_EQ(game->text("sayNote"), "Tiny furniture. Nothing else is inside.");
+}
+
 // The padlock of a waiting lock covers none of its wheels, even on a plate that leaves them little room.
 TEST_F(Playroom, APadlockLeavesEveryWheelClear) {
   continueAt(kPlayroom, {"zoom9", ""});

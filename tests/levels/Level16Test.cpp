@@ -188,6 +188,23 @@ TEST_F(ColourLockFlat, TheEmptiedGiftBoxSaysOnlyTissueIsLeft) {
   EXPECT_EQ(game->text("sayNote"), "Only tissue paper is left in the box.");
 }
 
+// A symbol tile, which has an inner view of its own, stays in its slot over the gift box's; let go on the box, it is
+// refused there as anywhere that nothing takes it, and a tap on its slot opens nothing.
+TEST_F(ColourLockFlat, ATileLetGoOnTheGiftBoxInItsInnerViewIsRefused) {
+  continueAt(kFlat, {"main2", "mobile_taken gift_taken Eletter_taken", {1, 2, 4}});
+  game->examine(2);
+  ASSERT_EQ(game->view(), "iner2");
+  const Point slot = game->level().inventory.slotOf(4)->bounds().centre(), box = game->find("A")->bounds().centre();
+  tapWithoutWaiting("i3");
+  EXPECT_FALSE(game->visible("sayNote"));
+  game->press(slot);
+  game->move(box);
+  game->release(box);
+  EXPECT_EQ(game->text("sayNote"), "That does not work here.");
+  EXPECT_EQ(game->view(), "iner2");
+  EXPECT_EQ(game->level().inventory.slotOf(4)->bounds().centre(), slot);
+}
+
 // The colour lock's waiting line stands clear of its lamps and of its tiles.
 TEST_F(ColourLockFlat, TheColourLocksLineLeavesItsLampsAndTilesInSight) {
   continueAt(kFlat, {"zoom22", ""});

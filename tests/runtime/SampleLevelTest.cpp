@@ -89,6 +89,32 @@ TEST_F(SampleLevel, AWaitingLockAndAnItemThatFitsNowhereSayWhy) {
   EXPECT_FALSE(game->visible("sayNote")) << "a line goes with the view it was said in";
 }
 
+// Two items that do not join in the strip go home, and the level tells how one thing is used on another: through the
+// inner view where the item let go on has one, and that they do not go together where it has none.
+TEST_F(SampleLevel, AnItemLetGoOnAnotherThatTakesNothingFromItSaysHowItemsAreUsed) {
+  const struct {
+    const char* dragged;
+    const char* onto;
+    const char* line;
+  } cases[] = {
+      {"i2", "i1", "Open it with its magnifier to use something on it."},
+      {"i1", "i2", "These do not go together."},
+  };
+  for (const auto& [dragged, onto, line] : cases) {
+    SCOPED_TRACE(dragged);
+    continueAt(kSample, {"main1", "open1 paper_taken1 key_taken1", {1, 2}});
+    const Point home = middleOf(dragged);
+    game->press(home);
+    game->move(middleOf(onto));
+    game->release(middleOf(onto));
+    EXPECT_EQ(game->text("sayNote"), line);
+    EXPECT_EQ(game->view(), "main1") << "no inner view opens";
+    game->settle();
+    EXPECT_EQ(game->level().items(), (std::vector{1, 2}));
+    EXPECT_EQ(middleOf(dragged), home);
+  }
+}
+
 // A line goes at the next press, so that what that press does is not taken for nothing; one that the press itself calls
 // for stands.
 TEST_F(SampleLevel, ALineGoesAtTheNextPressUnlessThatPressSaysIt) {

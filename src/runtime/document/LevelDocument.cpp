@@ -30,6 +30,8 @@ constexpr std::pair<std::string_view, Hook> kHookNames[] = {{"title press", Hook
                                                             {"waiting", Hook::Waiting},
                                                             {"clue waiting", Hook::ClueWaiting},
                                                             {"no use", Hook::NoUse},
+                                                            {"no join", Hook::NoJoin},
+                                                            {"join in view", Hook::JoinInView},
                                                             {"settled", Hook::Settled}};
 
 // Everything is declared before anything is read, so that the order of the document does not matter.

@@ -190,6 +190,8 @@ enum class Hook {
   Waiting,
   ClueWaiting,
   NoUse,
+  NoJoin,
+  JoinInView,
   Settled,
   Count
 };

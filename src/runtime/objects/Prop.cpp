@@ -150,8 +150,9 @@ void Prop::showOffers() {
       if (!live() || taken || i >= reached_) {
         picture->off(Touch::Click, kOfferKey);
       } else {
-        onTouch(*picture, Touch::Click, kOfferKey,
-                [this, item = offer.item](const TouchEvent& touch) { take(item, touch); });
+        // The touch that takes it is all that it does: what it lay in or on does not answer it too.
+        keepTouch(*picture, Touch::Click, kOfferKey,
+                  [this, item = offer.item](const TouchEvent& touch) { take(item, touch); });
       }
     }
   }
