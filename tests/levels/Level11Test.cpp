@@ -148,8 +148,8 @@ TEST_F(DuckHouse, EachWaitingLockSaysWhereItsClueIs) {
 }
 
 // The path under the bicycle and where it stood, the tank's open filler, the duck up the ladder and the one awake in
-// bed, and the duckling and its ball on the shed's roof, from the garden and from beside the locker, each say what
-// they are; the penguin says where its specs are.
+// bed, its bed's frame, and the duckling and its ball on the shed's roof, from the garden and from beside the locker,
+// each say what they are; the penguin says where its specs are.
 TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
   const struct {
     const char* view;
@@ -163,6 +163,8 @@ TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
       {"main3", kPainted, "path2", "Stone paving, with shapes painted on it."},
       {"main2", kSpecs, "penguin", "The penguin squints at its paper. Its specs are in the bedroom."},
       {"zoom16", kLadder, "duck16", "The duck is wide awake now."},
+      {"zoom16", kStart, "headboard16", "A sturdy wooden bed, with nothing hidden in it."},
+      {"zoom16", kLadder, "bedpost16b", "A sturdy wooden bed, with nothing hidden in it."},
       {"main4", kLadder, "duckcry", "The duckling wants to jump down, but the ground is hard."},
       {"main4", kLadder, "roofball", "The duckling's yellow ball."},
       {"zoom17", kClock, "duckcry", "The duckling wants to jump down, but the ground is hard."},
