@@ -149,8 +149,8 @@ TEST_F(Playroom, EachDrawerOfTheDresserOpensWhereverItIsTouched) {
   EXPECT_FALSE(game->visible("lower"));
 }
 
-// Things that a player tries in the wide views answer: the curtain rod, the bed's headboard, and a drawer whose
-// close-up is gone once it stands open and empty.
+// Things that a player tries answer: the curtain rod, the bed's headboard, a drawer whose close-up is gone once it
+// stands open and empty, the wall socket seen from the drawers' close-ups, and the coats in the open wardrobe.
 TEST_F(Playroom, RodHeadboardAndEmptiedDrawersAnswer) {
   const struct {
     const char* view;
@@ -162,6 +162,9 @@ TEST_F(Playroom, RodHeadboardAndEmptiedDrawersAnswer) {
       {"main4", "", "head4", "The bed is made, and nothing is under it."},
       {"main1", "open2 handle_taken1", "open13", "The drawer stands open, and it is empty."},
       {"main1", "open2 open3 handle_taken1 stand_taken1", "open14", "The drawer stands open, and it is empty."},
+      {"zoom13", "", "socket13", "A wall socket. A flex could plug in here."},
+      {"zoom14", "", "socket14", "A wall socket. A flex could plug in here."},
+      {"zoom11", "clue5_saw puzzlesolved5", "coats11", "Only coats. Nothing is in their pockets."},
   };
   for (const auto& [view, flags, control, line] : cases) {
     SCOPED_TRACE(std::string(view) + " " + control);
@@ -176,6 +179,19 @@ TEST_F(Playroom, RodHeadboardAndEmptiedDrawersAnswer) {
   EXPECT_FALSE(game->visible("open14"));
   game->tap("zoom13");
   game->expect("view zoom13");
+}
+
+// The crown key opens the purple door, which stands open a moment before the attic's last view; there the door
+// swings open once more and stands so a moment before the game says that one has escaped.
+TEST_F(Playroom, TheWayOutStandsOpenBeforeTheGameEnds) {
+  continueAt(kPlayroom, {"zoom22", "key_taken3", {18}});
+  dragByHand("mcContainer.i1", "enddoor");
+  game->wait(900);
+  game->expect("view zoom22 and enddoor at 17");
+  game->wait(1200);
+  game->expect("view final and EndAnimation at a2 and great at 1");
+  game->settle();
+  game->expect("view cong");
 }
 
 // The touch that takes the note from the open doll's house is all it does: the house says nothing at it.
