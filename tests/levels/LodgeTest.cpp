@@ -68,7 +68,7 @@ TEST_F(Lodge, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
       {{"main3", kInTheHall}, {400, 470}, "A worn rug. Nothing is under it."},
       {{"main3", kInTheHall}, {200, 108}, "A lamp on the wall, lit. Nothing hangs behind it."},
       {{"zoom3", kInTheHall}, {523, 223}, "Stone knobs, carved with the mantel. They do not turn."},
-      {{"zoom39", kInTheHall}, {251, 309}, "The crown marks the strongbox that this works. It does not press."},
+      {{"zoom39", kInTheHall}, {251, 309}, "The crown marks it: this works the strongbox. It does not press."},
       {{"main4", kInTheHall + " bow bow_hit arrow1 arrow_hit puzzlesolved4"},
        {434, 370},
        "The bow rests on its stand. Its arrow has flown."},
