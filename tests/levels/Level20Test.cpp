@@ -319,6 +319,10 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
     game->tap(to);
     game->expect(std::string("view ") + to);
   }
+  // The cabinet's drawer, pulled out and still holding its diamond.
+  continueAt(kLevel, {"zoom7", "open2 open3 open4"});
+  game->tap("zoom6");
+  game->expect("view zoom6");
 }
 
 // The lock beside an open door stays in reach while anything is left behind that door.
