@@ -256,6 +256,11 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       {{"main5", ""}, "piano", "Nothing useful here."},
       {{"main4", "paper_taken2", {13}}, "shelfthings", "Nothing useful here."},
       {{"zoom29", ""}, "lowerdoors", "Nothing useful here."},
+      {{"main1", ""}, "canvas", "Nothing useful here."},
+      {{"zoom7", ""}, "canvas", "Nothing useful here."},
+      // Beside the settings, the chest and the cabinet, once their own close-ups are done with.
+      {{"zoom7", "puzzlesolved2 mask_taken2", {6}}, "chest7", "Nothing else is inside."},
+      {{"zoom7", "open2 open3 open4 dimond_taken2", {3}}, "cabinet7", "Nothing useful here."},
       {{"main6", "glass_taken1", {20}}, "lowerdoors6", "Nothing useful here."},
       // The locker beside the one in the close-up says what it wants; an opened one, once emptied, says it holds
       // nothing more.
@@ -299,6 +304,8 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
 
   // A lock or a box that a close-up shows whole beside its own prop leads into its own close-up from there.
   for (const auto& [from, to] : {std::pair{"zoom14", "zoom26"},
+                                 {"zoom7", "zoom9"},
+                                 {"zoom7", "zoom5"},
                                  {"zoom29", "zoom34"},
                                  {"zoom29", "zoom35"},
                                  {"zoom29", "zoom30"},
@@ -312,6 +319,10 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
     game->tap(to);
     game->expect(std::string("view ") + to);
   }
+  // The cabinet's drawer, pulled out and still holding its diamond.
+  continueAt(kLevel, {"zoom7", "open2 open3 open4"});
+  game->tap("zoom6");
+  game->expect("view zoom6");
 }
 
 // The lock beside an open door stays in reach while anything is left behind that door.
@@ -406,6 +417,20 @@ TEST_F(Level20, AnOpeningLeftAfterItsCelebrationPlaysWhenTheGameContinues) {
     game->settle();
     game->expect(left.opened + " and " + left.marker + " == 0");
   }
+}
+
+// The sum board says how its pieces move on the first visit, and leaves the player to it after that.
+TEST_F(Level20, TheSumBoardSaysItsRuleOnTheFirstVisit) {
+  continueAt(kLevel, {"main6", "key_hit3"});
+  game->tap("zoom32");
+  game->settle();
+  game->expect("view zoom32 and sayNote shown and sumrule");
+  EXPECT_EQ(game->text("sayNote.txt"), "Swap neighbours until each column adds up to the number beneath it.");
+  game->tap("sayNote");
+  game->tap("downbtn");
+  game->tap("zoom32");
+  game->settle();
+  game->expect("view zoom32 and not sayNote shown");
 }
 
 TEST_F(Level20, TheSumBoardStaysAsItWasSolved) {
