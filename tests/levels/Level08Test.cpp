@@ -189,17 +189,25 @@ TEST_F(Parlour, ALockSeenAcrossTheRoomTakesWhatFitsIt) {
   }
 }
 
-// A coin is laid on the scale only in the scale's own close-up: let go over the scale seen from the room, or beside
-// the drawers, it goes back to its slot.
-TEST_F(Parlour, ACoinIsLaidOnTheScaleOnlyInItsCloseUp) {
-  for (const std::string view : {"main3", "zoom4"}) {
+// The scale seen from the music room, or beside the drawers, takes a coin too and shows it on the pan close up; the
+// fourth coin carried in is weighed there.
+TEST_F(Parlour, TheScaleSeenAcrossTheRoomTakesACoin) {
+  const std::pair<const char*, const char*> views[] = {{"main3", "zoom6"}, {"zoom4", "weight4"}};
+  for (const auto& [view, scale] : views) {
     SCOPED_TRACE(view);
     continueAt(kParlour, {view, kSetsDone + " open3 coin_taken3", {4}});
-    game->use(4, view == "main3" ? game->find("zoom6")->bounds().centre() : Point{664, 228});
-    EXPECT_EQ(game->view(), view);
-    EXPECT_FALSE(game->level().holds("coin_hit3"));
-    EXPECT_EQ(game->level().items(), std::vector{4});
+    game->use(4, game->find(scale)->bounds().centre());
+    game->settle();
+    EXPECT_EQ(game->view(), "zoom6");
+    EXPECT_TRUE(game->level().holds("coin_hit3"));
+    EXPECT_TRUE(game->level().items().empty());
   }
+  continueAt(kParlour, {"main3", kSetsDone + " coin_taken1..4 coin_hit1 coin_hit2 coin_hit4", {4}});
+  game->use(4, game->find("zoom6")->bounds().centre());
+  game->wait(1600);
+  EXPECT_EQ(game->view(), "zoom6");
+  game->expect("weighed");
+  game->expect("waight at a2 and Clue2_Saw");
 }
 
 // Each coin is weighed 1500 ms after it went in: the last one may be weighed with an earlier one, sooner than that.
