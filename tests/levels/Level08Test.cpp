@@ -111,6 +111,13 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
       {"main3", "", {490, 370}, "The guitar waits for its four notes."},
       {"main3", "", {240, 126}, "The lamp is fixed to the wall."},
       {"main3", "", {136, 395}, "Just old books."},
+      // What has given up all it held says so once its close-up is closed.
+      {"main1", "button_taken1", {600, 170}, "Nothing is left inside."},
+      {"main1", "water_taken1", {130, 244}, "The tap has run dry."},
+      {"main2", "coin_taken1", {250, 430}, "Nothing is left inside."},
+      {"main2", "num5_Corrected", {560, 290}, "The watered cactus grows the fruit for these wheels."},
+      {"main3", "button_taken4", {620, 320}, "Nothing is left inside."},
+      {"main3", "num2_Corrected", {262, 370}, "The coins are weighed."},
   };
   for (const auto& [view, flags, touch, line] : cases) {
     SCOPED_TRACE(line);
