@@ -118,6 +118,9 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
       {"main2", "num5_Corrected", {560, 290}, "The watered cactus grows the fruit for these wheels."},
       {"main3", "button_taken4", {620, 320}, "Nothing is left inside."},
       {"main3", "num2_Corrected", {262, 370}, "The coins are weighed."},
+      // A locked door touched in its close-up says what it waits for.
+      {"zoom9", "", {320, 229}, "Set the suits on the doll's card."},
+      {"zoom16", "", {211, 306}, "The order of these buttons is on a paper in the small box."},
   };
   for (const auto& [view, flags, touch, line] : cases) {
     SCOPED_TRACE(line);
