@@ -1,4 +1,6 @@
 // Level 16, the flat with the colour lock, continued from records written by hand for points along the way.
+#include <tuple>
+
 #include "support/SavedGame.h"
 
 namespace quorrel {
@@ -214,6 +216,22 @@ TEST_F(ColourLockFlat, TheColourLocksLineLeavesItsLampsAndTilesInSight) {
   EXPECT_FALSE(line.overlaps(game->find("ring13")->bounds()));
   for (int tile = 1; tile <= 9; ++tile) {
     EXPECT_FALSE(line.overlaps(game->find("tiles.t" + std::to_string(tile))->bounds())) << "tile " << tile;
+  }
+}
+
+// The colour lock's close-up shows the yellow and the red prints whole: each leads into its own close-up, and once
+// its lamp is lit it answers there instead.
+TEST_F(ColourLockFlat, ThePrintsBesideTheColourLockLeadInOrAnswer) {
+  for (const auto& [hotspot, solved, answer] :
+       {std::tuple{"zoom24", "puzzlesolved14", "print24z"}, std::tuple{"zoom26", "puzzlesolved16", "print26z"}}) {
+    continueAt(kFlat, {"zoom22", ""});
+    game->tap(hotspot);
+    EXPECT_EQ(game->view(), hotspot);
+    continueAt(kFlat, {"zoom22", solved});
+    EXPECT_FALSE(game->visible(hotspot)) << hotspot;
+    game->tap(answer);
+    EXPECT_EQ(game->view(), "zoom22") << answer;
+    EXPECT_EQ(game->text("sayNote"), "A pattern of shapes for the lamp of this colour.") << answer;
   }
 }
 
