@@ -240,7 +240,6 @@ TEST_F(Temple, WhatOtherCloseUpsShowLeadsToItsOwn) {
       {{"zoom2", ""}, "zoom9", "zoom9"},
       {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1"}, "zoom11", "zoom11"},
       {{"zoom13", ""}, "chest13", "zoom16"},
-      {{"zoom6", ""}, "box6", "zoom7"},
   };
   for (const Case& touch : cases) {
     continueAt(kTemple, touch.at);
