@@ -204,6 +204,20 @@ TEST_F(Temple, TheUnlitNestAndTheEmptyMouldSayWhatTheyWant) {
   EXPECT_EQ(game->text("sayNote"), "A hollow shaped like a toothed wheel. It wants molten iron.");
 }
 
+// The iron poured, the mould stays open while the wheel rises out of it into the strip, and goes once it is closed.
+TEST_F(Temple, TheWheelIsSeenComingOutOfTheMould) {
+  continueAt(kTemple, {"main1", kFireParts + " fire_taken1 i26_Hit box_taken1 bowlliq_taken1", {5, 20}});
+  game->examine(5);
+  game->use(20, "BAnim");
+  game->settle();
+  game->expect("i20_Hit and circle_taken1 and BAnim at a2");
+  EXPECT_EQ(game->view(), "iner4");
+  EXPECT_EQ(game->text("sayNote"), "The iron has set into a toothed wheel.");
+  game->tap("closeBtn");
+  EXPECT_EQ(game->view(), "main1");
+  EXPECT_EQ(game->level().items(), std::vector{27});
+}
+
 // Let go on the cold fireplace, the spoon stays in hand and is not carried on to the pot that waits for the fire.
 TEST_F(Temple, TheSpoonWaitsForTheFire) {
   continueAt(kTemple, {"zoom2", "box_taken1 bowl_taken1", {6}});
@@ -259,6 +273,37 @@ TEST_F(Temple, WhatAPlayerWouldTryAnswers) {
        "exit",
        "The door is shut. The plate of four handles beside it opens it."},
       {{"main2", kAllButTheLock + " hinkhit1..4"}, 0, "exit", "All four handles are in. Now turn each one."},
+      // The green tablets, in their close-ups and once their lock is open.
+      {{"zoom5", ""}, 0, "green5", "The first two wheels of the green-framed lock are carved here."},
+      {{"main1", "Clue_saw1 Clue_saw2 num2_Corrected"},
+       0,
+       "green6",
+       "The green-framed lock stands open. The tablets have nothing more to give."},
+      {{"zoom31", kFireParts + " puzzle_solvd6 Door_opnd1 lock_taken1"},
+       0,
+       "s2",
+       "The plate has four sockets, one for each coloured handle."},
+      // The pot and the mould, in the wrong order.
+      {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1 bowl_taken1 blball_taken1", {6, 7}},
+       7,
+       "pot",
+       "Put the spoon into the pot first, then the three iron balls."},
+      {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1 bowl_taken1 i6_Hit"},
+       0,
+       "pot",
+       "The spoon is in. Now put the three iron balls into the pot."},
+      {{"zoom19", kFireParts + " fire_taken1 i26_Hit box_taken1 bowl_taken1 i6_Hit", {5}},
+       5,
+       "pot",
+       "First melt the iron in the pot. Then pour it into the mould from the spoon."},
+      {{"main1", kFireParts + " fire_taken1 i26_Hit box_taken1 bowlliq_taken1", {5, 20}},
+       5,
+       "door",
+       "Open the mould in your strip, then drag the spoon of molten iron onto it."},
+      {{"main1", kFireParts + " fire_taken1 i26_Hit box_taken1 bowlliq_taken1", {5, 20}},
+       20,
+       "door",
+       "Glowing molten iron. Open the mould in your strip and pour it in."},
   };
   for (const Case& touch : cases) {
     continueAt(kTemple, touch.at);
