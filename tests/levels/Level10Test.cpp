@@ -168,6 +168,13 @@ TEST_F(Playroom, RodHeadboardAndEmptiedDrawersAnswer) {
       // The blocks, once their close-up is no longer offered, and the lever's plate once the door stands open.
       {"main1", "clue1_saw clue2_saw", "blocks0", "Three blocks, three animals in a row."},
       {"main2", "liver_taken1 liver_hit1 open4 open5", "plate2", "The lever is pulled. The door stands open."},
+      // What was opened and emptied, once its close-up is no longer offered.
+      {"main1", "screwdriver_taken1", "chest1e", "It stands open, and nothing is left inside."},
+      {"main1", "button_taken1", "cab1e", "It stands open, and nothing is left inside."},
+      {"main1", "paper_taken2", "coats1e", "Only coats. Nothing is in their pockets."},
+      {"main2", "key_taken1", "cab2e", "It stands open, and nothing is left inside."},
+      {"main2", "puzzlesolved2", "box2e", "A card with five numbers on it."},
+      {"main3", "ball_taken1", "trunk3e", "It stands open, and nothing is left inside."},
   };
   for (const auto& [view, flags, control, line] : cases) {
     SCOPED_TRACE(std::string(view) + " " + control);
