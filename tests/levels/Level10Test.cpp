@@ -165,6 +165,16 @@ TEST_F(Playroom, RodHeadboardAndEmptiedDrawersAnswer) {
       {"zoom13", "", "socket13", "A wall socket. A flex could plug in here."},
       {"zoom14", "", "socket14", "A wall socket. A flex could plug in here."},
       {"zoom11", "clue5_saw puzzlesolved5", "coats11", "Only coats. Nothing is in their pockets."},
+      // The blocks, once their close-up is no longer offered, and the lever's plate once the door stands open.
+      {"main1", "clue1_saw clue2_saw", "blocks0", "Three blocks, three animals in a row."},
+      {"main2", "liver_taken1 liver_hit1 open4 open5", "plate2", "The lever is pulled. The door stands open."},
+      // What was opened and emptied, once its close-up is no longer offered.
+      {"main1", "screwdriver_taken1", "chest1e", "It stands open, and nothing is left inside."},
+      {"main1", "button_taken1", "cab1e", "It stands open, and nothing is left inside."},
+      {"main1", "paper_taken2", "coats1e", "Only coats. Nothing is in their pockets."},
+      {"main2", "key_taken1", "cab2e", "It stands open, and nothing is left inside."},
+      {"main2", "puzzlesolved2", "box2e", "A card with five numbers on it."},
+      {"main3", "ball_taken1", "trunk3e", "It stands open, and nothing is left inside."},
   };
   for (const auto& [view, flags, control, line] : cases) {
     SCOPED_TRACE(std::string(view) + " " + control);
@@ -281,6 +291,65 @@ TEST_F(Playroom, EachWaitingLockSaysWhatItWaitsFor) {
     game->tap(control);
     EXPECT_EQ(game->text("sayNote"), line);
   }
+}
+
+// A box, chest or door that a lock holds shut answers a touch on itself, away from the lock, with what the lock wants,
+// its clue seen or not. Each is touched high up on its middle, the trunk on its side, clear of its labels.
+TEST_F(Playroom, WhatALockHoldsShutSaysWhatTheLockWants) {
+  const struct {
+    const char* view;
+    const char* prop;
+    const char* line;
+    double across = 0.5, down = 0.2;
+  } cases[] = {
+      {"zoom2", "box2", "Three animal wheels, to be set in a row."},
+      {"zoom3", "chest3", "Five numbers on the wheels. A card somewhere holds them."},
+      {"zoom6", "cab6", "Shapes on the buttons. Something must show their order."},
+      {"zoom9", "cab9", "Fruit on the wheels. Look at the toy room's empty frame."},
+      {"zoom11", "ward11", "Pictures on the buttons. A toy must show their order."},
+      {"zoom12", "box12", "Shapes on the buttons. A paper must number them."},
+      {"zoom15", "chest", "Numbers on the wheels. Something must cast them in light."},
+      {"zoom18", "clockdoor", "Set the hand to certain hours. Little clocks show them."},
+      {"zoom19", "cab19", "Signs on the wheels. A tin with two lids must hide them."},
+      {"zoom21", "trunk", "Signs on the wheels. The gear board must turn them up.", 0.12, 0.5},
+  };
+  for (const char* seen : {"",
+                           "clue1_saw clue2_saw clue3_saw clue4_saw clue5_saw clue6_saw clue7_saw clue8_saw "
+                           "clue9_saw clue10_saw"}) {
+    for (const auto& [view, prop, line, across, down] : cases) {
+      SCOPED_TRACE(std::string(view) + " " + prop + (*seen ? ", clues seen" : ""));
+      continueAt(kPlayroom, {view, seen});
+      const Rect box = game->find(prop)->bounds();
+      game->tap(Point{box.x + box.w * across, box.y + box.h * down});
+      EXPECT_EQ(game->text("sayNote"), line);
+      EXPECT_EQ(game->view(), view);
+    }
+  }
+}
+
+// The lever, once in its plate, is pulled by a touch anywhere on the plate, and the door opens.
+TEST_F(Playroom, TheFittedLeverIsPulledFromAnywhereOnItsPlate) {
+  continueAt(kPlayroom, {"zoom16", "liver_taken1 liver_hit1"});
+  game->settle();
+  const Rect plate = game->find("door.hit")->bounds();
+  game->tap(Point{plate.centre().x, plate.y + plate.h * 0.85});
+  game->settle();
+  game->expect("open4 and view main2");
+}
+
+// The lantern in the strip shows its crank once it is fitted, and its flame once the candle is lit.
+TEST_F(Playroom, TheLanternInTheStripShowsItsCrankAndThenItsFlame) {
+  const auto picture = [&] { return game->level().inventory.slotOf(10)->state(); };
+  continueAt(kPlayroom, {"main1", kToTheStand + " stand_taken1", {10}});
+  const int bare = picture();
+  continueAt(kPlayroom, {"main1", kToTheStand + " stand_taken1 handle_taken1 handle_hit1", {10}});
+  const int cranked = picture();
+  continueAt(kPlayroom,
+             {"main1", kToTheStand + " stand_taken1 handle_taken1 handle_hit1 fire_taken1 fire_hit1 clue7_saw", {10}});
+  const int lit = picture();
+  EXPECT_NE(cranked, bare);
+  EXPECT_NE(lit, cranked);
+  EXPECT_NE(lit, bare);
 }
 
 // The lantern leaves the strip as the chest that its numbers open springs, with no line about a lantern far away.
