@@ -437,9 +437,8 @@ TEST_F(Level20, TheSumBoardSaysItsRuleOnTheFirstVisit) {
 
 TEST_F(Level20, TheSumBoardStaysAsItWasSolved) {
   continueAt(kLevel, {"zoom32", "key_hit3"});
-  // Each pair picks its number first: a hole is never picked.
   const int swaps[] = {8, 9, 19, 20, 7,  21, 16, 23, 15, 23, 4,  21, 10, 22, 1,
-                       2, 4, 5,  22, 10, 10, 22, 22, 10, 17, 18, 21, 7,  23, 16};
+                       2, 4, 5,  10, 22, 10, 22, 10, 22, 17, 18, 7,  21, 16, 23};
   for (const int cell : swaps) {
     if (!game->level().holds("puzzlesolved10")) game->tap("board32.i" + std::to_string(cell));
   }

@@ -167,19 +167,6 @@ TEST(AdjacentSwapPuzzle, SwapsOnlyNeighboursAndAcceptsAnyLayoutWithTheRightSums)
   EXPECT_TRUE(board.solved());
 }
 
-TEST(AdjacentSwapPuzzle, NeverPicksAHoleButSwapsOneWithATilePickedBesideIt) {
-  AdjacentSwapPuzzle board({1, 3, 2, 3}, {3, 1, 2, 3}, kChain, {}, 3);
-  press(board, {1});
-  EXPECT_TRUE(board.refused());
-  EXPECT_EQ(board.selected(), std::nullopt) << "a hole touched first is not picked";
-  press(board, {0, 3});
-  EXPECT_TRUE(board.refused()) << "a hole that is no neighbour of the picked tile is refused too";
-  EXPECT_EQ(board.pieces(), Faces({1, 3, 2, 3}));
-  press(board, {0, 1});
-  EXPECT_FALSE(board.refused());
-  EXPECT_TRUE(board.solved());
-}
-
 // Face 1 is the hollow: cells 1 and 2 start empty on a chain of four.
 TEST(SlidePuzzle, ACarriedTokenGoesOnlyIntoAnEmptyNeighbourAndStaysPicked) {
   SlidePuzzle board({2, 1, 1, 3}, {1, 1, 2, 3}, kChain, 1, true);
@@ -261,7 +248,6 @@ TEST(Puzzles, KnowTheirWayOutOfAnyMuddle) {
       {PuzzleLayout(SequenceLock({1, 1, 0, 1}, 2, false, true)), 2},
       {PuzzleLayout(TileSwapPuzzle({2, 2, 1, 3, 1}, {1, 1, 2, 2, 3}, true)), 5},
       {PuzzleLayout(AdjacentSwapPuzzle({1, 2, 2, 3}, {3, 2, 1, 2}, kChain)), 4},
-      {PuzzleLayout(AdjacentSwapPuzzle({3, 1, 3, 2}, {1, 3, 2, 3}, kChain, {}, 3)), 4},
       {PuzzleLayout(SlidePuzzle({2, 1, 3, 4, 5}, {1, 2, 3, 4, 5}, wheel, 5)), 5},
       {PuzzleLayout(SlidePuzzle({2, 1, 1, 3, 4}, {3, 4, 1, 1, 2}, wheel, 1, true)), 5},
       {PuzzleLayout(RingRotationPuzzle({1, 2, 3, 1, 2}, {2, 2, 1, 1, 3}, {{0, 1, 2}, {2, 3, 4}})), 2}};

@@ -281,8 +281,7 @@ MakeObject readAdjacentSwapPuzzle(const ObjectSource& source) {
     return makePuzzle(source, onCells(PuzzleLayout(puzzle), board.cells));
   }
   const AdjacentSwapPuzzle puzzle(board.start, board.answer, neighbours,
-                                  {readCellLists(field["sums"], board.cells.size()), field["values"].numbers(0, 1000)},
-                                  field["hole"].numberOr(0, 1, kMostFaces));
+                                  {readCellLists(field["sums"], board.cells.size()), field["values"].numbers(0, 1000)});
   return makePuzzle(source, onCells(PuzzleLayout(puzzle), board.cells));
 }
 

@@ -6,11 +6,6 @@
 namespace quorrel {
 
 void AdjacentSwapPuzzle::work(int cell) {
-  // An empty cell touched first holds nothing to pick.
-  if (!selected_ && hole_ != 0 && faces_[cell] == hole_) {
-    refused_ = true;
-    return;
-  }
   const std::optional<int> first = pairWith(cell);
   if (!first) return;
   if (std::ranges::count(neighbours_[cell], *first)) return exchange(*first, cell);
@@ -55,12 +50,8 @@ std::vector<int> AdjacentSwapPuzzle::solution() const {
     const auto source = std::ranges::find(reached, answer_[home->first], [&](auto step) { return faces[step.first]; });
     if (source == reached.end()) return {};
     for (int cell = source->first; cell != home->first; cell = towardsHome.at(cell)) {
-      const int next = towardsHome.at(cell);
-      // A hole is never picked: the piece beside it is picked first, and two holes need no swap.
-      if (hole_ != 0 && faces[cell] == hole_ && faces[next] == hole_) continue;
-      presses.insert(presses.end(), {cell, next});
-      if (hole_ != 0 && faces[cell] == hole_) std::swap(presses[presses.size() - 2], presses.back());
-      std::swap(faces[cell], faces[next]);
+      std::swap(faces[cell], faces[towardsHome.at(cell)]);
+      presses.insert(presses.end(), {cell, towardsHome.at(cell)});
     }
     settled[home->first] = true;
   }

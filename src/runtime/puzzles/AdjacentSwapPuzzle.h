@@ -13,12 +13,8 @@ class AdjacentSwapPuzzle : public Board {
     std::vector<int> values;  // of face 1, face 2, ...
   };
 
-  // `hole`, if not 0, is the face of an empty cell: it is never picked, only swapped with a tile picked beside it.
-  AdjacentSwapPuzzle(Faces start, Faces answer, CellLists neighbours, Sums sums = {}, int hole = 0)
-      : Board(std::move(start), std::move(answer)),
-        neighbours_(std::move(neighbours)),
-        sums_(std::move(sums)),
-        hole_(hole) {}
+  AdjacentSwapPuzzle(Faces start, Faces answer, CellLists neighbours, Sums sums = {})
+      : Board(std::move(start), std::move(answer)), neighbours_(std::move(neighbours)), sums_(std::move(sums)) {}
 
   bool solved() const override;
   std::vector<int> solution() const override;
@@ -32,7 +28,6 @@ class AdjacentSwapPuzzle : public Board {
 
   CellLists neighbours_;
   Sums sums_;
-  int hole_;
 };
 
 }  // namespace quorrel
