@@ -425,7 +425,9 @@ TEST_F(Level20, TheSumBoardSaysItsRuleOnTheFirstVisit) {
   game->tap("zoom32");
   game->settle();
   game->expect("view zoom32 and sayNote shown and sumrule");
-  EXPECT_EQ(game->text("sayNote.txt"), "Swap neighbours until each column adds up to the number beneath it.");
+  EXPECT_EQ(game->text("sayNote.txt"),
+            "Pick a number, then a number or hole right beside it, to swap them. Each column must add up to the number "
+            "beneath it.");
   game->tap("sayNote");
   game->tap("downbtn");
   game->tap("zoom32");
