@@ -185,10 +185,10 @@ void Inventory::remove(int item) {
   vanished_.erase(item);
   closeGap(gap);
   layOut();
-  // A strip scrolled down to the items it showed, once they are used up, glides back until the last item left is in
-  // sight, so that it never stands over empty slots alone while items are held above them.
-  const double heldEnd = static_cast<double>(items_.size()) * kPitch;
-  if (!items_.empty() && offset_ >= heldEnd) scrollTo(std::max(0.0, heldEnd - kWindowHeight));
+  // A strip scrolled down glides back as items are used up, until the last item left sits at its window's foot (or
+  // the strip is at its top), so that it never shows empty slots while items are held above them.
+  const double furthest = std::max(0.0, static_cast<double>(items_.size()) * kPitch - kWindowHeight);
+  if (!items_.empty() && offset_ > furthest) scrollTo(furthest);
 }
 
 // Each slot from the gap on takes over the picture of the one below it, so it starts where that one was shown and

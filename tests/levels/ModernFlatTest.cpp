@@ -200,7 +200,8 @@ TEST_F(ModernFlat, TheStripClosesTheGapOfAUsedItemWithoutAJump) {
     std::vector<int> still, rising, falling;
   } cases[] = {
       {{14, 13, 12, 2}, false, {14}, {12, 2}, {}},
-      {{4, 5, 2, 14, 13, 12}, true, {4, 5, 2, 14}, {12}, {}},
+      // Scrolled down, the strip glides back by a slot rather than show an empty one with an item held above.
+      {{4, 5, 2, 14, 13, 12}, true, {12}, {}, {4, 5, 2, 14}},
   };
   for (const auto& strip : cases) {
     SCOPED_TRACE(strip.scrolled ? "scrolled" : "not scrolled");
