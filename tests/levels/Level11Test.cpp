@@ -147,9 +147,9 @@ TEST_F(DuckHouse, EachWaitingLockSaysWhereItsClueIs) {
   }
 }
 
-// The path under the bicycle and where it stood, the tank's open filler, the duck up the ladder and the one awake in
-// bed, its bed's frame, and the duckling and its ball on the shed's roof, from the garden and from beside the locker,
-// each say what they are; the penguin says where its specs are.
+// The path under the bicycle and where it stood, the tank's open filler and its engine, the lamp on the dresser, the
+// duck up the ladder and the one awake in bed, its bed's frame, and the duckling and its ball on the shed's roof, from
+// the garden and from beside the locker, each say what they are; the penguin says where its specs are.
 TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
   const struct {
     const char* view;
@@ -170,6 +170,9 @@ TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
       {"zoom17", kClock, "duckcry", "The duckling wants to jump down, but the ground is hard."},
       {"zoom17", kClock, "roofball", "The duckling's yellow ball."},
       {"zoom10", kPetrol + " lid_Move", "tank10.mc", "The tank stands open. It wants petrol."},
+      {"zoom10", kPetrol + " lid_Move", "filler10", "The tank stands open. It wants petrol."},
+      {"zoom10", kStart, "engine10", "A little engine. It runs on petrol."},
+      {"zoom7", kSpecs, "lamp", "Just a lamp, glowing softly."},
       {"main3", kHatch, "duckladder", "The duck of the house climbed up to open the hatch."},
   };
   for (const auto& [view, record, control, line] : cases) {
@@ -181,10 +184,17 @@ TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
 
   // The touch that lifts the cap only lifts it; the filler speaks once it stands open.
   continueAt(kDuckHouse, {"zoom10", kPetrol});
+  EXPECT_FALSE(game->visible("filler10"));
   game->tap("tank10.mc");
   game->settle();
   EXPECT_TRUE(game->level().holds("lid_Move"));
   EXPECT_FALSE(game->visible("sayNote"));
+  EXPECT_TRUE(game->visible("filler10"));
+
+  // The engine's case answers beyond the way back, at its right end, too.
+  continueAt(kDuckHouse, {"zoom10", kStart});
+  game->tap(Point{392, 440});
+  EXPECT_EQ(game->text("sayNote.txt"), "A little engine. It runs on petrol.");
 }
 
 TEST_F(DuckHouse, KeysAndTheHandleOfALockWaitForTheirOwnThings) {
