@@ -282,6 +282,19 @@ TEST_F(Level20, ThingsAPlayerWouldTryAnswerWhenTouched) {
       // The hall's locked door, in the hall and whole beside the double door, says that the tiles beside it open it.
       {{"main3", ""}, "door3", "The door is locked. The tiles beside it open it."},
       {{"zoom37", ""}, "door3", "The door is locked. The tiles beside it open it."},
+      // The chest asks for the file, and once the file is read, says how its paper is read.
+      {{"zoom21", "paper_taken2", {13}}, "chest21", "A file from the study says where each digit goes."},
+      {{"zoom21", "paper_taken2 open12 clue5_saw", {13}},
+       "chest21",
+       "Each number on the file goes to the place circled beneath it."},
+      // What is done with still answers: the fished aquarium, the bust with its masks, an emptied locker and the
+      // box left in it; and the rug and the chandelier of the parlour.
+      {{"main1", "dimond_taken1", {2}}, "tankdone", "Nothing else is inside."},
+      {{"main2", "mask_hit1 mask_hit2 mask_hit clue3_saw"}, "bust", "Nothing useful here."},
+      {{"main4", "key_taken1 key_hit1 sealed_taken1", {12}}, "lockerdone", "Nothing else is inside."},
+      {{"zoom22", "key_taken1 key_hit1 sealed_taken1", {12}}, "lockerbox", "Nothing else is inside."},
+      {{"main1", ""}, "rug", "Nothing useful here."},
+      {{"main1", ""}, "chandelier", "Nothing useful here."},
   };
   for (const Touch& touch : cases) {
     SCOPED_TRACE(touch.position.view + ": " + touch.touched);
