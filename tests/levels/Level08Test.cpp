@@ -129,6 +129,10 @@ TEST_F(Parlour, ThingsAPlayerWouldTryAnswerWhereTheyAreDrawn) {
     game->expect("sayNote shown");
     EXPECT_EQ(game->text("sayNote"), line);
   }
+  // The cactus on the shelf over the nightstand, whole in the nightstand's close-up, leads to its own.
+  continueAt(kParlour, {"zoom11", ""});
+  game->tap(Point{475, 110});
+  game->expect("view zoom13");
   // Once a candle is in its cup, the cups say that some are still empty.
   continueAt(kParlour, {"main1", ""});
   game->tap("candle1");
