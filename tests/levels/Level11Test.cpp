@@ -195,6 +195,11 @@ TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
   continueAt(kDuckHouse, {"zoom10", kStart});
   game->tap(Point{392, 440});
   EXPECT_EQ(game->text("sayNote.txt"), "A little engine. It runs on petrol.");
+
+  // The house's log wall at the edge of the bicycle's close-up steps back to the garden, where the house shows whole.
+  continueAt(kDuckHouse, {"zoom2", kStart});
+  game->tap("cabinwall2");
+  game->expect("view main3");
 }
 
 TEST_F(DuckHouse, KeysAndTheHandleOfALockWaitForTheirOwnThings) {
