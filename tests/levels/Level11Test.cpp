@@ -166,6 +166,7 @@ TEST_F(DuckHouse, ThingsAroundTheHouseAnswerForThemselves) {
       {"zoom16", kStart, "headboard16", "A sturdy wooden bed, with nothing hidden in it."},
       {"zoom16", kLadder, "bedpost16b", "A sturdy wooden bed, with nothing hidden in it."},
       {"main4", kLadder, "duckcry", "The duckling wants to jump down, but the ground is hard."},
+      {"main4", kLadder + " i9_Hit", "duckcry", "One pillow is down, but the ground is still too hard."},
       {"main4", kLadder, "roofball", "The duckling's yellow ball."},
       {"zoom17", kClock, "duckcry", "The duckling wants to jump down, but the ground is hard."},
       {"zoom17", kClock, "roofball", "The duckling's yellow ball."},
